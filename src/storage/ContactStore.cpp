@@ -1,0 +1,182 @@
+#include "storage/ContactStore.h"
+
+#include "storage/DB_Module.h"
+#include "storage/clsIniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
+
+// Only the blank character counts here, as in the names the user types.
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// A name that stays inside the data folder and names one entry of it.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(QChar(u'\0'))
+#ifdef Q_OS_WIN
+           && !name.contains(u'\\') && !name.contains(u':')
+#endif
+        ;
+}
+
+fs::path nativePath(const QString &path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+ContactStore::ContactStore(QString dataFolder) : m_dataFolder(std::move(dataFolder)) {}
+
+ContactStore::ContactStore() : ContactStore(DB_Module::DataFolder()) {}
+
+bool ContactStore::ensureDataFolder() const
+{
+    return QDir().mkpath(m_dataFolder);
+}
+
+QStringList ContactStore::list() const
+{
+    QStringList names;
+    std::error_code ec;
+    fs::directory_iterator it(nativePath(m_dataFolder), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        // The entry type comes with the listing; only symbolic links cost a look at the target.
+        std::error_code typeError;
+        if (it->is_directory(typeError))
+            continue;
+        names.append(QFile::decodeName(it->path().filename().native().c_str()));
+    }
+    return names;
+}
+
+bool ContactStore::exists(const QString &fileName) const
+{
+    if (!isPlainName(fileName))
+        return false;
+    std::error_code ec;
+    return fs::symlink_status(nativePath(pathOf(fileName)), ec).type() != fs::file_type::not_found;
+}
+
+ContactRecord ContactStore::read(const QString &entryText) const
+{
+    ContactRecord record;
+    if (!isPlainName(entryText))
+        return record;
+    clsIniFile ini;
+    ini.setFile(pathOf(entryText));
+    const IniDocument doc = ini.Document();
+    for (const ContactFieldInfo &info : contactFields())
+        record[info.field] = doc.value(QString::fromLatin1(info.section),
+                                       QString::fromLatin1(info.keyRead));
+    return record;
+}
+
+QString ContactStore::readField(const QString &entryText, ContactField field) const
+{
+    if (!isPlainName(entryText))
+        return {};
+    const ContactFieldInfo &info = fieldInfo(field);
+    clsIniFile ini;
+    ini.setFile(pathOf(entryText));
+    return ini.GetValue(QString::fromLatin1(info.section), QString::fromLatin1(info.keyRead));
+}
+
+StoreResult ContactStore::write(const QString &fileName, const ContactRecord &record) const
+{
+    if (trimBlanks(fileName).isEmpty())
+        return StoreResult::failed(QStringLiteral("the contact has neither a name nor a surname"));
+    if (!isPlainName(fileName))
+        return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
+    QList<IniWrite> writes;
+    for (std::size_t i = 0; i < kMainFieldCount; ++i) {
+        const ContactFieldInfo &info = contactFields()[i];
+        writes.append({QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten),
+                       record[info.field]});
+    }
+    clsIniFile ini;
+    ini.setFile(pathOf(fileName));
+    QString error;
+    if (!ini.WriteValues(writes, &error))
+        return StoreResult::failed(error);
+    return {};
+}
+
+StoreResult ContactStore::writeNotes(const QString &entryText, const QString &notes) const
+{
+    const QString fileName = trimBlanks(entryText);
+    if (!isPlainName(fileName))
+        return StoreResult::failed(QStringLiteral("no contact is named"));
+    const ContactFieldInfo &info = fieldInfo(ContactField::Notes);
+    clsIniFile ini;
+    ini.setFile(pathOf(fileName));
+    QString error;
+    if (!ini.WriteValues({{QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten),
+                           notes}},
+                         &error))
+        return StoreResult::failed(error);
+    return {};
+}
+
+StoreResult ContactStore::remove(const QString &entryText) const
+{
+    const QString fileName = trimBlanks(entryText);
+    if (!isPlainName(fileName))
+        return StoreResult::failed(QStringLiteral("no contact is named"));
+    const QString path = pathOf(fileName);
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(nativePath(path), ec);
+    if (status.type() == fs::file_type::not_found)
+        return {StoreResult::Status::AlreadyGone, {}};
+    if (status.type() == fs::file_type::directory)
+        return StoreResult::failed(QStringLiteral("it is a folder, not a contact file"));
+    if (status.type() != fs::file_type::symlink &&
+        (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return StoreResult::failed(QStringLiteral("the file is read-only"));
+    QFile file(path);
+    if (!file.remove())
+        return StoreResult::failed(file.errorString());
+    return {};
+}
+
+QString ContactStore::fileNameFor(const QString &givenName, const QString &surname)
+{
+    return trimBlanks(givenName) + u' ' + surname;
+}
+
+bool ContactStore::isAllowedInFileName(const QString &text)
+{
+    for (const QChar c : text) {
+        if (kForbidden.contains(c) || c.unicode() < 0x20 || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString ContactStore::forbiddenCharacters()
+{
+    QStringList shown;
+    for (const QChar c : kForbidden)
+        shown.append(QString(c));
+    return shown.join(u' ');
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "storage/ContactRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+// What became of a write or a delete, with a reason the window can show when it failed.
+struct StoreResult {
+    enum class Status { Done, AlreadyGone, Failed };
+    Status status = Status::Done;
+    QString reason;
+
+    bool ok() const { return status != Status::Failed; }
+    static StoreResult failed(const QString &why) { return {Status::Failed, why}; }
+};
+
+// The address book on disk: one INI file per contact in the data folder, named after the contact.
+// Knows nothing of windows; every operation reports its outcome instead of showing it.
+class ContactStore {
+public:
+    explicit ContactStore(QString dataFolder);
+    // The data folder of the program's application folder.
+    ContactStore();
+
+    const QString &dataFolder() const { return m_dataFolder; }
+    QString pathOf(const QString &fileName) const { return m_dataFolder + fileName; }
+
+    // Creates the data folder and its parents when missing.
+    bool ensureDataFolder() const;
+
+    // The names of everything directly in the data folder but folders, hidden files included, in
+    // the order the listing gives them. A folder that cannot be listed gives an empty list.
+    QStringList list() const;
+
+    // Whether anything of that name is in the data folder already: writing a new contact there
+    // must never replace another file, hidden or not, nor run into a folder.
+    bool exists(const QString &fileName) const;
+
+    // All fields of the contact whose file is the entry text, unchanged; one read of the file.
+    // A missing file reads as all fields empty.
+    ContactRecord read(const QString &entryText) const;
+    QString readField(const QString &entryText, ContactField field) const;
+
+    // Writes the thirteen main fields (Name to WebSite) in one atomic replace; other sections of
+    // the file, the notes in particular, stay.
+    StoreResult write(const QString &fileName, const ContactRecord &record) const;
+    // Writes the notes into the file named by the entry text with its blanks at the ends removed.
+    StoreResult writeNotes(const QString &entryText, const QString &notes) const;
+    // Removes exactly the one file named by the entry text with its blanks at the ends removed.
+    StoreResult remove(const QString &entryText) const;
+
+    // The given name with the blanks at its ends removed, one blank, the surname as typed.
+    static QString fileNameFor(const QString &givenName, const QString &surname);
+    // False when the text holds a character a file name cannot hold.
+    static bool isAllowedInFileName(const QString &text);
+    // The characters refused in a name, for the message that refuses one: \ / : * ? " < > |
+    static QString forbiddenCharacters();
+
+private:
+    QString m_dataFolder;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Windows-1252, the code page of files written by the Windows program. The five bytes the code
+// page leaves undefined map to the C1 control characters of the same number, as Windows does,
+// so every byte string decodes and encodes back to itself.
+namespace Cp1252 {
+
+QString decode(QByteArrayView bytes);
+
+// The text in Windows-1252, or nothing when some character has no place in the code page.
+std::optional<QByteArray> encode(QStringView text);
+
+bool canEncode(QStringView text);
+
+} // namespace Cp1252

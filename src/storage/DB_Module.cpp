@@ -1,0 +1,45 @@
+#include "storage/DB_Module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+QString &appFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString withSeparator(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace
+
+namespace DB_Module {
+
+QString AppFolder()
+{
+    const QString &chosen = appFolderOverride();
+    return chosen.isEmpty() ? QCoreApplication::applicationDirPath() : chosen;
+}
+
+QString DataFolder()
+{
+    return withSeparator(AppFolder()) + QStringLiteral("Data/db/DalvorData/");
+}
+
+QString SettingsFile()
+{
+    return withSeparator(AppFolder()) + QStringLiteral("Settings.ini");
+}
+
+void setAppFolder(const QString &folder)
+{
+    QString cleaned = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+    appFolderOverride() = cleaned;
+}
+
+} // namespace DB_Module

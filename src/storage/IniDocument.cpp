@@ -1,0 +1,296 @@
+#include "storage/IniDocument.h"
+
+#include "storage/Cp1252.h"
+
+#include <QtEndian>
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+const QByteArray kUtf16LeBom("\xFF\xFE");
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+}
+
+// Blanks around names and values are not part of them.
+QString trimmed(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+// A value must stay on its own line: a line break written into it would start a new line,
+// perhaps a section line, and change the file's structure.
+QString flattened(const QString &text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue; // CR LF is one break; the LF below writes its blank
+        out.append((c == u'\r' || c == u'\n') ? QChar(u' ') : c);
+    }
+    return out;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+IniDocument IniDocument::fromBytes(const QByteArray &bytes)
+{
+    IniDocument doc;
+    QByteArrayView body(bytes);
+    if (body.startsWith(kUtf16LeBom)) {
+        doc.m_encoding = IniEncoding::Utf16LeBom;
+        body = body.sliced(kUtf16LeBom.size());
+        if (body.size() % 2 != 0) {
+            doc.m_trailer = body.last(1).toByteArray();
+            body.chop(1);
+        }
+    } else if (body.startsWith(kUtf8Bom)) {
+        doc.m_encoding = IniEncoding::Utf8Bom;
+        body = body.sliced(kUtf8Bom.size());
+    }
+
+    const qsizetype unit = doc.m_encoding == IniEncoding::Utf16LeBom ? 2 : 1;
+    const auto isUnit = [&](qsizetype pos, char c) {
+        return body[pos] == c && (unit == 1 || body[pos + 1] == '\0');
+    };
+    const auto addLine = [&](qsizetype begin, qsizetype end, qsizetype eolEnd) {
+        Line line;
+        qsizetype contentEnd = end;
+        if (eolEnd > end && contentEnd - begin >= unit && isUnit(contentEnd - unit, '\r'))
+            contentEnd -= unit;
+        line.raw = body.sliced(begin, contentEnd - begin).toByteArray();
+        line.eol = body.sliced(contentEnd, eolEnd - contentEnd).toByteArray();
+        classify(line, doc.decode(line.raw));
+        doc.m_lines.append(std::move(line));
+    };
+
+    qsizetype begin = 0;
+    for (qsizetype pos = 0; pos < body.size(); pos += unit) {
+        if (isUnit(pos, '\n')) {
+            addLine(begin, pos, pos + unit);
+            begin = pos + unit;
+        }
+    }
+    if (begin < body.size())
+        addLine(begin, body.size(), body.size());
+    return doc;
+}
+
+QByteArray IniDocument::toBytes() const
+{
+    QByteArray out;
+    if (m_encoding == IniEncoding::Utf16LeBom)
+        out += kUtf16LeBom;
+    else if (m_encoding == IniEncoding::Utf8Bom)
+        out += kUtf8Bom;
+    for (const Line &line : m_lines) {
+        out += line.raw;
+        out += line.eol;
+    }
+    out += m_trailer;
+    return out;
+}
+
+void IniDocument::classify(Line &line, const QString &text)
+{
+    const QString t = trimmed(text);
+    line.name.clear();
+    line.value.clear();
+    line.hasEquals = false;
+    if (t.isEmpty()) {
+        line.kind = Kind::Blank;
+    } else if (t.front() == u';') {
+        line.kind = Kind::Comment;
+    } else if (t.front() == u'[') {
+        // The name ends at the first "]"; what follows it is ignored. Without a "]" the name
+        // runs to the end of the line.
+        line.kind = Kind::Section;
+        const qsizetype close = t.indexOf(u']', 1);
+        line.name = trimmed(QStringView(t).sliced(1, (close < 0 ? t.size() : close) - 1));
+    } else {
+        // A line without "=" is a key without a value.
+        line.kind = Kind::Entry;
+        const qsizetype eq = t.indexOf(u'=');
+        if (eq < 0) {
+            line.name = t;
+        } else {
+            line.hasEquals = true;
+            line.name = trimmed(QStringView(t).first(eq));
+            line.value = trimmed(QStringView(t).sliced(eq + 1));
+        }
+    }
+}
+
+IniDocument::Range IniDocument::findSection(const QString &section) const
+{
+    // The first section of the name counts; a later one of the same name is never looked at.
+    Range range;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].kind != Kind::Section)
+            continue;
+        if (range.first >= 0) {
+            range.end = i;
+            return range;
+        }
+        if (sameName(m_lines[i].name, section))
+            range.first = i;
+    }
+    if (range.first >= 0)
+        range.end = m_lines.size();
+    return range;
+}
+
+qsizetype IniDocument::findKey(const Range &range, const QString &key) const
+{
+    for (qsizetype i = range.first + 1; i < range.end; ++i) {
+        if (m_lines[i].kind == Kind::Entry && sameName(m_lines[i].name, key))
+            return i;
+    }
+    return -1;
+}
+
+QString IniDocument::value(const QString &section, const QString &key) const
+{
+    const Range range = findSection(trimmed(section));
+    if (range.first < 0)
+        return {};
+    const qsizetype at = findKey(range, trimmed(key));
+    if (at < 0)
+        return {};
+    const QString &v = m_lines[at].value;
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        return v.sliced(1, v.size() - 2);
+    return v;
+}
+
+QStringList IniDocument::sectionEntries(const QString &section) const
+{
+    QStringList entries;
+    const Range range = findSection(trimmed(section));
+    for (qsizetype i = range.first + 1; range.first >= 0 && i < range.end; ++i) {
+        const Line &line = m_lines[i];
+        if (line.kind != Kind::Entry)
+            continue;
+        entries.append(line.hasEquals ? line.name + u'=' + line.value : line.name);
+    }
+    return entries;
+}
+
+QStringList IniDocument::sectionKeys(const QString &section) const
+{
+    QStringList keys;
+    const Range range = findSection(trimmed(section));
+    for (qsizetype i = range.first + 1; range.first >= 0 && i < range.end; ++i) {
+        if (m_lines[i].kind == Kind::Entry)
+            keys.append(m_lines[i].name);
+    }
+    return keys;
+}
+
+void IniDocument::setValue(const QString &section, const QString &key, const QString &value)
+{
+    const QString sec = trimmed(flattened(section));
+    const QString k = trimmed(flattened(key));
+    const QString v = flattened(value);
+    if (m_encoding == IniEncoding::Ansi &&
+        !(Cp1252::canEncode(sec) && Cp1252::canEncode(k) && Cp1252::canEncode(v)))
+        convertToUtf16();
+
+    const Range range = findSection(sec);
+    if (range.first >= 0) {
+        const qsizetype at = findKey(range, k);
+        if (at >= 0) {
+            // Only the value changes; the key keeps its spelling in the file.
+            Line &line = m_lines[at];
+            line = makeLine(line.name + u'=' + v, line.eol);
+            return;
+        }
+    }
+
+    // A new key goes after the last non-blank line of its section; a new section at the end.
+    qsizetype pos = m_lines.size();
+    if (range.first >= 0) {
+        pos = range.end;
+        while (pos - 1 > range.first && m_lines[pos - 1].kind == Kind::Blank)
+            --pos;
+    }
+    if (pos > 0 && m_lines[pos - 1].eol.isEmpty())
+        m_lines[pos - 1].eol = lineEnd();
+    if (range.first < 0)
+        m_lines.insert(pos++, makeLine(u'[' + sec + u']', lineEnd()));
+    m_lines.insert(pos, makeLine(k + u'=' + v, lineEnd()));
+}
+
+IniDocument::Line IniDocument::makeLine(const QString &text, const QByteArray &eol) const
+{
+    Line line;
+    line.raw = encode(text);
+    line.eol = eol;
+    classify(line, text);
+    return line;
+}
+
+QByteArray IniDocument::lineEnd() const
+{
+    return encode(QStringLiteral("\r\n"));
+}
+
+QByteArray IniDocument::encode(IniEncoding encoding, const QString &text)
+{
+    switch (encoding) {
+    case IniEncoding::Ansi:
+        // setValue converts the document before any text that does not fit arrives here.
+        return Cp1252::encode(text).value_or(QByteArray());
+    case IniEncoding::Utf8Bom:
+        return text.toUtf8();
+    case IniEncoding::Utf16LeBom: {
+        QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+        qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
+        return bytes;
+    }
+    }
+    return {};
+}
+
+QString IniDocument::decode(IniEncoding encoding, const QByteArray &raw)
+{
+    switch (encoding) {
+    case IniEncoding::Ansi:
+        return Cp1252::decode(raw);
+    case IniEncoding::Utf8Bom:
+        return QString::fromUtf8(raw);
+    case IniEncoding::Utf16LeBom: {
+        QString text(raw.size() / 2, Qt::Uninitialized);
+        qFromLittleEndian<char16_t>(raw.constData(), text.size(), text.data());
+        return text;
+    }
+    }
+    return {};
+}
+
+void IniDocument::convertToUtf16()
+{
+    // Windows-1252 decodes losslessly, so every line, understood or not, survives the change.
+    for (Line &line : m_lines) {
+        line.raw = encode(IniEncoding::Utf16LeBom, decode(line.raw));
+        line.eol = encode(IniEncoding::Utf16LeBom, decode(line.eol));
+    }
+    m_encoding = IniEncoding::Utf16LeBom;
+}

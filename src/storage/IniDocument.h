@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The text encodings an INI file may be in. Files from the Windows program are 8-bit
+// Windows-1252; a file whose text does not fit that code page is written as UTF-16LE with a byte
+// order mark, the Unicode form the Windows profile functions read. UTF-8 with a byte order mark is
+// read (and kept) too.
+enum class IniEncoding { Ansi, Utf8Bom, Utf16LeBom };
+
+// One value to write: section, key and value text.
+struct IniWrite {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// An INI file held in memory, line by line, with the lookup and update rules of the Windows
+// profile functions. Lines the engine does not change keep their bytes exactly, so a rewrite
+// touches only the line it updates or adds.
+class IniDocument {
+public:
+    IniDocument() = default;
+
+    static IniDocument fromBytes(const QByteArray &bytes);
+    QByteArray toBytes() const;
+
+    IniEncoding encoding() const { return m_encoding; }
+
+    // The value of a key, blanks around it removed and one pair of enclosing quotes stripped;
+    // empty when the section or key is missing.
+    QString value(const QString &section, const QString &key) const;
+    // "key=value" per entry line of the section, in file order (no trailing empty element).
+    QStringList sectionEntries(const QString &section) const;
+    // The key names of the section, in file order (no trailing empty element).
+    QStringList sectionKeys(const QString &section) const;
+
+    // Replaces the key's value where it stands, or adds the key at the end of its section, or
+    // adds the section at the end of the file.
+    void setValue(const QString &section, const QString &key, const QString &value);
+
+private:
+    enum class Kind { Blank, Comment, Section, Entry };
+    struct Line {
+        QByteArray raw; // the line's bytes in the file's encoding, without its line end
+        QByteArray eol; // the line end as it stood in the file (empty for a last line without one)
+        Kind kind = Kind::Blank;
+        QString name;  // section name or key, blanks removed
+        QString value; // for entries: the text after "=", blanks removed
+        bool hasEquals = false;
+    };
+    struct Range {
+        qsizetype first = -1; // the section line, -1 when the section is missing
+        qsizetype end = -1;   // one past the last line of the section
+    };
+
+    Range findSection(const QString &section) const;
+    qsizetype findKey(const Range &range, const QString &key) const;
+    Line makeLine(const QString &text, const QByteArray &eol) const;
+    QByteArray encode(const QString &text) const { return encode(m_encoding, text); }
+    QString decode(const QByteArray &raw) const { return decode(m_encoding, raw); }
+    static QByteArray encode(IniEncoding encoding, const QString &text);
+    static QString decode(IniEncoding encoding, const QByteArray &raw);
+    QByteArray lineEnd() const;
+    void convertToUtf16();
+
+    static void classify(Line &line, const QString &text);
+
+    IniEncoding m_encoding = IniEncoding::Ansi;
+    QList<Line> m_lines;
+    QByteArray m_trailer; // a dangling odd byte of a UTF-16 file, kept as it was
+};

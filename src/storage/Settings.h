@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// Settings.ini in the application folder. Nothing is cached: every read opens the file at the
+// moment the value is needed and every write goes straight to it.
+namespace Settings {
+
+struct FlagKey {
+    const char *section;
+    const char *key;
+};
+
+// Whether start-up asks for a login.
+inline constexpr FlagKey kLogon{"DataSource", "logon"};
+// Whether printing one contact, or all contacts, also prints the notes.
+inline constexpr FlagKey kPrintNotesOfContact{"CheckedDataSource", "Checked2"};
+inline constexpr FlagKey kPrintNotesOfAll{"CheckedDataSource", "Checked3"};
+// Whether the notice before dialling is switched off.
+inline constexpr FlagKey kPhoneNoticeOff{"CheckedPhoneMsg", "CheckedYN"};
+
+inline constexpr const char *kUserSection = "DataSource";
+inline constexpr const char *kUserNameKey = "UNdata";
+inline constexpr const char *kPasswordKey = "PWdata";
+
+// A flag is written "1" (ticked) or "2" (unticked). Read back, it is one of these; blanks around
+// the digits and forms such as "1.0" count as the number. Missing, empty or not a number is kept
+// apart from another number, so each reader can choose what to do.
+enum class FlagValue { One, Two, OtherNumber, NotANumber };
+
+FlagValue parseFlag(const QString &text);
+FlagValue readFlag(const FlagKey &flag);
+// Writes 1 for ticked, 2 for unticked; whether it reached the disk.
+bool writeFlag(const FlagKey &flag, bool ticked);
+
+QString readUserName();
+QString readStoredPassword();
+bool writeUserName(const QString &userName);
+// Stores the empty value for an empty password, otherwise its hashed form with a fresh salt.
+bool writePassword(const QString &password);
+
+// A new installation: when Settings.ini is missing, write logon=1, Checked2=2, Checked3=2 and
+// CheckedYN=2, so the first start offers the first login and printing works.
+bool writeDefaultsIfMissing();
+
+} // namespace Settings

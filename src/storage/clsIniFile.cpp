@@ -1,0 +1,123 @@
+#include "storage/clsIniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QStringList withEndMarker(QStringList items)
+{
+    if (!items.isEmpty())
+        items.append(QString());
+    return items;
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+QString clsIniFile::File() const
+{
+    return m_file;
+}
+
+void clsIniFile::setFile(const QString &path)
+{
+    m_file = path;
+}
+
+QString clsIniFile::Folder() const
+{
+    return m_folder;
+}
+
+void clsIniFile::setFolder(const QString &folder)
+{
+    m_folder = folder;
+}
+
+IniDocument clsIniFile::Document() const
+{
+    QFile file(m_file);
+    if (m_file.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return IniDocument::fromBytes(file.readAll());
+}
+
+QString clsIniFile::GetValue(const QString &section, const QString &key) const
+{
+    return Document().value(section, key);
+}
+
+QStringList clsIniFile::GetSection(const QString &section) const
+{
+    return withEndMarker(Document().sectionEntries(section));
+}
+
+QStringList clsIniFile::GetSectionKeys(const QString &section) const
+{
+    return withEndMarker(Document().sectionKeys(section));
+}
+
+bool clsIniFile::WriteValue(const QString &section, const QString &key, const QString &value)
+{
+    return WriteValues({{section, key, value}});
+}
+
+bool clsIniFile::WriteValue(const QString &section, const QString &key, qint64 value)
+{
+    return WriteValue(section, key, QString::number(value));
+}
+
+bool clsIniFile::WriteValues(const QList<IniWrite> &writes, QString *error)
+{
+    if (m_file.isEmpty()) {
+        setError(error, QStringLiteral("no file name was given"));
+        return false;
+    }
+    const QFileInfo info(m_file);
+    QByteArray before;
+    if (info.exists()) {
+        if (info.isDir()) {
+            setError(error, QStringLiteral("a folder of that name is in the way"));
+            return false;
+        }
+        // A file without its owner's write permission is read-only, even to a superuser.
+        if (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable()) {
+            setError(error, QStringLiteral("the file is read-only"));
+            return false;
+        }
+        QFile file(m_file);
+        if (!file.open(QIODevice::ReadOnly)) {
+            // Rewriting a file that cannot be read would lose what it holds.
+            setError(error, QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
+            return false;
+        }
+        before = file.readAll();
+    } else if (!info.dir().exists()) {
+        setError(error, QStringLiteral("the folder %1 does not exist")
+                            .arg(QDir::toNativeSeparators(info.absolutePath())));
+        return false;
+    }
+
+    IniDocument doc = IniDocument::fromBytes(before);
+    for (const IniWrite &w : writes)
+        doc.setValue(w.section, w.key, w.value);
+    const QByteArray after = doc.toBytes();
+    if (info.exists() && after == before)
+        return true;
+
+    QSaveFile file(m_file);
+    if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() || !file.commit()) {
+        setError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "storage/IniDocument.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The one door through which every stored value is read and written. Make a fresh object per
+// job, set File to the complete path, then read and write. Nothing is cached and no file is held
+// open: each call reads the file, or replaces it whole, atomically.
+class clsIniFile {
+public:
+    QString File() const;
+    void setFile(const QString &path);
+    // Kept for the caller; takes no part in any path.
+    QString Folder() const;
+    void setFolder(const QString &folder);
+
+    // The value, or the empty text when the file, section or key is missing.
+    QString GetValue(const QString &section, const QString &key) const;
+    // Whether the value reached the disk. A read-only file or a missing folder is refused and
+    // left untouched.
+    bool WriteValue(const QString &section, const QString &key, const QString &value);
+    bool WriteValue(const QString &section, const QString &key, qint64 value);
+    // One element per entry line ("key=value"), then one empty element; none for a missing or
+    // empty section.
+    QStringList GetSection(const QString &section) const;
+    // One element per key name, then one empty element; none for a missing or empty section.
+    QStringList GetSectionKeys(const QString &section) const;
+
+    // Several writes in one read and one atomic replace; the file ends up byte for byte as the
+    // same writes made one by one. On failure, *error (when given) says why.
+    bool WriteValues(const QList<IniWrite> &writes, QString *error = nullptr);
+    // The whole file, read once, for a caller that looks up many values.
+    IniDocument Document() const;
+
+private:
+    QString m_file;
+    QString m_folder;
+};
