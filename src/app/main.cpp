@@ -14,8 +14,8 @@ int main(int argc, char *argv[])
     store.ensureDataFolder();
     Settings::writeDefaultsIfMissing();
 
-    QLabel placeholder(QStringLiteral("Dalvor Contact Manager: %1 contacts")
-                           .arg(store.list().size()));
+    QLabel placeholder(
+        QStringLiteral("Dalvor Contact Manager: %1 contacts").arg(store.list().size()));
     placeholder.resize(480, 120);
     placeholder.setAlignment(Qt::AlignCenter);
     placeholder.show();

@@ -87,8 +87,8 @@ ContactRecord ContactStore::read(const QString &entryText) const
     ini.setFile(pathOf(entryText));
     const IniDocument doc = ini.Document();
     for (const ContactFieldInfo &info : contactFields())
-        record[info.field] = doc.value(QString::fromLatin1(info.section),
-                                       QString::fromLatin1(info.keyRead));
+        record[info.field] =
+            doc.value(QString::fromLatin1(info.section), QString::fromLatin1(info.keyRead));
     return record;
 }
 
@@ -131,9 +131,9 @@ StoreResult ContactStore::writeNotes(const QString &entryText, const QString &no
     clsIniFile ini;
     ini.setFile(pathOf(fileName));
     QString error;
-    if (!ini.WriteValues({{QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten),
-                           notes}},
-                         &error))
+    if (!ini.WriteValues(
+            {{QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten), notes}},
+            &error))
         return StoreResult::failed(error);
     return {};
 }

@@ -33,7 +33,7 @@ bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
 
 std::optional<QByteArray> fromHex(const QString &text, int bytes)
 {
-    if (text.size() != bytes * 2)
+    if (text.size() != qsizetype(bytes) * 2)
         return std::nullopt;
     for (const QChar c : text) {
         if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))

@@ -65,8 +65,8 @@ void tst_ContactStore::listsEveryFileButFolders()
 
     QStringList names = ContactStore().list();
     names.sort();
-    QCOMPARE(names, (QStringList{".hidden one", "Alice Jones", "bob smith", "link to bob",
-                                 "notes.txt"}));
+    QCOMPARE(names,
+             (QStringList{".hidden one", "Alice Jones", "bob smith", "link to bob", "notes.txt"}));
 }
 
 void tst_ContactStore::missingFolderListsNothingUntilCreated()
@@ -132,11 +132,13 @@ void tst_ContactStore::writeMakesThirteenSectionsInOrder()
     TempAppFolder folder;
     QVERIFY(ContactStore().write("Alice Jones", sample()).ok());
     QCOMPARE(TempAppFolder::readFile(folder.contactPath("Alice Jones")),
-             crlfLines({"[Name]", "Name=Alice", "[Surname]", "SurName=Jones", "[Company]",
-                        "Company=v2", "[Address1]", "Address1=v3", "[Address2]", "Address2=v4",
-                        "[Town]", "Town=v5", "[County]", "County=v6", "[PostCode]", "PostCode=v7",
-                        "[Email]", "Email=v8", "[Phone]", "Phone=v9", "[MobilePhone]",
-                        "MobilePhone=v10", "[Fax]", "Fax=v11", "[WebSite]", "WebSite=v12"}));
+             crlfLines({"[Name]",        "Name=Alice",      "[Surname]",  "SurName=Jones",
+                        "[Company]",     "Company=v2",      "[Address1]", "Address1=v3",
+                        "[Address2]",    "Address2=v4",     "[Town]",     "Town=v5",
+                        "[County]",      "County=v6",       "[PostCode]", "PostCode=v7",
+                        "[Email]",       "Email=v8",        "[Phone]",    "Phone=v9",
+                        "[MobilePhone]", "MobilePhone=v10", "[Fax]",      "Fax=v11",
+                        "[WebSite]",     "WebSite=v12"}));
 }
 
 void tst_ContactStore::writeKeepsNotes()
@@ -163,8 +165,9 @@ void tst_ContactStore::writeRefusedLeavesNothingBehind()
     const StoreResult result = ContactStore().write("Alice Jones", sample());
     QCOMPARE(result.status, StoreResult::Status::Failed);
     QVERIFY(!result.reason.isEmpty());
-    QCOMPARE(QDir(folder.dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(
+        QDir(folder.dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 void tst_ContactStore::blankFileNameIsNeverWritten()
@@ -228,11 +231,21 @@ void tst_ContactStore::fileNameFor_data()
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("plain") << "Ann" << "Lee" << "Ann Lee";
-    QTest::newRow("blanks around the given name go") << "  Ann " << "Lee" << "Ann Lee";
-    QTest::newRow("the surname stays as typed") << "Ann" << " Lee " << "Ann  Lee ";
-    QTest::newRow("blank-only given name") << "   " << "Lee" << " Lee";
-    QTest::newRow("only blanks are trimmed") << "\tAnn" << "Lee" << "\tAnn Lee";
+    QTest::newRow("plain") << "Ann"
+                           << "Lee"
+                           << "Ann Lee";
+    QTest::newRow("blanks around the given name go") << "  Ann "
+                                                     << "Lee"
+                                                     << "Ann Lee";
+    QTest::newRow("the surname stays as typed") << "Ann"
+                                                << " Lee "
+                                                << "Ann  Lee ";
+    QTest::newRow("blank-only given name") << "   "
+                                           << "Lee"
+                                           << " Lee";
+    QTest::newRow("only blanks are trimmed") << "\tAnn"
+                                             << "Lee"
+                                             << "\tAnn Lee";
 }
 
 void tst_ContactStore::fileNameFor()

@@ -37,115 +37,95 @@ void tst_IniFile::operations_data()
     QTest::addColumn<QStringList>("result");
     QTest::addColumn<QByteArray>("after");
 
+    // name, file before, call (get, write, writeNumber, section, keys), section, key, value,
+    // result, file after
+    const auto row = [](const char *name, const QByteArray &before, const char *call,
+                        const char *section, const char *key, const QString &value,
+                        const QStringList &result, const QByteArray &after) {
+        QTest::newRow(name) << before << QString(call) << QString(section) << QString(key) << value
+                            << result << after;
+    };
     const QByteArray surname("[Surname]\r\nSurName=Lee\r\n");
-    QTest::newRow("key names ignore case") << surname << "get" << "Surname" << "Surname" << ""
-                                           << QStringList{"Lee"} << surname;
-    QTest::newRow("section names ignore case") << surname << "get" << "SURNAME" << "surname" << ""
-                                               << QStringList{"Lee"} << surname;
-    QTest::newRow("missing file reads empty, creates nothing")
-        << kNoFile << "get" << "Name" << "Name" << "" << QStringList{""} << kNoFile;
-    QTest::newRow("missing key") << surname << "get" << "Surname" << "Name" << ""
-                                 << QStringList{""} << surname;
-    QTest::newRow("write creates the file with two lines")
-        << kNoFile << "write" << "Name" << "Name" << "Ann" << QStringList{"true"}
-        << QByteArray("[Name]\r\nName=Ann\r\n");
-    QTest::newRow("write replaces only the value")
-        << QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n") << "write" << "A" << "x" << "9"
-        << QStringList{"true"} << QByteArray("[A]\r\nx=9\r\n[B]\r\ny=2\r\n");
-    QTest::newRow("replace keeps the key's spelling in the file")
-        << surname << "write" << "Surname" << "SURNAME" << "Ray" << QStringList{"true"}
-        << QByteArray("[Surname]\r\nSurName=Ray\r\n");
-    QTest::newRow("empty value leaves the entry")
-        << QByteArray("[Email]\r\nEmail=a@b\r\n") << "write" << "Email" << "Email" << ""
-        << QStringList{"true"} << QByteArray("[Email]\r\nEmail=\r\n");
-    QTest::newRow("empty entry reads empty") << QByteArray("[Email]\r\nEmail=\r\n") << "get"
-                                             << "Email" << "Email" << "" << QStringList{""}
-                                             << QByteArray("[Email]\r\nEmail=\r\n");
-    QTest::newRow("whole number") << kNoFile << "writeNumber" << "S" << "k" << "2"
-                                  << QStringList{"true"} << QByteArray("[S]\r\nk=2\r\n");
-    QTest::newRow("negative number") << kNoFile << "writeNumber" << "S" << "k" << "-7"
-                                     << QStringList{"true"} << QByteArray("[S]\r\nk=-7\r\n");
-    QTest::newRow("new key goes after the section's last line, before blank lines")
-        << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n") << "write" << "a" << "z" << "3"
-        << QStringList{"true"} << QByteArray("[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
-    QTest::newRow("new section at the end, last line ended first")
-        << QByteArray("[A]\r\nx=1") << "write" << "B" << "y" << "2" << QStringList{"true"}
-        << QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
-    QTest::newRow("LF line ends of other lines stay")
-        << QByteArray("[A]\nx=1\n[B]\ny=2\n") << "write" << "A" << "x" << "5"
-        << QStringList{"true"} << QByteArray("[A]\nx=5\n[B]\ny=2\n");
-    QTest::newRow("first of two sections counts")
-        << QByteArray("[S]\r\nk=1\r\n[S]\r\nk=2\r\nj=3\r\n") << "get" << "S" << "j" << ""
-        << QStringList{""} << QByteArray("[S]\r\nk=1\r\n[S]\r\nk=2\r\nj=3\r\n");
-    QTest::newRow("write goes to the first of two sections")
-        << QByteArray("[S]\r\nk=1\r\n[S]\r\nj=3\r\n") << "write" << "S" << "j" << "4"
-        << QStringList{"true"} << QByteArray("[S]\r\nk=1\r\nj=4\r\n[S]\r\nj=3\r\n");
-    QTest::newRow("first of two keys counts")
-        << QByteArray("[S]\r\nk=1\r\nk=2\r\n") << "get" << "S" << "k" << "" << QStringList{"1"}
-        << QByteArray("[S]\r\nk=1\r\nk=2\r\n");
-    QTest::newRow("write replaces the first of two keys")
-        << QByteArray("[S]\r\nk=1\r\nk=2\r\n") << "write" << "S" << "k" << "3"
-        << QStringList{"true"} << QByteArray("[S]\r\nk=3\r\nk=2\r\n");
-    QTest::newRow("comment lines are not entries")
-        << QByteArray("[S]\r\n;k=1\r\nk=2\r\n") << "get" << "S" << "k" << "" << QStringList{"2"}
-        << QByteArray("[S]\r\n;k=1\r\nk=2\r\n");
-    QTest::newRow("lines before the first section belong to none")
-        << QByteArray("k=1\r\n[S]\r\nk=2\r\n") << "get" << "S" << "k" << "" << QStringList{"2"}
-        << QByteArray("k=1\r\n[S]\r\nk=2\r\n");
-    QTest::newRow("section line without its bracket")
-        << QByteArray("[S\r\nk=1\r\n") << "get" << "S" << "k" << "" << QStringList{"1"}
-        << QByteArray("[S\r\nk=1\r\n");
-    QTest::newRow("text after the bracket is ignored")
-        << QByteArray("[S] old ; note\r\nk=1\r\n") << "get" << "S" << "k" << ""
-        << QStringList{"1"} << QByteArray("[S] old ; note\r\nk=1\r\n");
-    QTest::newRow("blanks around names and value")
-        << QByteArray("  [ S ]  \r\n\t k \t=  v w  \r\n") << "get" << " s " << "K " << ""
-        << QStringList{"v w"} << QByteArray("  [ S ]  \r\n\t k \t=  v w  \r\n");
-    QTest::newRow("blanks around names are not written")
-        << kNoFile << "write" << " S " << " k " << " v " << QStringList{"true"}
-        << QByteArray("[S]\r\nk= v \r\n");
-    QTest::newRow("double quotes stripped") << QByteArray("[S]\r\nk=\"a b\"\r\n") << "get" << "S"
-                                            << "k" << "" << QStringList{"a b"}
-                                            << QByteArray("[S]\r\nk=\"a b\"\r\n");
-    QTest::newRow("single quotes stripped") << QByteArray("[S]\r\nk='a'\r\n") << "get" << "S"
-                                            << "k" << "" << QStringList{"a"}
-                                            << QByteArray("[S]\r\nk='a'\r\n");
-    QTest::newRow("unmatched quotes kept") << QByteArray("[S]\r\nk=\"a'\r\n") << "get" << "S"
-                                           << "k" << "" << QStringList{"\"a'"}
-                                           << QByteArray("[S]\r\nk=\"a'\r\n");
-    QTest::newRow("a lone quote kept") << QByteArray("[S]\r\nk=\"\r\n") << "get" << "S" << "k"
-                                       << "" << QStringList{"\""}
-                                       << QByteArray("[S]\r\nk=\"\r\n");
-    QTest::newRow("line without = is a key without value")
-        << QByteArray("[S]\r\nlonely\r\nk=v\r\n") << "get" << "S" << "lonely" << ""
-        << QStringList{""} << QByteArray("[S]\r\nlonely\r\nk=v\r\n");
-    QTest::newRow("section lists entries and ends with an empty element")
-        << QByteArray("[S]\r\n a = 1 \r\n;c\r\n\r\nlonely\r\nb=2\r\n[T]\r\nc=3\r\n") << "section"
-        << "s" << "" << "" << QStringList{"a=1", "lonely", "b=2", ""}
-        << QByteArray("[S]\r\n a = 1 \r\n;c\r\n\r\nlonely\r\nb=2\r\n[T]\r\nc=3\r\n");
-    QTest::newRow("keys of a section with two keys") << QByteArray("[S]\r\na=1\r\nb=2\r\n")
-                                                     << "keys" << "S" << "" << ""
-                                                     << QStringList{"a", "b", ""}
-                                                     << QByteArray("[S]\r\na=1\r\nb=2\r\n");
-    QTest::newRow("keys of a missing section") << QByteArray("[S]\r\na=1\r\n") << "keys" << "T"
-                                               << "" << "" << QStringList{}
-                                               << QByteArray("[S]\r\na=1\r\n");
-    QTest::newRow("keys of an empty section") << QByteArray("[S]\r\n\r\n[T]\r\n") << "keys" << "S"
-                                              << "" << "" << QStringList{}
-                                              << QByteArray("[S]\r\n\r\n[T]\r\n");
-    QTest::newRow("bytes the engine does not understand are kept")
-        << QByteArrayLiteral("\x01\xff\x81 junk\r\n[A]\r\n\x8d\x90=\x9d\r\nx=1\r\n\x00z")
-        << "write" << "A" << "x" << "2" << QStringList{"true"}
-        << QByteArrayLiteral("\x01\xff\x81 junk\r\n[A]\r\n\x8d\x90=\x9d\r\nx=2\r\n\x00z");
-    QTest::newRow("line breaks in a value become blanks")
-        << kNoFile << "write" << "Notes" << "Notes" << "one\r\ntwo\n[Name]\nName=x\rend"
-        << QStringList{"true"} << QByteArray("[Notes]\r\nNotes=one two [Name] Name=x end\r\n");
-    QTest::newRow("Windows-1252 text") << kNoFile << "write" << "S" << "k"
-                                       << QString::fromUtf8("Zoë € “q”") << QStringList{"true"}
-                                       << QByteArray("[S]\r\nk=Zo\xeb \x80 \x93q\x94\r\n");
-    QTest::newRow("Windows-1252 text read") << QByteArray("[S]\r\nk=Zo\xeb \x80\r\n") << "get"
-                                            << "S" << "k" << "" << QStringList{"Zoë €"}
-                                            << QByteArray("[S]\r\nk=Zo\xeb \x80\r\n");
+    row("key names ignore case", surname, "get", "Surname", "Surname", "", QStringList{"Lee"},
+        surname);
+    row("section names ignore case", surname, "get", "SURNAME", "surname", "", QStringList{"Lee"},
+        surname);
+    row("missing file reads empty, creates nothing", kNoFile, "get", "Name", "Name", "",
+        QStringList{""}, kNoFile);
+    row("missing key", surname, "get", "Surname", "Name", "", QStringList{""}, surname);
+    row("write creates the file with two lines", kNoFile, "write", "Name", "Name", "Ann",
+        QStringList{"true"}, QByteArray("[Name]\r\nName=Ann\r\n"));
+    row("write replaces only the value", QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n"), "write", "A",
+        "x", "9", QStringList{"true"}, QByteArray("[A]\r\nx=9\r\n[B]\r\ny=2\r\n"));
+    row("replace keeps the key's spelling in the file", surname, "write", "Surname", "SURNAME",
+        "Ray", QStringList{"true"}, QByteArray("[Surname]\r\nSurName=Ray\r\n"));
+    row("empty value leaves the entry", QByteArray("[Email]\r\nEmail=a@b\r\n"), "write", "Email",
+        "Email", "", QStringList{"true"}, QByteArray("[Email]\r\nEmail=\r\n"));
+    row("empty entry reads empty", QByteArray("[Email]\r\nEmail=\r\n"), "get", "Email", "Email", "",
+        QStringList{""}, QByteArray("[Email]\r\nEmail=\r\n"));
+    row("whole number", kNoFile, "writeNumber", "S", "k", "2", QStringList{"true"},
+        QByteArray("[S]\r\nk=2\r\n"));
+    row("negative number", kNoFile, "writeNumber", "S", "k", "-7", QStringList{"true"},
+        QByteArray("[S]\r\nk=-7\r\n"));
+    row("new key goes after the section's last line, before blank lines",
+        QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"), "write", "a", "z", "3", QStringList{"true"},
+        QByteArray("[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"));
+    row("new section at the end, last line ended first", QByteArray("[A]\r\nx=1"), "write", "B",
+        "y", "2", QStringList{"true"}, QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n"));
+    row("LF line ends of other lines stay", QByteArray("[A]\nx=1\n[B]\ny=2\n"), "write", "A", "x",
+        "5", QStringList{"true"}, QByteArray("[A]\nx=5\n[B]\ny=2\n"));
+    row("first of two sections counts", QByteArray("[S]\r\nk=1\r\n[S]\r\nk=2\r\nj=3\r\n"), "get",
+        "S", "j", "", QStringList{""}, QByteArray("[S]\r\nk=1\r\n[S]\r\nk=2\r\nj=3\r\n"));
+    row("write goes to the first of two sections", QByteArray("[S]\r\nk=1\r\n[S]\r\nj=3\r\n"),
+        "write", "S", "j", "4", QStringList{"true"},
+        QByteArray("[S]\r\nk=1\r\nj=4\r\n[S]\r\nj=3\r\n"));
+    row("first of two keys counts", QByteArray("[S]\r\nk=1\r\nk=2\r\n"), "get", "S", "k", "",
+        QStringList{"1"}, QByteArray("[S]\r\nk=1\r\nk=2\r\n"));
+    row("write replaces the first of two keys", QByteArray("[S]\r\nk=1\r\nk=2\r\n"), "write", "S",
+        "k", "3", QStringList{"true"}, QByteArray("[S]\r\nk=3\r\nk=2\r\n"));
+    row("comment lines are not entries", QByteArray("[S]\r\n;k=1\r\nk=2\r\n"), "get", "S", "k", "",
+        QStringList{"2"}, QByteArray("[S]\r\n;k=1\r\nk=2\r\n"));
+    row("lines before the first section belong to none", QByteArray("k=1\r\n[S]\r\nk=2\r\n"), "get",
+        "S", "k", "", QStringList{"2"}, QByteArray("k=1\r\n[S]\r\nk=2\r\n"));
+    row("section line without its bracket", QByteArray("[S\r\nk=1\r\n"), "get", "S", "k", "",
+        QStringList{"1"}, QByteArray("[S\r\nk=1\r\n"));
+    row("text after the bracket is ignored", QByteArray("[S] old ; note\r\nk=1\r\n"), "get", "S",
+        "k", "", QStringList{"1"}, QByteArray("[S] old ; note\r\nk=1\r\n"));
+    row("blanks around names and value", QByteArray("  [ S ]  \r\n\t k \t=  v w  \r\n"), "get",
+        " s ", "K ", "", QStringList{"v w"}, QByteArray("  [ S ]  \r\n\t k \t=  v w  \r\n"));
+    row("blanks around names are not written", kNoFile, "write", " S ", " k ", " v ",
+        QStringList{"true"}, QByteArray("[S]\r\nk= v \r\n"));
+    row("double quotes stripped", QByteArray("[S]\r\nk=\"a b\"\r\n"), "get", "S", "k", "",
+        QStringList{"a b"}, QByteArray("[S]\r\nk=\"a b\"\r\n"));
+    row("single quotes stripped", QByteArray("[S]\r\nk='a'\r\n"), "get", "S", "k", "",
+        QStringList{"a"}, QByteArray("[S]\r\nk='a'\r\n"));
+    row("unmatched quotes kept", QByteArray("[S]\r\nk=\"a'\r\n"), "get", "S", "k", "",
+        QStringList{"\"a'"}, QByteArray("[S]\r\nk=\"a'\r\n"));
+    row("a lone quote kept", QByteArray("[S]\r\nk=\"\r\n"), "get", "S", "k", "", QStringList{"\""},
+        QByteArray("[S]\r\nk=\"\r\n"));
+    row("line without = is a key without value", QByteArray("[S]\r\nlonely\r\nk=v\r\n"), "get", "S",
+        "lonely", "", QStringList{""}, QByteArray("[S]\r\nlonely\r\nk=v\r\n"));
+    row("section lists entries and ends with an empty element",
+        QByteArray("[S]\r\n a = 1 \r\n;c\r\n\r\nlonely\r\nb=2\r\n[T]\r\nc=3\r\n"), "section", "s",
+        "", "", QStringList{"a=1", "lonely", "b=2", ""},
+        QByteArray("[S]\r\n a = 1 \r\n;c\r\n\r\nlonely\r\nb=2\r\n[T]\r\nc=3\r\n"));
+    row("keys of a section with two keys", QByteArray("[S]\r\na=1\r\nb=2\r\n"), "keys", "S", "", "",
+        QStringList{"a", "b", ""}, QByteArray("[S]\r\na=1\r\nb=2\r\n"));
+    row("keys of a missing section", QByteArray("[S]\r\na=1\r\n"), "keys", "T", "", "",
+        QStringList{}, QByteArray("[S]\r\na=1\r\n"));
+    row("keys of an empty section", QByteArray("[S]\r\n\r\n[T]\r\n"), "keys", "S", "", "",
+        QStringList{}, QByteArray("[S]\r\n\r\n[T]\r\n"));
+    row("bytes the engine does not understand are kept",
+        QByteArrayLiteral("\x01\xff\x81 junk\r\n[A]\r\n\x8d\x90=\x9d\r\nx=1\r\n\x00z"), "write",
+        "A", "x", "2", QStringList{"true"},
+        QByteArrayLiteral("\x01\xff\x81 junk\r\n[A]\r\n\x8d\x90=\x9d\r\nx=2\r\n\x00z"));
+    row("line breaks in a value become blanks", kNoFile, "write", "Notes", "Notes",
+        "one\r\ntwo\n[Name]\nName=x\rend", QStringList{"true"},
+        QByteArray("[Notes]\r\nNotes=one two [Name] Name=x end\r\n"));
+    row("Windows-1252 text", kNoFile, "write", "S", "k", QString::fromUtf8("Zoë € “q”"),
+        QStringList{"true"}, QByteArray("[S]\r\nk=Zo\xeb \x80 \x93q\x94\r\n"));
+    row("Windows-1252 text read", QByteArray("[S]\r\nk=Zo\xeb \x80\r\n"), "get", "S", "k", "",
+        QStringList{"Zoë €"}, QByteArray("[S]\r\nk=Zo\xeb \x80\r\n"));
 }
 
 void tst_IniFile::operations()
@@ -226,8 +206,8 @@ void tst_IniFile::textOutsideCp1252SwitchesToUtf16()
 
     const QByteArray bytes = TempAppFolder::readFile(path());
     QVERIFY(bytes.startsWith("\xff\xfe"));
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
-                                            (bytes.size() - 2) / 2);
+    const QString text = QString::fromUtf16(
+        reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     QCOMPARE(text, QString::fromUtf8("[Name]\r\nName=Zoë\r\n[Odd]\r\n\u0081\r\n[Surname]\r\n"
                                      "SurName=Ελένη 李\r\n"));
     QCOMPARE(ini.GetValue("Surname", "Surname"), greek);

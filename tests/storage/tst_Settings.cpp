@@ -79,7 +79,8 @@ void tst_Settings::existingSettingsAreNotTouched()
     TempAppFolder folder;
     folder.writeSettings("[DataSource]\r\nlogon=2\r\n");
     QVERIFY(Settings::writeDefaultsIfMissing());
-    QCOMPARE(TempAppFolder::readFile(folder.settingsFile()), QByteArray("[DataSource]\r\nlogon=2\r\n"));
+    QCOMPARE(TempAppFolder::readFile(folder.settingsFile()),
+             QByteArray("[DataSource]\r\nlogon=2\r\n"));
 }
 
 void tst_Settings::userNameKeepsBlanksInFileOnly()
