@@ -18,8 +18,8 @@ enum class Answer { Ok, Yes, No };
 inline const QString kApplicationTitle = QStringLiteral("Ombrel Contact Manager");
 
 struct Box {
-    QString text;
-    QString title; // empty: kApplicationTitle
+    QString text{};
+    QString title{}; // empty: kApplicationTitle
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     Answer defaultButton = Answer::Ok; // Yes or No for a Yes/No box
