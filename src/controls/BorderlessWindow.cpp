@@ -40,7 +40,7 @@ void BorderlessWindow::setBackColor(const QColor &colour)
 void BorderlessWindow::setVisible(bool visible)
 {
     // Each opening of a window is a new instance, so centring the first showing centres them all.
-    if (visible && !m_placed && !parentWidget()) {
+    if (visible && !m_placed) {
         m_placed = true;
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->geometry();

@@ -241,9 +241,11 @@ void XPButtonFace::DrawCaption(const XPButtonLook &look)
     else if (look.Hovering)
         colour = look.ForeHover;
 
-    // Drawn without smoothing, so every letter pixel carries the caption colour itself.
+    // Drawn without smoothing, so every letter pixel carries the caption colour itself; unhinted
+    // outlines keep the letters evenly spaced at these small sizes.
     QFont font = look.Font;
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
 
     QPainter painter(&m_image);
     painter.setFont(font);
