@@ -320,6 +320,7 @@ void tst_XPButtonFace::doubledAmpersandDrawsOne()
     font.setPixelSize(12);
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
     QPainter painter(&reference);
     painter.setFont(font);
     painter.setPen(kForeColor);
