@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,7 @@ private slots:
     void ringsFollowHoverAndFocus();
     void foreHoverShowsAtNextRedraw();
     void coveredButtonIsNotHovered();
+    void heldSpaceClicksOnce();
     void arrowsMoveFocus_data();
     void arrowsMoveFocus();
     void accessKeyOf_data();
@@ -289,6 +291,24 @@ void tst_XPButton::coveredButtonIsNotHovered()
     cover->show();
     QTRY_VERIFY(!m_button->isHovering());
     QCOMPARE(m_log, (QStringList{"MouseOver", "MouseMove(0,0,10,10)", "MouseOut"}));
+}
+
+void tst_XPButton::heldSpaceClicksOnce()
+{
+    // A held key repeats: X sends a release and a press for every repeat, marked as such.
+    const auto send = [this](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+        QApplication::sendEvent(m_button, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 2; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    QVERIFY(pressedLook());
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(m_log, (QStringList{"KeyDown(32,0)", "KeyPress(32)", "KeyDown(32,0)", "KeyPress(32)",
+                                 "KeyDown(32,0)", "KeyPress(32)", "Click", "KeyUp(32,0)"}));
 }
 
 void tst_XPButton::arrowsMoveFocus_data()
