@@ -1,3 +1,4 @@
+#include "controls/Fonts.h"
 #include "storage/ContactStore.h"
 #include "storage/Settings.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dalvor Contact Manager"));
+    installFontSubstitutions();
 
     // A new installation gets its data folder and default settings.
     ContactStore store;

@@ -1,0 +1,183 @@
+#include "controls/BorderlessWindow.h"
+
+#include "controls/FormDrag.h"
+#include "controls/ImageControl.h"
+#include "controls/StripPictures.h"
+#include "controls/XPButton.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+BorderlessWindow::BorderlessWindow(const WindowDef &def, QWidget *parent)
+    : QWidget(parent), m_backColor(def.backColor), m_textColor(def.textColor)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    if (!def.inTaskBar)
+        flags |= Qt::Tool;
+    if (def.topMost)
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QString::fromUtf8(def.name));
+    setWindowTitle(def.caption);
+    setFont(def.font.toFont());
+    setFixedSize(twipsToPx(def.width), twipsToPx(def.height));
+}
+
+void BorderlessWindow::FormDrag(QWidget *Theform)
+{
+    ::FormDrag(Theform);
+}
+
+void BorderlessWindow::setBackColor(const QColor &colour)
+{
+    m_backColor = colour;
+    update();
+}
+
+void BorderlessWindow::setVisible(bool visible)
+{
+    // Each opening of a window is a new instance, so centring the first showing centres them all.
+    if (visible && !m_placed) {
+        m_placed = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            move(area.x() + (area.width() - width()) / 2,
+                 area.y() + (area.height() - height()) / 2);
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
+void BorderlessWindow::closeAction()
+{
+    close();
+}
+
+void BorderlessWindow::minimizeAction()
+{
+    showMinimized();
+}
+
+void BorderlessWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_backColor);
+}
+
+XPButton *BorderlessWindow::addXPButton(const XPButtonDef &def, QWidget *host)
+{
+    host = host ? host : this;
+    auto *button = new XPButton(host);
+    button->setObjectName(QString::fromUtf8(def.name));
+    placeTwips(button, def.place);
+    XPButton::Stored stored;
+    if (!def.enabled)
+        stored.Enabled = false;
+    if (def.font)
+        stored.Font = def.font->toFont();
+    stored.Caption = def.caption;
+    stored.ForeColor = def.foreColor;
+    stored.ForeHover = def.foreHover;
+    button->ReadProperties(stored, {host->font(), m_textColor, button->objectName()});
+    button->setVisible(def.visible);
+    return button;
+}
+
+QLabel *BorderlessWindow::addLabel(const LabelDef &def, QWidget *host)
+{
+    auto *label = new QLabel(def.text, host ? host : this);
+    label->setObjectName(QString::fromUtf8(def.name));
+    if (def.font)
+        label->setFont(def.font->toFont());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, def.color.value_or(m_textColor));
+    if (def.backColor) {
+        palette.setColor(QPalette::Window, *def.backColor);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(palette);
+    label->setAlignment(def.align | Qt::AlignTop);
+    label->setWordWrap(true);
+    placeTwips(label, def.place);
+    if (def.place.width == 0 && def.place.height == 0) {
+        label->setWordWrap(false);
+        label->adjustSize();
+    }
+    label->setVisible(def.visible);
+    return label;
+}
+
+ShapeControl *BorderlessWindow::addShape(const ShapeDef &def, QWidget *host)
+{
+    auto *shape = new ShapeControl(host ? host : this);
+    shape->setObjectName(QString::fromUtf8(def.name));
+    shape->setKind(def.kind);
+    shape->setFill(def.fill);
+    shape->setBorder(def.border);
+    shape->setBorderWidth(def.borderWidth);
+    placeTwips(shape, def.place);
+    shape->setVisible(def.visible);
+    return shape;
+}
+
+ImageControl *BorderlessWindow::addImage(const ImageDef &def, QWidget *host)
+{
+    auto *image = new ImageControl(host ? host : this);
+    image->setObjectName(QString::fromUtf8(def.name));
+    image->setPicture(def.picture);
+    image->setStretch(def.stretch);
+    image->setToolTip(def.toolTip);
+    if (def.pointer)
+        image->setCursor(*def.pointer);
+    placeTwips(image, def.place);
+    image->setVisible(def.visible);
+    return image;
+}
+
+BorderlessWindow::TitleStrip BorderlessWindow::addTitleStrip(const TitleStripDef &def,
+                                                             QWidget *host)
+{
+    TitleStrip strip;
+    strip.outline =
+        addShape({.name = def.outlineName, .place = def.outline, .border = Qt::white}, host);
+
+    constexpr int kSize = 375;
+    constexpr int kSpacing = 480;
+    const int rightmost = def.outline.left + def.outline.width - 120 - kSize;
+    const int count = def.minimize ? 3 : 2;
+    int left = rightmost - (count - 1) * kSpacing;
+    const auto next = [&] {
+        const TwipsRect place{left, def.imageTop, kSize, kSize};
+        left += kSpacing;
+        return place;
+    };
+
+    strip.move = addImage({.name = def.move,
+                           .place = next(),
+                           .picture = stripPicture(StripImageKind::Move),
+                           .toolTip = QStringLiteral(" Move "),
+                           .pointer = movePointer()},
+                          host);
+    // Any button starts the move; only the press does, the release belongs to the move.
+    connect(strip.move, &ImageControl::MouseDown, this, [this] { FormDrag(this); });
+
+    if (def.minimize) {
+        strip.minimize = addImage({.name = def.minimize,
+                                   .place = next(),
+                                   .picture = stripPicture(StripImageKind::Minimize),
+                                   .toolTip = QStringLiteral(" Minimize ")},
+                                  host);
+        connect(strip.minimize, &ImageControl::Click, this, &BorderlessWindow::minimizeAction);
+    }
+
+    strip.close = addImage({.name = def.close,
+                            .place = next(),
+                            .picture = stripPicture(StripImageKind::Close),
+                            .toolTip = def.closeToolTip},
+                           host);
+    connect(strip.close, &ImageControl::Click, this, &BorderlessWindow::closeAction);
+    return strip;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "controls/ControlDefs.h"
+
+#include <QWidget>
+
+class ImageControl;
+class QLabel;
+class XPButton;
+
+// The base of every window of the program: no system frame or title bar, its own background,
+// opened centred on the primary screen, destroyed when closed. A derived window builds its
+// controls in its constructor from construction tables (ControlDefs.h) with the add* helpers, and
+// gets its title strip's behaviour from addTitleStrip: a press on Move drags the window, Minimize
+// minimises it, Close runs closeAction().
+class BorderlessWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BorderlessWindow(const WindowDef &def, QWidget *parent = nullptr);
+
+    // Moves the window of Theform with the pointer until the button is released.
+    void FormDrag(QWidget *Theform);
+
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &colour);
+    // The window's text colour: the colour its controls take unless they name their own.
+    QColor textColor() const { return m_textColor; }
+
+    void setVisible(bool visible) override;
+
+    // The strip's images of a window, for the window's own wiring and for tests.
+    struct TitleStrip {
+        ShapeControl *outline = nullptr;
+        ImageControl *move = nullptr;
+        ImageControl *minimize = nullptr;
+        ImageControl *close = nullptr;
+    };
+
+protected:
+    // What the Close image does. Closing the window, unless the window says otherwise.
+    virtual void closeAction();
+    void minimizeAction();
+
+    // Controls from table rows; host is the widget they are placed in (the window when null).
+    XPButton *addXPButton(const XPButtonDef &def, QWidget *host = nullptr);
+    QLabel *addLabel(const LabelDef &def, QWidget *host = nullptr);
+    ShapeControl *addShape(const ShapeDef &def, QWidget *host = nullptr);
+    ImageControl *addImage(const ImageDef &def, QWidget *host = nullptr);
+    TitleStrip addTitleStrip(const TitleStripDef &def, QWidget *host = nullptr);
+
+    // Any other widget (text box, check box, list) created in host, named and placed.
+    template <class Widget>
+    Widget *addWidget(const char *name, const TwipsRect &place, QWidget *host = nullptr)
+    {
+        auto *widget = new Widget(host ? host : this);
+        widget->setObjectName(QString::fromUtf8(name));
+        placeTwips(widget, place);
+        return widget;
+    }
+
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_backColor;
+    QColor m_textColor;
+    bool m_placed = false;
+};

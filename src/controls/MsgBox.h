@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The program's modal message boxes. Every box goes through show(), so a test can put a handler in
+// its place that records the box and answers it without ever showing one.
+namespace MsgBox {
+
+enum class Icon { None, Information, Question };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+// The title every box shows that names none of its own.
+inline const QString kApplicationTitle = QStringLiteral("Ombrel Contact Manager");
+
+struct Box {
+    QString text{};
+    QString title{}; // empty: kApplicationTitle
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    Answer defaultButton = Answer::Ok; // Yes or No for a Yes/No box
+};
+
+// Shows the box modally over parent (the active window when null) and returns the button pressed.
+// The handler, or the real box, sees the title already resolved.
+Answer show(Box box, QWidget *parent = nullptr);
+
+// A box with an OK button.
+inline Answer inform(const QString &text, Icon icon, const QString &title,
+                     QWidget *parent = nullptr)
+{
+    return show({text, title, icon, Buttons::Ok, Answer::Ok}, parent);
+}
+
+// A box with Yes and No; defaultButton is the one Enter presses.
+inline Answer ask(const QString &text, Icon icon, const QString &title, Answer defaultButton,
+                  QWidget *parent = nullptr)
+{
+    return show({text, title, icon, Buttons::YesNo, defaultButton}, parent);
+}
+
+// Replaces the real boxes by handler until setHandler({}) brings them back.
+using Handler = std::function<Answer(const Box &)>;
+void setHandler(Handler handler);
+
+} // namespace MsgBox

@@ -1,0 +1,43 @@
+#include "support/MessageBoxRecorder.h"
+
+#include <QTest>
+
+MessageBoxRecorder::MessageBoxRecorder()
+{
+    MsgBox::setHandler([this](const MsgBox::Box &box) { return answer(box); });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    MsgBox::setHandler({});
+}
+
+MsgBox::Answer MessageBoxRecorder::answer(const MsgBox::Box &box)
+{
+    m_boxes.append(box);
+    if (m_whileShown)
+        m_whileShown(box);
+    return m_answers.isEmpty() ? box.defaultButton : m_answers.takeFirst();
+}
+
+namespace MsgBox {
+
+bool operator==(const Box &a, const Box &b)
+{
+    return a.text == b.text && a.title == b.title && a.icon == b.icon && a.buttons == b.buttons &&
+           a.defaultButton == b.defaultButton;
+}
+
+char *toString(const Box &box)
+{
+    static const char *const icons[] = {"none", "information", "question"};
+    static const char *const answers[] = {"Ok", "Yes", "No"};
+    const QString text =
+        QStringLiteral("Box(text \"%1\", title \"%2\", icon %3, %4, default %5)")
+            .arg(box.text, box.title, QLatin1String(icons[static_cast<int>(box.icon)]),
+                 box.buttons == Buttons::Ok ? QStringLiteral("OK") : QStringLiteral("Yes/No"),
+                 QLatin1String(answers[static_cast<int>(box.defaultButton)]));
+    return QTest::toString(text);
+}
+
+} // namespace MsgBox
