@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+
+// Every window of the program is made when it is first opened and destroyed when it closes; a
+// window that is open already is brought to the front instead of being made again.
+template <class Window, class Create> Window *showOnce(QPointer<Window> &slot, Create create)
+{
+    if (!slot)
+        slot = create();
+    if (slot->isMinimized())
+        slot->showNormal();
+    else
+        slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+// The program ends when, after an event has been handled, none of its windows is open. Qt's own
+// rule does not fit: windows kept out of the task bar do not count for it. onEnd is what ending
+// means (QCoreApplication::quit unless a test says otherwise).
+void endProgramWhenNoWindowOpen(std::function<void()> onEnd = {});
+
+// Closes every open window of the program in turn; the program then ends.
+void closeAllWindows();
