@@ -1,0 +1,99 @@
+#include "comm/PhoneCall.h"
+
+#include "comm/frmPhoneMsg.h"
+#include "comm/frmPhone_Dialer.h"
+#include "controls/MsgBox.h"
+#include "controls/WindowLifetime.h"
+#include "storage/ContactStore.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+
+QPointer<frmPhone_Dialer> &dialerSlot()
+{
+    static QPointer<frmPhone_Dialer> slot;
+    return slot;
+}
+
+QPointer<frmPhoneMsg> &noticeSlot()
+{
+    static QPointer<frmPhoneMsg> slot;
+    return slot;
+}
+
+struct NumberKind {
+    ContactField field;
+    QString missingText;
+    QString missingTitle;
+};
+
+NumberKind kindOf(PhoneCall::Number which)
+{
+    if (which == PhoneCall::Number::Mobile)
+        return {ContactField::MobilePhone, QStringLiteral("No mobile number for this contact! "),
+                QStringLiteral(" No Mobile Nr.")};
+    return {ContactField::Phone, QStringLiteral("No phone number for this contact! "),
+            QStringLiteral(" No Phone Nr.")};
+}
+
+void openNotice()
+{
+    QPointer<frmPhoneMsg> &slot = noticeSlot();
+    std::unique_ptr<frmPhoneMsg> fresh;
+    if (!slot) {
+        fresh = std::make_unique<frmPhoneMsg>();
+        // Its load decides: switched off, it closes before it is ever shown.
+        if (!fresh->Form_Load())
+            return;
+    }
+    showOnce(slot, [&fresh] { return fresh.release(); });
+}
+
+} // namespace
+
+namespace PhoneCall {
+
+void start(Number which, const QString &entryText, QWidget *parent)
+{
+    if (entryText.isEmpty()) {
+        MsgBox::inform(QStringLiteral("Please highlight name to Phone! "),
+                       MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), parent);
+        return;
+    }
+    const NumberKind kind = kindOf(which);
+    const QString number = ContactStore().readField(entryText, kind.field);
+    if (number.isEmpty()) {
+        MsgBox::inform(kind.missingText, MsgBox::Icon::Information, kind.missingTitle, parent);
+        return;
+    }
+    openDialer(number);
+}
+
+frmPhone_Dialer *openDialer(const QString &number)
+{
+    QPointer<frmPhone_Dialer> &slot = dialerSlot();
+    // A dialer closed while its probe unwinds is gone for the user: open a new one.
+    if (slot && slot->isClosed())
+        slot = nullptr;
+    frmPhone_Dialer *dialer = showOnce(slot, [] { return new frmPhone_Dialer; });
+    dialer->Text1->setText(number);
+    openNotice();
+    return dialer;
+}
+
+frmPhone_Dialer *dialer()
+{
+    const QPointer<frmPhone_Dialer> &slot = dialerSlot();
+    return slot && !slot->isClosed() ? slot.data() : nullptr;
+}
+
+frmPhoneMsg *notice()
+{
+    return noticeSlot().data();
+}
+
+} // namespace PhoneCall

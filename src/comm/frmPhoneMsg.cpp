@@ -1,0 +1,110 @@
+#include "comm/frmPhoneMsg.h"
+
+#include "comm/DialerPicture.h"
+#include "controls/WarningSign.h"
+#include "controls/XPButton.h"
+#include "storage/Settings.h"
+
+#include <QCheckBox>
+
+namespace {
+
+const FontDef kBold{"MS Sans Serif", 9.75, true};
+const QColor kNavy(0, 0, 128);
+const QColor kCream(255, 255, 192);
+
+} // namespace
+
+frmPhoneMsg::frmPhoneMsg()
+    : BorderlessWindow({.name = "frmPhoneMsg",
+                        .caption = QStringLiteral("Dalvor Contact Manager Login"),
+                        .width = 4845,
+                        .height = 4110,
+                        .inTaskBar = true,
+                        .backColor = kNavy})
+{
+    setWindowIcon(dialerPicture());
+    const TitleStrip strip = addTitleStrip({.outlineName = "Shape1",
+                                            .outline = {120, 120, 4575, 615},
+                                            .move = "Image3",
+                                            .close = "Image2"});
+    Shape1 = strip.outline;
+    Image3 = strip.move;
+    Image2 = strip.close;
+    Shape2 = addShape({.name = "Shape2", .place = {120, 960, 4575, 3015}, .border = Qt::white});
+    Shape3 = addShape({.name = "Shape3",
+                       .place = {240, 1080, 4335, 2775},
+                       .kind = ShapeControl::RoundedRectangle,
+                       .fill = kCream});
+
+    Image4 = addImage({.name = "Image4",
+                       .place = {240, 165, 600, 600},
+                       .picture = dialerPicture(),
+                       .stretch = true});
+    Label2 = addLabel({.name = "Label2",
+                       .place = {840, 240, 2775, 495},
+                       .text = QStringLiteral("Phone Message"),
+                       .font = FontDef{"Comic Sans MS", 12, true},
+                       .color = QColor(Qt::white),
+                       .align = Qt::AlignHCenter});
+    Image1 = addImage(
+        {.name = "Image1", .place = {480, 1560, 480, 480}, .picture = warningSignPicture()});
+    Label1 = addLabel({.name = "Label1",
+                       .place = {1320, 1440, 3015, 1095},
+                       .text = QStringLiteral("Note:  Phone dialer will only work if a data-fax "
+                                              "modem is installed on your PC and a microphone and "
+                                              "speakers."),
+                       .font = kBold,
+                       .color = kNavy});
+
+    Check1 = addWidget<QCheckBox>("Check1", {600, 2640, 3855, 375});
+    Check1->setText(QStringLiteral("Do not show this message again."));
+    Check1->setChecked(true);
+    Check1->setFont(kBold.toFont());
+    Check1->setAutoFillBackground(true);
+    QPalette palette = Check1->palette();
+    palette.setColor(QPalette::Window, kCream);
+    palette.setColor(QPalette::WindowText, kNavy);
+    Check1->setPalette(palette);
+
+    const QColor frame = sysColor(SysColor::WindowFrame);
+    const QColor hover(0, 0, 192);
+    XPButton_Ok = addXPButton({.name = "XPButton_Ok",
+                               .place = {2160, 3240, 735, 375},
+                               .caption = QStringLiteral("OK"),
+                               .foreColor = frame,
+                               .foreHover = hover,
+                               .font = kBold});
+    XPButton_Cancel = addXPButton({.name = "XPButton_Cancel",
+                                   .place = {3240, 3240, 975, 375},
+                                   .caption = QStringLiteral("Cancel"),
+                                   .foreColor = frame,
+                                   .foreHover = hover,
+                                   .font = kBold});
+
+    connect(XPButton_Ok, &XPButton::Click, this, &frmPhoneMsg::XPButton_Ok_Click);
+    connect(XPButton_Cancel, &XPButton::Click, this, &frmPhoneMsg::close);
+}
+
+bool frmPhoneMsg::Form_Load()
+{
+    // Only a stored 2 asks for the notice; a file that never held the flag has not switched it
+    // off either, so a missing or unreadable value shows it too. Any other number switches it off.
+    switch (Settings::readFlag(Settings::kPhoneNoticeOff)) {
+    case Settings::FlagValue::Two:
+    case Settings::FlagValue::NotANumber:
+        Check1->setChecked(false);
+        return true;
+    case Settings::FlagValue::One:
+    case Settings::FlagValue::OtherNumber:
+        break;
+    }
+    Check1->setChecked(true);
+    return false;
+}
+
+void frmPhoneMsg::XPButton_Ok_Click()
+{
+    Settings::writeFlag(Settings::kPhoneNoticeOff, Check1->isChecked());
+    close();
+}

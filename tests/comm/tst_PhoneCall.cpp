@@ -1,0 +1,162 @@
+#include "comm/PhoneCall.h"
+#include "comm/frmPhoneMsg.h"
+#include "comm/frmPhone_Dialer.h"
+#include "controls/XPButton.h"
+#include "support/FakeModem.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TempAppFolder.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(PhoneCall::Number)
+
+namespace {
+
+const QByteArray kAlice =
+    crlfLines({"[Name]", "Name=Alice", "[SurName]", "SurName=Jones", "[Phone]",
+               "Phone=00441234567890123456", "[MobilePhone]", "MobilePhone=07700 900123"});
+const QByteArray kBob = crlfLines({"[Name]", "Name=Bob", "[Phone]", "Phone=", "[MobilePhone]"});
+
+} // namespace
+
+class tst_PhoneCall : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void stopsWithAMessage_data();
+    void stopsWithAMessage();
+    void opensTheDialerAndTheNotice();
+    void noticeSwitchedOffStaysAway();
+    void cancelledNoticeComesBack();
+
+private:
+    std::unique_ptr<TempAppFolder> m_folder;
+    std::unique_ptr<FakeModem> m_modem;
+    std::unique_ptr<MessageBoxRecorder> m_boxes;
+};
+
+void tst_PhoneCall::init()
+{
+    m_folder = std::make_unique<TempAppFolder>();
+    m_modem = std::make_unique<FakeModem>();
+    m_boxes = std::make_unique<MessageBoxRecorder>();
+    m_folder->writeSettings("[CheckedPhoneMsg]\r\nCheckedYN=2\r\n");
+    QVERIFY(mapModemPort(m_folder->settingsFile(), 1, m_modem->devicePath()));
+    m_folder->writeContact(QStringLiteral("Alice Jones"), kAlice);
+    m_folder->writeContact(QStringLiteral("Bob"), kBob);
+}
+
+void tst_PhoneCall::cleanup()
+{
+    delete PhoneCall::notice();
+    delete PhoneCall::dialer();
+    QTest::qWait(0);
+    m_boxes.reset();
+    m_modem.reset();
+    m_folder.reset();
+}
+
+void tst_PhoneCall::stopsWithAMessage_data()
+{
+    QTest::addColumn<PhoneCall::Number>("which");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    const QString highlight = QStringLiteral("Please highlight name to Phone! ");
+    QTest::newRow("Phone, nothing selected")
+        << PhoneCall::Number::Phone << "" << highlight << " Highlight Name";
+    QTest::newRow("Mobile, nothing selected")
+        << PhoneCall::Number::Mobile << "" << highlight << " Highlight Name";
+    QTest::newRow("Phone, none stored") << PhoneCall::Number::Phone << "Bob"
+                                        << "No phone number for this contact! "
+                                        << " No Phone Nr.";
+    QTest::newRow("Mobile, none stored") << PhoneCall::Number::Mobile << "Bob"
+                                         << "No mobile number for this contact! "
+                                         << " No Mobile Nr.";
+    QTest::newRow("no such file") << PhoneCall::Number::Phone << "Carol"
+                                  << "No phone number for this contact! "
+                                  << " No Phone Nr.";
+}
+
+void tst_PhoneCall::stopsWithAMessage()
+{
+    QFETCH(PhoneCall::Number, which);
+    QFETCH(QString, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    PhoneCall::start(which, entry);
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last(), (MsgBox::Box{text, title, MsgBox::Icon::Information}));
+    QVERIFY(!PhoneCall::dialer());
+    QVERIFY(!PhoneCall::notice());
+}
+
+void tst_PhoneCall::opensTheDialerAndTheNotice()
+{
+    PhoneCall::start(PhoneCall::Number::Phone, QStringLiteral("Alice Jones"));
+    QPointer<frmPhone_Dialer> dialer = PhoneCall::dialer();
+    QVERIFY(dialer && dialer->isVisible());
+    // Stored numbers are shown whole, past the typing limit.
+    QCOMPARE(dialer->Text1->text(), QStringLiteral("00441234567890123456"));
+    frmPhoneMsg *notice = PhoneCall::notice();
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(!notice->Check1->isChecked());
+    QTRY_COMPARE(dialer->Text3->text(), QStringLiteral("1"));
+
+    // Once more while both are open: the same dialer, no new probe, the number replaced.
+    m_modem->clearReceived();
+    PhoneCall::start(PhoneCall::Number::Mobile, QStringLiteral("Alice Jones"));
+    QCOMPARE(PhoneCall::dialer(), dialer.data());
+    QCOMPARE(PhoneCall::notice(), notice);
+    QCOMPARE(dialer->Text1->text(), QStringLiteral("07700 900123"));
+    QCOMPARE(dialer->Text3->text(), QStringLiteral("1"));
+    QTest::qWait(0);
+    QCOMPARE(m_modem->received(), QByteArray());
+    QCOMPARE(m_boxes->count(), 0);
+
+    // Closed and opened again: a new dialer from its design state, with a new probe.
+    dialer->close();
+    QTRY_VERIFY(dialer.isNull());
+    PhoneCall::start(PhoneCall::Number::Phone, QStringLiteral("Alice Jones"));
+    QVERIFY(PhoneCall::dialer());
+    QCOMPARE(PhoneCall::dialer()->Text3->text(), QString());
+    QTRY_COMPARE(PhoneCall::dialer()->Text3->text(), QStringLiteral("1"));
+    QCOMPARE(m_modem->commands(), QStringList{QStringLiteral("AT")});
+}
+
+void tst_PhoneCall::noticeSwitchedOffStaysAway()
+{
+    PhoneCall::start(PhoneCall::Number::Phone, QStringLiteral("Alice Jones"));
+    QPointer<frmPhoneMsg> notice = PhoneCall::notice();
+    QVERIFY(notice);
+    QTest::mouseClick(notice->Check1, Qt::LeftButton);
+    QTest::mouseClick(notice->XPButton_Ok, Qt::LeftButton);
+    QTRY_VERIFY(notice.isNull());
+    QVERIFY(TempAppFolder::readFile(m_folder->settingsFile())
+                .startsWith("[CheckedPhoneMsg]\r\nCheckedYN=1\r\n"));
+
+    PhoneCall::start(PhoneCall::Number::Mobile, QStringLiteral("Alice Jones"));
+    QVERIFY(PhoneCall::dialer());
+    QVERIFY(!PhoneCall::notice());
+}
+
+void tst_PhoneCall::cancelledNoticeComesBack()
+{
+    PhoneCall::start(PhoneCall::Number::Phone, QStringLiteral("Alice Jones"));
+    QPointer<frmPhoneMsg> notice = PhoneCall::notice();
+    QVERIFY(notice);
+    QTest::mouseClick(notice->XPButton_Cancel, Qt::LeftButton);
+    QTRY_VERIFY(notice.isNull());
+    PhoneCall::start(PhoneCall::Number::Phone, QStringLiteral("Alice Jones"));
+    QVERIFY(PhoneCall::notice() && PhoneCall::notice()->isVisible());
+}
+
+QTEST_MAIN(tst_PhoneCall)
+#include "tst_PhoneCall.moc"
