@@ -61,6 +61,8 @@ frmPhoneMsg::frmPhoneMsg()
     Check1->setText(QStringLiteral("Do not show this message again."));
     Check1->setChecked(true);
     Check1->setFont(kBold.toFont());
+    // A check box paints its ground in the button role; this one has the notice's cream.
+    Check1->setBackgroundRole(QPalette::Window);
     Check1->setAutoFillBackground(true);
     QPalette palette = Check1->palette();
     palette.setColor(QPalette::Window, kCream);

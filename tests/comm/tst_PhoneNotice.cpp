@@ -28,6 +28,8 @@ void tst_PhoneNotice::designState()
     QCOMPARE(notice.windowTitle(), QStringLiteral("Dalvor Contact Manager Login"));
     QVERIFY(notice.Check1->isChecked());
     QCOMPARE(notice.Check1->text(), QStringLiteral("Do not show this message again."));
+    const QImage box = notice.Check1->grab().toImage();
+    QCOMPARE(QColor(box.pixel(box.width() - 2, 1)), QColor(255, 255, 192));
     QCOMPARE(notice.Label1->text(),
              QStringLiteral("Note:  Phone dialer will only work if a data-fax modem is installed "
                             "on your PC and a microphone and speakers."));
