@@ -140,33 +140,93 @@ bool copyContents(int in, int out)
     }
 }
 
-// Writes the regular file's copy under `temp`; false with errno set when it cannot.
-bool writeRegular(const fs::path &from, const fs::path &temp, bool &tempExists)
+// The folder a file goes into, for calls that want it by name.
+fs::path folderOf(const fs::path &path)
 {
-    // Non-blocking, so a pipe that took the file's place since it was looked at cannot hang us.
-    Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (in.get() < 0)
-        return false;
-    struct stat st;
-    if (::fstat(in.get(), &st) != 0)
-        return false;
-    if (!S_ISREG(st.st_mode)) {
-        errno = ENOTSUP;
-        return false;
-    }
-    Descriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (out.get() < 0)
-        return false;
-    tempExists = true;
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    return copyContents(in.get(), out.get()) &&
-           ::fchmod(out.get(), (st.st_mode & 0777) | S_IWUSR) == 0 &&
-           ::futimens(out.get(), times) == 0 && out.close();
+    const fs::path folder = path.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
 }
 
-// Writes the link's copy under `temp`; false with errno set when it cannot.
-bool writeLink(const fs::path &from, const struct stat &st, const fs::path &temp, bool &tempExists)
+// Gives a finished file that has no name yet the name `path`; fails where `path` exists.
+bool linkUnnamed(int fd, const fs::path &path)
 {
+    if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0)
+        return true;
+    if (errno != ENOENT && errno != EPERM)
+        return false;
+    // Without the right to name a file by its descriptor, its name under /proc does it.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Moves a finished file from its temporary name over `to` in one step, or removes it.
+bool renameInto(const fs::path &temp, const fs::path &to)
+{
+    if (::rename(temp.c_str(), to.c_str()) == 0)
+        return true;
+    const int error = errno;
+    ::unlink(temp.c_str());
+    errno = error;
+    return false;
+}
+
+// Runs `make` on fresh temporary names beside `to` until one is free, then renames the result
+// over `to`. `make` returns false with errno set; EEXIST means the name was taken.
+template <typename Make> bool throughTemporary(const fs::path &to, Make make)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path temp = temporaryBeside(to, static_cast<unsigned long>(::getpid()));
+        if (make(temp))
+            return renameInto(temp, to);
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// Writes the contents, permissions and times of the open source into `out`.
+bool fill(int in, const struct stat &st, int out)
+{
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    return copyContents(in, out) && ::fchmod(out, (st.st_mode & 0777) | S_IWUSR) == 0 &&
+           ::futimens(out, times) == 0;
+}
+
+bool copyRegular(int in, const struct stat &st, const fs::path &to)
+{
+    // A file without a name until it is complete: nothing half-written can ever be seen, and a
+    // copy cut short leaves nothing behind at all.
+    Descriptor unnamed(::open(folderOf(to).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (unnamed.get() >= 0) {
+        if (!fill(in, st, unnamed.get()))
+            return false;
+        if (linkUnnamed(unnamed.get(), to))
+            return true;
+        return errno == EEXIST && throughTemporary(to, [&](const fs::path &temp) {
+                   return linkUnnamed(unnamed.get(), temp);
+               });
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return false;
+    // A file system without unnamed files: a hidden temporary name instead.
+    return throughTemporary(to, [&](const fs::path &temp) {
+        Descriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (out.get() < 0)
+            return false;
+        if (fill(in, st, out.get()) && out.close())
+            return true;
+        const int error = errno;
+        ::unlink(temp.c_str());
+        errno = error == EEXIST ? EIO : error; // not a name clash: no other try
+        return false;
+    });
+}
+
+bool copyLink(const fs::path &from, const fs::path &to)
+{
+    struct stat st;
+    if (::lstat(from.c_str(), &st) != 0)
+        return false;
     std::vector<char> target(size_t(st.st_size) + 1);
     for (;;) {
         const ssize_t size = ::readlink(from.c_str(), target.data(), target.size());
@@ -178,43 +238,38 @@ bool writeLink(const fs::path &from, const struct stat &st, const fs::path &temp
         }
         target.resize(target.size() * 2); // the link changed since it was looked at
     }
-    if (::symlink(target.data(), temp.c_str()) != 0)
-        return false;
-    tempExists = true;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    return ::utimensat(AT_FDCWD, temp.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    return throughTemporary(to, [&](const fs::path &temp) {
+        if (::symlink(target.data(), temp.c_str()) != 0)
+            return false;
+        if (::utimensat(AT_FDCWD, temp.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0)
+            return true;
+        const int error = errno;
+        ::unlink(temp.c_str());
+        errno = error == EEXIST ? EIO : error;
+        return false;
+    });
 }
 
 } // namespace
 
 bool copy(const fs::path &from, const fs::path &to, std::error_code &ec)
 {
+    // Non-blocking, so a pipe in the source cannot hang us; a link refuses to open.
+    const Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    bool copied = false;
     struct stat st;
-    if (::lstat(from.c_str(), &st) != 0) {
+    if (in.get() < 0)
+        copied = errno == ELOOP && copyLink(from, to);
+    else if (::fstat(in.get(), &st) != 0)
+        copied = false;
+    else if (!S_ISREG(st.st_mode))
+        errno = ENOTSUP;
+    else
+        copied = copyRegular(in.get(), st, to);
+    if (!copied)
         ec = lastError();
-        return false;
-    }
-    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-        ec = std::make_error_code(std::errc::not_supported);
-        return false;
-    }
-    fs::path temp;
-    bool tempExists = false;
-    bool written = false;
-    for (int attempt = 0; attempt <= 100; ++attempt) {
-        temp = temporaryBeside(to, static_cast<unsigned long>(::getpid()));
-        written = S_ISLNK(st.st_mode) ? writeLink(from, st, temp, tempExists)
-                                      : writeRegular(from, temp, tempExists);
-        // Only a name taken by someone else is worth another try.
-        if (written || tempExists || errno != EEXIST)
-            break;
-    }
-    if (written && ::rename(temp.c_str(), to.c_str()) == 0)
-        return true;
-    ec = lastError();
-    if (tempExists)
-        ::unlink(temp.c_str());
-    return false;
+    return copied;
 }
 
 #endif

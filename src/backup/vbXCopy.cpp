@@ -37,7 +37,7 @@ private:
 class Run {
 public:
     Run(const XCopyOptions &options, const XCopyCallbacks &callbacks)
-        : o(options), m_callbacks(callbacks), m_pattern(options.FilePattern)
+        : m_options(options), m_callbacks(callbacks), m_pattern(options.FilePattern)
     {}
 
     bool copyFiles(const fs::path &source, const fs::path &destination) const;
@@ -49,7 +49,7 @@ private:
     void copyFile(const fs::path &from, const fs::path &to, const Info &source) const;
     bool mayReplace(const fs::path &to) const;
 
-    const XCopyOptions &o;
+    const XCopyOptions &m_options;
     const XCopyCallbacks &m_callbacks;
     NamePattern m_pattern;
 };
@@ -83,6 +83,7 @@ bool changedBefore(qint64 modifiedMSecs, const QDateTime &cutoff)
 // The filters, in their order, the overwrite question, then the copy itself.
 void Run::copyFile(const fs::path &from, const fs::path &to, const Info &source) const
 {
+    const XCopyOptions &o = m_options;
     if (source.bits & Directory)
         return;
     const bool exists = destinationExists(to);
@@ -117,7 +118,7 @@ void Run::copyFile(const fs::path &from, const fs::path &to, const Info &source)
 // The question unless /Y, then the read-only guard unless /R.
 bool Run::mayReplace(const fs::path &to) const
 {
-    if (!o.NoPrompt) {
+    if (!m_options.NoPrompt) {
         const QString path = XCopyPath::toText(to);
         if (!m_callbacks.askOverwrite || !m_callbacks.askOverwrite(OverwriteQuestion(path), path))
             return false;
@@ -128,7 +129,7 @@ bool Run::mayReplace(const fs::path &to) const
         report(to, ec, false);
         return false;
     }
-    return o.ReadOnlyOverwrite || !(existing->bits & ReadOnly);
+    return m_options.ReadOnlyOverwrite || !(existing->bits & ReadOnly);
 }
 
 bool Run::copyFiles(const fs::path &source, const fs::path &destination) const
@@ -194,6 +195,7 @@ std::optional<qint64> countEntries(const fs::path &folder, std::error_code &ec)
 
 XCopyStatus Run::copyFolder(const fs::path &source, const fs::path &destination) const
 {
+    const XCopyOptions &o = m_options;
     if (!o.TreeOnly && !copyFiles(source, destination))
         return XCopyFailed;
     if (!o.SubDirs && !o.EmptyDirs && !o.TreeOnly)
