@@ -10,7 +10,8 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using namespace FileAttributes;
+using FileAttributes::Info;
+using enum FileAttributes::Bits;
 
 namespace vbXCopy {
 
@@ -106,11 +107,11 @@ void Run::copyFile(const fs::path &from, const fs::path &to, const Info &source)
         report(to, ec, false);
         return;
     }
-    if (o.ArchiveReset && !write(from, source.bits & ~Archive, ec))
+    if (o.ArchiveReset && !FileAttributes::write(from, source.bits & ~Archive, ec))
         report(from, ec, false);
     if (o.KeepReadOnly && (source.bits & ReadOnly)) {
-        const std::optional<Info> copy = read(to, ec);
-        if (!copy || !write(to, copy->bits | ReadOnly, ec))
+        const std::optional<Info> copy = FileAttributes::read(to, ec);
+        if (!copy || !FileAttributes::write(to, copy->bits | ReadOnly, ec))
             report(to, ec, false);
     }
 }
@@ -124,7 +125,7 @@ bool Run::mayReplace(const fs::path &to) const
             return false;
     }
     std::error_code ec;
-    const std::optional<Info> existing = read(to, ec);
+    const std::optional<Info> existing = FileAttributes::read(to, ec);
     if (!existing) {
         report(to, ec, false);
         return false;
@@ -144,7 +145,7 @@ bool Run::copyFiles(const fs::path &source, const fs::path &destination) const
     for (const fs::directory_iterator end; entry != end;) {
         if (!XCopyPath::isFolder(*entry) && m_pattern.matches(entry->path().filename())) {
             const fs::path &from = entry->path();
-            const std::optional<Info> info = read(from, ec);
+            const std::optional<Info> info = FileAttributes::read(from, ec);
             if (info) {
                 looking = true;
                 copyFile(from, destination / from.filename(), *info);
@@ -174,7 +175,7 @@ std::optional<std::vector<fs::path>> subfolders(const fs::path &folder, std::err
         if (!XCopyPath::isFolder(*entry))
             continue;
         std::error_code ignored;
-        const std::optional<Info> info = read(entry->path(), ignored);
+        const std::optional<Info> info = FileAttributes::read(entry->path(), ignored);
         if (info && !(info->bits & (Hidden | System)))
             names.push_back(entry->path().filename());
     }
