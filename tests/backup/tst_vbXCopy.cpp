@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace vbXCopy;
 namespace fs = std::filesystem;
@@ -98,6 +99,7 @@ private slots:
     void refusesDestinationInsideSource_data();
     void refusesDestinationInsideSource();
     void failsWithoutFolders();
+    void pipeIsNotRead();
     void archiveBitFollowsChanges();
     void failedCopyKeepsArchiveBit();
     void replacesByRenameKeepingTime();
@@ -341,6 +343,23 @@ void tst_vbXCopy::failsWithoutFolders()
     QDir::setCurrent(started);
     QCOMPARE(status, XCopyFailed);
     QCOMPARE(XCopyTree::read(tmp.path() + "/here"), QStringList());
+}
+
+void tst_vbXCopy::pipeIsNotRead()
+{
+    QTemporaryDir tmp;
+    const QString src = tmp.path() + "/src/";
+    const QString dst = tmp.path() + "/dst/";
+    XCopyTree::make(src, {"a"}, "src");
+    XCopyTree::make(dst, {}, "old");
+    QCOMPARE(::mkfifo((src + "pipe").toUtf8().constData(), 0644), 0);
+
+    // Reading a pipe nobody writes to would never end.
+    Recorder recorder;
+    QCOMPARE(XCopyFolder(src, dst, switches("/Y"), recorder.callbacks()), XCopyDone);
+    QCOMPARE(XCopyTree::read(dst), QStringList{"a=src"});
+    QCOMPARE(recorder.errors.size(), 1);
+    QCOMPARE(recorder.errors[0].path, dst + "pipe");
 }
 
 void tst_vbXCopy::archiveBitFollowsChanges()
