@@ -67,7 +67,8 @@ QPixmap addressBookPicture(QSize size)
     QPixmap pixmap = canvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size.width() / 100.0, size.height() / 105.0);
+    // The book keeps clear of the button below it.
+    p.scale(size.width() / 100.0, size.height() / 120.0);
     // Cover, then two pages, each with written lines; rings down the middle.
     p.setPen(QPen(kNavy, 2));
     p.setBrush(kLilac);

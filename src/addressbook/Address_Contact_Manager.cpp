@@ -155,13 +155,13 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
         icon.addPixmap(addressBookEmblem(size));
     setWindowIcon(icon);
 
+    buildScenery();
     buildControls();
-    buildFields();
     new EditingCommands(this);
     Load();
 }
 
-void Address_Contact_Manager::buildControls()
+void Address_Contact_Manager::buildScenery()
 {
     // Scenery first: what is made later lies on top.
     const TitleStrip strip = addTitleStrip({.outlineName = "Shape1",
@@ -204,6 +204,40 @@ void Address_Contact_Manager::buildControls()
                        .color = QColor(Qt::white),
                        .align = Qt::AlignHCenter});
 
+    Image5 = addImage({.name = "Image5",
+                       .place = {7800, 5880, 1500, 1575},
+                       .picture = addressBookPicture({100, 105}),
+                       .visible = false});
+    Image6 = addImage({.name = "Image6",
+                       .place = {8040, 4800, 855, 945},
+                       .picture = telephonePicture({57, 63}),
+                       .visible = false});
+    Image8 = addImage({.name = "Image8",
+                       .place = {7200, 5880, 555, 555},
+                       .picture = aboutPicture(37),
+                       .toolTip = QStringLiteral(" About Ombrel Contact Manager "),
+                       .pointer = aboutPointer()});
+
+    for (const LabelRow &row : kFieldLabels) {
+        this->*row.member = addLabel({.name = row.name,
+                                      .place = row.place,
+                                      .text = QString::fromLatin1(row.text),
+                                      .font = kLabelFont,
+                                      .visible = false});
+    }
+    Label_http = addLabel({.name = "Label_http",
+                           .place = {2640, 6960, 735, 375},
+                           .text = QStringLiteral("http://"),
+                           .font = FontDef{"MS Sans Serif", 12, false},
+                           .align = Qt::AlignHCenter,
+                           .backColor = QColor(Qt::white),
+                           .visible = false});
+    Label_http->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+// Windowed controls lie above the pictures and labels, as they always do on these windows.
+void Address_Contact_Manager::buildControls()
+{
     List1 = addWidget<QListWidget>("List1", {2500, 1300, 4550, 6100});
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
@@ -224,39 +258,6 @@ void Address_Contact_Manager::buildControls()
                          .enabled = row.enabled,
                          .visible = row.visible});
     }
-
-    Image5 = addImage({.name = "Image5",
-                       .place = {7800, 5880, 1500, 1575},
-                       .picture = addressBookPicture({100, 105}),
-                       .visible = false});
-    Image6 = addImage({.name = "Image6",
-                       .place = {8040, 4800, 855, 945},
-                       .picture = telephonePicture({57, 63}),
-                       .visible = false});
-    Image8 = addImage({.name = "Image8",
-                       .place = {7200, 5880, 555, 555},
-                       .picture = aboutPicture(37),
-                       .toolTip = QStringLiteral(" About Ombrel Contact Manager "),
-                       .pointer = aboutPointer()});
-}
-
-void Address_Contact_Manager::buildFields()
-{
-    for (const LabelRow &row : kFieldLabels) {
-        this->*row.member = addLabel({.name = row.name,
-                                      .place = row.place,
-                                      .text = QString::fromLatin1(row.text),
-                                      .font = kLabelFont,
-                                      .visible = false});
-    }
-    Label_http = addLabel({.name = "Label_http",
-                           .place = {2640, 6960, 735, 375},
-                           .text = QStringLiteral("http://"),
-                           .font = FontDef{"MS Sans Serif", 12, false},
-                           .align = Qt::AlignHCenter,
-                           .backColor = QColor(Qt::white),
-                           .visible = false});
-    Label_http->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     for (const FieldBoxRow &row : kFieldBoxes) {
         const ContactFieldInfo &info = fieldInfo(row.field);

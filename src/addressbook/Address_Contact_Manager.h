@@ -126,8 +126,10 @@ protected:
     void closeAction() override { Exit(); }
 
 private:
+    // Title strip, panels, pictures and labels.
+    void buildScenery();
+    // The list, the buttons and the field boxes.
     void buildControls();
-    void buildFields();
     void Load();
     QList<QWidget *> sideSet() const;
     QList<QLabel *> fieldLabels() const;

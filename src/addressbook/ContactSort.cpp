@@ -9,17 +9,14 @@ std::vector<qsizetype> contactSortOrder(const QStringList &names)
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // One key per name, so each comparison is a cheap byte compare: a stable sort with keys gives
-    // the order of comparing neighbours over and over, in n log n steps.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const QString &name : names)
-        keys.push_back(collator.sortKey(name));
-
+    // A stable sort gives the order that exchanging unordered neighbours over and over would
+    // give, in n log n comparisons. (Sort keys would be no faster here, and in the C locale they
+    // ignore the case setting.)
     std::vector<qsizetype> order(names.size());
     std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return collator.compare(names[a], names[b]) < 0;
+    });
     return order;
 }
 
