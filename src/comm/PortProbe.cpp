@@ -30,6 +30,8 @@ void PortProbe::waitOneRound()
 PortProbe::Outcome PortProbe::run()
 {
     for (m_port = 1;; ++m_port) {
+        if (m_abandoned())
+            return Outcome::Abandoned;
         if (m_link.isOpen())
             m_link.close();
         if (!m_link.open(m_port, kDialerLine) || !send()) {

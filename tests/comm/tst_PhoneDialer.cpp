@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -286,10 +285,15 @@ void tst_PhoneDialer::closingStopsAProbeAtOnce()
     FakeModem silent(FakeModem::Mode::Silent);
     QVERIFY(mapModemPort(m_folder->settingsFile(), 1, silent.devicePath()));
     frmPhone_Dialer *dialer = openDialer();
-    QTimer::singleShot(100, dialer, [dialer] {
-        QTest::mouseClick(dialer->Image1, Qt::LeftButton); // runs inside the probe's rounds
+    // Closed as soon as the probe has sent, from within the probe's rounds.
+    connect(&silent, &FakeModem::bytesReceived, dialer, [dialer] {
+        if (dialer->isVisible())
+            QTest::mouseClick(dialer->Image1, Qt::LeftButton);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(m_dialer.isNull(), kProbeTimeout);
+    // Inside a running event loop, as in the program, where a window closed by a click is
+    // deleted as soon as events are handled again.
+    QSignalSpy destroyed(dialer, &QObject::destroyed);
+    QVERIFY(destroyed.wait(kProbeTimeout));
     QCOMPARE(silent.received(), QByteArray("AT\r"));
     QCOMPARE(m_boxes->count(), 0);
     SerialModemLink other;

@@ -128,6 +128,7 @@ void FakeModem::readMaster()
         }
         const QByteArray bytes(buffer, n);
         m_received += bytes;
+        emit bytesReceived();
         if (m_mode == Mode::Silent)
             continue;
         if (m_echo)

@@ -41,6 +41,8 @@ public:
     Line line() const;
 
 signals:
+    // Bytes have come in (a silent modem too).
+    void bytesReceived();
     void commandReceived(const QString &command);
 
 private:
