@@ -25,3 +25,8 @@ void EmailCommand::run(const QString &entryText, QWidget *parent)
     frmMAPIOutXpress *window = showOnce(m_window, [] { return new frmMAPIOutXpress; });
     window->txtSendTo->setText(address);
 }
+
+frmMAPIOutXpress *EmailCommand::window() const
+{
+    return m_window;
+}

@@ -16,7 +16,7 @@ public:
     void run(const QString &entryText, QWidget *parent = nullptr);
 
     // The open composer, or null.
-    frmMAPIOutXpress *window() const { return m_window; }
+    frmMAPIOutXpress *window() const;
 
 private:
     QPointer<frmMAPIOutXpress> m_window;

@@ -21,3 +21,8 @@ void NotesCommand::run(const QString &entryText, QWidget *parent)
         MsgBox::inform(QStringLiteral("No notes for this contact! "), MsgBox::Icon::Information,
                        QStringLiteral(" No Notes"), window);
 }
+
+frmNotes *NotesCommand::window() const
+{
+    return m_window;
+}

@@ -16,7 +16,7 @@ public:
     void run(const QString &entryText, QWidget *parent = nullptr);
 
     // The open notes window, or null.
-    frmNotes *window() const { return m_window; }
+    frmNotes *window() const;
 
 private:
     QPointer<frmNotes> m_window;
