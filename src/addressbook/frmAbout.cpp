@@ -1,6 +1,6 @@
 #include "addressbook/frmAbout.h"
 
-#include "addressbook/AboutPictures.h"
+#include "addressbook/AddressBookPictures.h"
 
 #include "controls/ImageControl.h"
 #include "controls/XPButton.h"
@@ -39,10 +39,11 @@ frmAbout::frmAbout(QWidget *parent)
                        .kind = ShapeControl::RoundedRectangle,
                        .fill = QColor(255, 255, 192),
                        .border = kNavy});
-    Image2 =
-        addImage({.name = "Image2", .place = {480, 480, 855, 945}, .picture = aboutCardPicture()});
-    Image1 = addImage(
-        {.name = "Image1", .place = {1440, 1080, 1500, 1575}, .picture = aboutBookPicture()});
+    Image2 = addImage(
+        {.name = "Image2", .place = {480, 480, 855, 945}, .picture = telephonePicture({57, 63})});
+    Image1 = addImage({.name = "Image1",
+                       .place = {1440, 1080, 1500, 1575},
+                       .picture = addressBookPicture({100, 105})});
 
     // The program's name, right-aligned over two lines; its makers are named in the notice below.
     const QColor highlight = sysColor(SysColor::Highlight);
