@@ -121,6 +121,8 @@ void frmNotes::bind(const QString &entryText, const QString &storedNote)
     m_boundContact = entryText;
     setBoxEditable(false);
     Text_Notes->setPlainText(storedNote); // the change notification turns each "¬" into a blank
+    // The note as shown is where undoing stops: it never brings a "¬" back.
+    Text_Notes->document()->clearUndoRedoStacks();
     Label_Notes->setText(storedNote.isEmpty() ? kHeading : QStringLiteral("Notes: ") + entryText);
 }
 
