@@ -7,6 +7,7 @@
 #include "login/LoginLook.h"
 #include "login/LoginPictures.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -115,6 +116,10 @@ void GateWindow::openMainWindow() const
 void GateWindow::tryAgain(const QString &message)
 {
     MsgBox::inform(message, MsgBox::Icon::None, QString::fromLatin1(LoginLook::kGateTitle), this);
+    // The window system hands the focus back from the closed box only later, so the window takes
+    // it back at once: the keystrokes then reach the control that had it before the box.
+    activateWindow();
+    QApplication::setActiveWindow(this);
     postHome();
     postShiftEnd();
 }

@@ -23,6 +23,8 @@ void styleCheckBox(QCheckBox *box, const QString &text, bool ticked)
     palette.setColor(QPalette::Window, kCream);
     palette.setColor(QPalette::WindowText, kNavy);
     box->setPalette(palette);
+    // A check box paints its background in the button role unless told otherwise.
+    box->setBackgroundRole(QPalette::Window);
     box->setAutoFillBackground(true);
     box->setChecked(ticked);
 }

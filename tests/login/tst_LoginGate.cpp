@@ -239,6 +239,9 @@ void tst_LoginGate::failureSelectsTheFocusWidgetsText()
     if (!firstLogin)
         GateFixture::typeInto(window->txtPassword, QStringLiteral("wrong"));
 
+    // A real box takes the activation away while it is up; the window system gives it back late.
+    m_gate->boxes.whileShown([](const MsgBox::Box &) { QApplication::setActiveWindow(nullptr); });
+
     if (auto *box = qobject_cast<QLineEdit *>(window->findChild<QWidget *>(focus))) {
         box->setFocus();
         box->setCursorPosition(2);
