@@ -5,6 +5,7 @@
 #include "addressbook/EditingCommands.h"
 #include "addressbook/EmailCommands.h"
 #include "addressbook/NotesCommands.h"
+#include "addressbook/SettingsCommand.h"
 #include "addressbook/WebSiteAndAboutCommands.h"
 #include "controls/ImageControl.h"
 #include "controls/WindowLifetime.h"
@@ -164,6 +165,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     new NotesCommands(this);
     new EmailCommands(this);
     new WebSiteAndAboutCommands(this);
+    new SettingsCommand(this);
     Load();
 }
 
