@@ -3,7 +3,11 @@
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/ContactSort.h"
 #include "addressbook/EditingCommands.h"
+#include "addressbook/EmailCommands.h"
+#include "addressbook/NotesCommands.h"
 #include "addressbook/PhoneCommands.h"
+#include "addressbook/SettingsCommand.h"
+#include "addressbook/WebSiteAndAboutCommands.h"
 #include "controls/ImageControl.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
@@ -159,6 +163,10 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     buildScenery();
     buildControls();
     new EditingCommands(this);
+    new NotesCommands(this);
+    new EmailCommands(this);
+    new WebSiteAndAboutCommands(this);
+    new SettingsCommand(this);
     new PhoneCommands(this);
     Load();
 }

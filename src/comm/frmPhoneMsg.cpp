@@ -1,6 +1,7 @@
 #include "comm/frmPhoneMsg.h"
 
 #include "comm/DialerPicture.h"
+#include "controls/CheckBoxLook.h"
 #include "controls/WarningSign.h"
 #include "controls/XPButton.h"
 #include "storage/Settings.h"
@@ -47,8 +48,8 @@ frmPhoneMsg::frmPhoneMsg()
                        .font = FontDef{"Comic Sans MS", 12, true},
                        .color = QColor(Qt::white),
                        .align = Qt::AlignHCenter});
-    Image1 = addImage(
-        {.name = "Image1", .place = {480, 1560, 480, 480}, .picture = warningSignPicture()});
+    Image1 =
+        addImage({.name = "Image1", .place = {480, 1560, 480, 480}, .picture = warningPicture()});
     Label1 = addLabel({.name = "Label1",
                        .place = {1320, 1440, 3015, 1095},
                        .text = QStringLiteral("Note:  Phone dialer will only work if a data-fax "
@@ -58,16 +59,8 @@ frmPhoneMsg::frmPhoneMsg()
                        .color = kNavy});
 
     Check1 = addWidget<QCheckBox>("Check1", {600, 2640, 3855, 375});
-    Check1->setText(QStringLiteral("Do not show this message again."));
-    Check1->setChecked(true);
-    Check1->setFont(kBold.toFont());
-    // A check box paints its ground in the button role; this one has the notice's cream.
-    Check1->setBackgroundRole(QPalette::Window);
-    Check1->setAutoFillBackground(true);
-    QPalette palette = Check1->palette();
-    palette.setColor(QPalette::Window, kCream);
-    palette.setColor(QPalette::WindowText, kNavy);
-    Check1->setPalette(palette);
+    styleCheckBox(Check1, QStringLiteral("Do not show this message again."), true, kBold, kNavy,
+                  kCream);
 
     const QColor frame = sysColor(SysColor::WindowFrame);
     const QColor hover(0, 0, 192);

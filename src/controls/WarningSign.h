@@ -2,6 +2,6 @@
 
 #include <QPixmap>
 
-// The warning sign of the login window and the phone notice, drawn for this program: a yellow
-// triangle with a black exclamation mark, 32 x 32 pixels on a transparent ground.
-QPixmap warningSignPicture();
+// The warning sign of the login, first-login and settings windows and of the phone notice, drawn
+// for this program: a yellow triangle with an exclamation mark, 32 x 32 pixels.
+QPixmap warningPicture();

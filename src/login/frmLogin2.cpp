@@ -1,0 +1,89 @@
+#include "login/frmLogin2.h"
+
+#include "controls/ImageControl.h"
+#include "controls/WarningSign.h"
+#include "login/LoginLook.h"
+#include "login/LoginPictures.h"
+#include "login/WaitCursor.h"
+#include "login/frmFirstLogin.h"
+#include "storage/Settings.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+
+namespace {
+
+GateLayout loginLayout()
+{
+    using namespace LoginLook;
+    return {
+        .window = {.name = "frmLogin2",
+                   .caption = QString::fromLatin1(kGateTitle),
+                   .width = 5325,
+                   .height = 4230},
+        .heading = QStringLiteral("Login"),
+        .bodyHeight = 3135,
+        .warning = {.name = "Image1", .place = {840, 1440, 480, 480}, .picture = warningPicture()},
+        .note = {.name = "Label1",
+                 .place = {2160, 1800, 2535, 375},
+                 .text = QStringLiteral(" on start-up of program"),
+                 .font = kBold,
+                 .color = kNavy},
+        .userNameTop = 2280,
+        .passwordBack = sysColor(SysColor::Menu),
+        .ok = boldButton("XPButton_Ok", {2640, 3360, 735, 375}, QStringLiteral("Ok"),
+                         sysColor(SysColor::ButtonText)),
+        .cancel = boldButton("XPButton_Cancel", {3480, 3360, 1095, 375}, QStringLiteral("Cancel"),
+                             sysColor(SysColor::ButtonText)),
+    };
+}
+
+} // namespace
+
+frmLogin2::frmLogin2(OpenMainWindow openMainWindow, QWidget *parent)
+    : GateWindow(loginLayout(), std::move(openMainWindow), parent)
+{
+    Check1 = addWidget<QCheckBox>("Check1", {1920, 1440, 2775, 375});
+    LoginLook::styleCheckBox(Check1, QStringLiteral("Show login dialog"), true);
+}
+
+void frmLogin2::Form_Load()
+{
+    if (!LoginCheck::asksForLogin()) {
+        Check1->setChecked(false);
+        openMainWindow();
+        close();
+        return;
+    }
+    Check1->setChecked(true);
+    if (LoginCheck::firstLoginDue()) {
+        (new frmFirstLogin(mainWindowOpener()))->show();
+        close();
+        return;
+    }
+    show();
+}
+
+void frmLogin2::XPButton_Ok_Click()
+{
+    bool succeeded = false;
+    if (!txtPassword->text().isEmpty()) {
+        const WaitCursor wait;
+        succeeded = LoginCheck::tryLogin(txtUserName->text(), txtPassword->text());
+    }
+    if (!succeeded) {
+        tryAgain(QStringLiteral("Invalid User Name or Password, try again!"));
+        return;
+    }
+    LoginSucceeded = true;
+    openMainWindow();
+    close();
+}
+
+void frmLogin2::closeEvent(QCloseEvent *event)
+{
+    // Every way out stores the box, so unticking it and leaving in any way skips the next login.
+    Settings::writeFlag(Settings::kLogon, Check1->isChecked());
+    GateWindow::closeEvent(event);
+}

@@ -1,0 +1,105 @@
+#include "login/frmSettings.h"
+
+#include "controls/ImageControl.h"
+#include "controls/WarningSign.h"
+#include "controls/XPButton.h"
+#include "login/LoginLook.h"
+#include "login/LoginPictures.h"
+#include "storage/Settings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <array>
+
+namespace {
+
+struct FlagBox {
+    QCheckBox *box;
+    Settings::FlagKey flag;
+};
+
+} // namespace
+
+frmSettings::frmSettings(QWidget *parent)
+    : BorderlessWindow({.name = "frmSettings",
+                        .caption = QStringLiteral("Dalvor  Contact Manager Login"),
+                        .width = 6855,
+                        .height = 4215,
+                        .inTaskBar = true},
+                       parent)
+{
+    using namespace LoginLook;
+    addShape({.name = "Shape2", .place = {120, 960, 6615, 3135}, .border = Qt::white});
+    addShape({.name = "Shape3",
+              .place = {240, 1080, 6375, 2895},
+              .kind = ShapeControl::RoundedRectangle,
+              .fill = kCream,
+              .border = kCream});
+    const TitleStrip strip = addTitleStrip({.outlineName = "Shape1",
+                                            .outline = {120, 120, 6615, 615},
+                                            .move = "Image3",
+                                            .close = "Image2"});
+    Image3 = strip.move;
+    Image2 = strip.close;
+    Image4 = addImage(
+        {.name = "Image4", .place = {240, 186, 825, 495}, .picture = gearAndSpannerPicture()});
+    Label2 = addLabel({.name = "Label2",
+                       .place = {1080, 240, 4575, 495},
+                       .text = QStringLiteral("Settings"),
+                       .font = kHeading,
+                       .color = Qt::white,
+                       .align = Qt::AlignHCenter});
+    Image1 =
+        addImage({.name = "Image1", .place = {480, 1440, 480, 480}, .picture = warningPicture()});
+
+    Check1 = addWidget<QCheckBox>("Check1", {1440, 1440, 4935, 375});
+    styleCheckBox(Check1, QStringLiteral("Show password  login on start-up of program"), true);
+    Check2 = addWidget<QCheckBox>("Check2", {1440, 2040, 5055, 375});
+    styleCheckBox(Check2, QStringLiteral("Print notes when printing a contact"), false);
+    Check3 = addWidget<QCheckBox>("Check3", {1440, 2640, 5055, 375});
+    styleCheckBox(Check3, QStringLiteral("Print notes when printing all contacts"), false);
+
+    const QColor frame = sysColor(SysColor::WindowFrame);
+    XPButton_Ok =
+        addXPButton(boldButton("XPButton_Ok", {3000, 3360, 975, 375}, QStringLiteral("OK"), frame));
+    XPButton_Cancel = addXPButton(
+        boldButton("XPButton_Cancel", {4440, 3360, 1095, 375}, QStringLiteral("Cancel"), frame));
+    connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
+    connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
+
+    Check1->setFocus();
+    Form_Load();
+}
+
+void frmSettings::Form_Load()
+{
+    // Another number stops the load, leaving the later boxes as they were made. A flag that is
+    // missing, empty or not a number leaves its box as it was made and the load goes on.
+    const std::array<FlagBox, 3> boxes{{{Check1, Settings::kLogon},
+                                        {Check2, Settings::kPrintNotesOfContact},
+                                        {Check3, Settings::kPrintNotesOfAll}}};
+    for (const auto &[box, flag] : boxes) {
+        switch (Settings::readFlag(flag)) {
+        case Settings::FlagValue::One:
+            box->setChecked(true);
+            break;
+        case Settings::FlagValue::Two:
+            box->setChecked(false);
+            break;
+        case Settings::FlagValue::OtherNumber:
+            return;
+        case Settings::FlagValue::NotANumber:
+            break;
+        }
+    }
+}
+
+void frmSettings::XPButton_Ok_Click()
+{
+    // In this order; a write the disk refuses is lost and the window closes all the same.
+    Settings::writeFlag(Settings::kLogon, Check1->isChecked());
+    Settings::writeFlag(Settings::kPrintNotesOfContact, Check2->isChecked());
+    Settings::writeFlag(Settings::kPrintNotesOfAll, Check3->isChecked());
+    close();
+}

@@ -1,0 +1,188 @@
+#include "controls/ImageControl.h"
+#include "controls/WindowLifetime.h"
+#include "controls/XPButton.h"
+#include "login/frmSettings.h"
+#include "storage/Settings.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TempAppFolder.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A settings file holding the three flags; a null text leaves the key out.
+QByteArray settingsWith(const QByteArray &logon, const QByteArray &checked2,
+                        const QByteArray &checked3)
+{
+    QByteArray bytes = "[DataSource]\r\n";
+    if (!logon.isNull())
+        bytes += "logon=" + logon + "\r\n";
+    bytes += "[CheckedDataSource]\r\n";
+    if (!checked2.isNull())
+        bytes += "Checked2=" + checked2 + "\r\n";
+    if (!checked3.isNull())
+        bytes += "Checked3=" + checked3 + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class tst_frmSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void load_data();
+    void load();
+    void okWritesTheThreeFlagsInOrder();
+    void okOverwritesAnotherNumber();
+    void cancelAndCloseWriteNothing_data();
+    void cancelAndCloseWriteNothing();
+    void okClosesWhenTheFileRefusesWrites();
+
+private:
+    frmSettings *open();
+
+    std::unique_ptr<TempAppFolder> m_folder;
+    std::unique_ptr<MessageBoxRecorder> m_boxes;
+};
+
+void tst_frmSettings::init()
+{
+    m_folder = std::make_unique<TempAppFolder>();
+    QVERIFY(m_folder->isValid());
+    m_boxes = std::make_unique<MessageBoxRecorder>();
+    endProgramWhenNoWindowOpen([] {});
+}
+
+void tst_frmSettings::cleanup()
+{
+    closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_boxes->count(), 0); // the settings window never shows a message
+    m_boxes.reset();
+    m_folder.reset();
+}
+
+frmSettings *tst_frmSettings::open()
+{
+    auto *window = new frmSettings;
+    window->show();
+    return window;
+}
+
+void tst_frmSettings::load_data()
+{
+    QTest::addColumn<QByteArray>("logon");
+    QTest::addColumn<QByteArray>("checked2");
+    QTest::addColumn<QByteArray>("checked3");
+    QTest::addColumn<bool>("check1");
+    QTest::addColumn<bool>("check2");
+    QTest::addColumn<bool>("check3");
+    const QByteArray missing;
+    QTest::newRow("2 1 2") << QByteArray("2") << QByteArray("1") << QByteArray("2") << false << true
+                           << false;
+    QTest::newRow("1 2 1") << QByteArray("1") << QByteArray("2") << QByteArray("1") << true << false
+                           << true;
+    QTest::newRow("other forms of 1 and 2")
+        << QByteArray(" 1 ") << QByteArray("1.0") << QByteArray("2.00") << true << true << false;
+    // Another number stops the load: the later boxes stay as they were made.
+    QTest::newRow("logon 3 stops")
+        << QByteArray("3") << QByteArray("1") << QByteArray("1") << true << false << false;
+    QTest::newRow("logon 0 stops")
+        << QByteArray("0") << QByteArray("1") << QByteArray("1") << true << false << false;
+    QTest::newRow("Checked2 3 stops")
+        << QByteArray("2") << QByteArray("3") << QByteArray("1") << false << false << false;
+    QTest::newRow("Checked3 5 leaves it")
+        << QByteArray("2") << QByteArray("1") << QByteArray("5") << false << true << false;
+    // Missing, empty or not a number: the box as it was made, and the load goes on.
+    QTest::newRow("nothing stored") << missing << missing << missing << true << false << false;
+    QTest::newRow("logon missing, goes on")
+        << missing << QByteArray("1") << QByteArray("1") << true << true << true;
+    QTest::newRow("logon not a number, goes on")
+        << QByteArray("yes") << QByteArray("2") << QByteArray("1") << true << false << true;
+    QTest::newRow("Checked2 empty, goes on")
+        << QByteArray("2") << QByteArray("") << QByteArray("1") << false << false << true;
+}
+
+void tst_frmSettings::load()
+{
+    QFETCH(QByteArray, logon);
+    QFETCH(QByteArray, checked2);
+    QFETCH(QByteArray, checked3);
+    QFETCH(bool, check1);
+    QFETCH(bool, check2);
+    QFETCH(bool, check3);
+    m_folder->writeSettings(settingsWith(logon, checked2, checked3));
+
+    frmSettings *window = open();
+    QCOMPARE(window->Check1->isChecked(), check1);
+    QCOMPARE(window->Check2->isChecked(), check2);
+    QCOMPARE(window->Check3->isChecked(), check3);
+}
+
+void tst_frmSettings::okWritesTheThreeFlagsInOrder()
+{
+    // No file yet: the sections and keys come out in the order they were written.
+    QPointer<frmSettings> window = open();
+    window->Check1->setChecked(false);
+    window->Check2->setChecked(true);
+    window->Check3->setChecked(false);
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()),
+             QByteArray("[DataSource]\r\nlogon=2\r\n"
+                        "[CheckedDataSource]\r\nChecked2=1\r\nChecked3=2\r\n"));
+    QTRY_VERIFY(window.isNull());
+}
+
+void tst_frmSettings::okOverwritesAnotherNumber()
+{
+    m_folder->writeSettings(settingsWith("3", "1", "1"));
+    frmSettings *window = open();
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()), settingsWith("1", "2", "2"));
+}
+
+void tst_frmSettings::cancelAndCloseWriteNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Cancel") << QStringLiteral("XPButton_Cancel");
+    QTest::newRow("Close image") << QStringLiteral("Image2");
+}
+
+void tst_frmSettings::cancelAndCloseWriteNothing()
+{
+    QFETCH(QString, way);
+    const QByteArray before = settingsWith("1", "2", "2");
+    m_folder->writeSettings(before);
+    QPointer<frmSettings> window = open();
+    window->Check1->setChecked(false);
+    window->Check2->setChecked(true);
+    QWidget *control = window->findChild<QWidget *>(way);
+    QVERIFY(control);
+    QTest::mouseClick(control, Qt::LeftButton);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()), before);
+}
+
+void tst_frmSettings::okClosesWhenTheFileRefusesWrites()
+{
+    const QByteArray before = settingsWith("1", "2", "2");
+    m_folder->writeSettings(before);
+    if (!m_folder->makeImmutable(m_folder->settingsFile()))
+        QSKIP("the file system cannot make a file refuse writes");
+    QPointer<frmSettings> window = open();
+    window->Check3->setChecked(true);
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()), before);
+}
+
+QTEST_MAIN(tst_frmSettings)
+#include "tst_frmSettings.moc"
