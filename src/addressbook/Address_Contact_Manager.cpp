@@ -3,6 +3,7 @@
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/ContactSort.h"
 #include "addressbook/EditingCommands.h"
+#include "addressbook/PrintCommands.h"
 #include "controls/ImageControl.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
@@ -158,6 +159,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     buildScenery();
     buildControls();
     new EditingCommands(this);
+    new PrintCommands(this);
     Load();
 }
 
