@@ -5,6 +5,7 @@
 #include "addressbook/EditingCommands.h"
 #include "addressbook/EmailCommands.h"
 #include "addressbook/NotesCommands.h"
+#include "addressbook/PrintCommands.h"
 #include "addressbook/SettingsCommand.h"
 #include "addressbook/WebSiteAndAboutCommands.h"
 #include "controls/ImageControl.h"
@@ -166,6 +167,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     new EmailCommands(this);
     new WebSiteAndAboutCommands(this);
     new SettingsCommand(this);
+    new PrintCommands(this);
     Load();
 }
 
