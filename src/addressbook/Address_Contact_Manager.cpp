@@ -6,6 +6,7 @@
 #include "addressbook/EmailCommands.h"
 #include "addressbook/NotesCommands.h"
 #include "addressbook/PhoneCommands.h"
+#include "addressbook/PrintCommands.h"
 #include "addressbook/SettingsCommand.h"
 #include "addressbook/WebSiteAndAboutCommands.h"
 #include "controls/ImageControl.h"
@@ -168,6 +169,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     new WebSiteAndAboutCommands(this);
     new SettingsCommand(this);
     new PhoneCommands(this);
+    new PrintCommands(this);
     Load();
 }
 

@@ -1,0 +1,120 @@
+#include "addressbook/ContactPrinting.h"
+
+#include "addressbook/ContactPrintout.h"
+#include "addressbook/PrintTarget.h"
+#include "storage/ContactStore.h"
+#include "storage/Settings.h"
+
+#include <optional>
+
+using namespace ContactPrintout;
+
+namespace {
+
+// The notes start a little further in on the page of one contact than on the pages of all.
+constexpr int kNotesLeftOfOne = 280;
+constexpr int kNotesLeftOfAll = 250;
+constexpr int kNotesRightGap = 20;
+// The pages of all contacts start one inch in from the left and the top.
+constexpr int kOneInch = 1440;
+
+// Read when the command is given: 1 prints the notes, 2 does not, anything else does nothing.
+std::optional<bool> notesWanted(const Settings::FlagKey &flag)
+{
+    switch (Settings::readFlag(flag)) {
+    case Settings::FlagValue::One:
+        return true;
+    case Settings::FlagValue::Two:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ContactPrinting::ContactPrinting(PrintHost &host, PrinterChooser &chooser)
+    : m_host(host), m_chooser(chooser)
+{}
+
+ContactPrinting::Outcome ContactPrinting::printSelectedContact()
+{
+    if (m_host.entryText().isEmpty())
+        return Outcome::NoSelection;
+    const std::optional<bool> notes = notesWanted(Settings::kPrintNotesOfContact);
+    if (!notes)
+        return Outcome::NotAsked;
+    return *notes ? Print_Contact_Notes() : Print_Contact();
+}
+
+ContactPrinting::Outcome ContactPrinting::printAllContacts()
+{
+    const std::optional<bool> notes = notesWanted(Settings::kPrintNotesOfAll);
+    if (!notes)
+        return Outcome::NotAsked;
+    return *notes ? Print_All_Notes() : Print_All();
+}
+
+ContactPrinting::Outcome ContactPrinting::printSelected(bool withNotes)
+{
+    const ContactRecord contact = ContactStore().read(m_host.entryText());
+    return run(m_chooser.choosePrinter(), [&](PrintTarget &printer) {
+        m_host.setBusy(true);
+        printer.endLine();
+        setFieldFont(printer);
+        for (int i = 0; i < 4; ++i)
+            printer.printLine(kFiveSpaces);
+        printContactBlock(printer, contact);
+        if (withNotes) {
+            printNotesHeading(printer);
+            Print_Wrapped(printer, contact[ContactField::Notes], kNotesLeftOfOne, kNotesRightGap);
+        }
+        printer.endDocument();
+    });
+}
+
+ContactPrinting::Outcome ContactPrinting::printEvery(bool withNotes)
+{
+    return run(m_chooser.choosePrinter(), [&](PrintTarget &printer) {
+        const ContactStore store;
+        const int count = m_host.entryCount();
+        for (int i = 0; i < count; ++i) {
+            m_host.selectEntry(i);
+            const ContactRecord contact = store.read(m_host.entryText());
+            m_host.setBusy(true);
+            printer.endLine();
+            printer.setCurrentX(kOneInch);
+            printer.setCurrentY(kOneInch);
+            setFieldFont(printer);
+            // Only this first line starts an inch in; its end brings x back to the left edge.
+            printer.printLine(kFiveSpaces);
+            printContactBlock(printer, contact);
+            if (withNotes) {
+                printNotesHeading(printer);
+                Print_Wrapped(printer, contact[ContactField::Notes], kNotesLeftOfAll,
+                              kNotesRightGap);
+                // The first completes the notes' last line.
+                printer.printLine(kFiveSpaces);
+                printer.printLine(kFiveSpaces);
+            }
+            printer.endDocument();
+        }
+    });
+}
+
+ContactPrinting::Outcome ContactPrinting::run(PrintTarget *printer,
+                                              const std::function<void(PrintTarget &)> &body)
+{
+    if (!printer)
+        return Outcome::Cancelled;
+    Outcome outcome = Outcome::Printed;
+    try {
+        body(*printer);
+        printer->finish();
+    } catch (const PrintFailed &) {
+        printer->abort();
+        outcome = Outcome::Failed;
+    }
+    m_host.setBusy(false);
+    return outcome;
+}

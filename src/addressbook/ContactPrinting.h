@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class PrintTarget;
+class PrinterChooser;
+
+// What printing needs of the window whose contact list it prints.
+class PrintHost {
+public:
+    virtual ~PrintHost() = default;
+    // The text of the list's selected entry, the contact's file name; empty when none is selected.
+    virtual QString entryText() const = 0;
+    virtual int entryCount() const = 0;
+    // Selects the entry as a click on it would, with all a click does.
+    virtual void selectEntry(int index) = 0;
+    // The hourglass while a contact is being printed.
+    virtual void setBusy(bool busy) = 0;
+};
+
+// The Print and Print All Contacts commands: the contact's fields as labelled lines and, when the
+// settings say so, its notes word-wrapped below them. Each run asks for the printer first; cancel
+// prints nothing. Shows nothing itself: the window tells the user what the outcome calls for.
+class ContactPrinting {
+public:
+    enum class Outcome {
+        NoSelection, // Print with no entry selected: nothing was asked or printed
+        NotAsked,    // the print-notes setting is neither 1 nor 2: nothing happened
+        Cancelled,   // the print dialog was cancelled
+        Printed,
+        Failed, // the printer failed: the run stopped and its open document was dropped
+    };
+
+    ContactPrinting(PrintHost &host, PrinterChooser &chooser);
+
+    // The selected contact, with notes when "Checked2" is 1, without when it is 2.
+    Outcome printSelectedContact();
+    // Every contact in list order, one document each, with notes when "Checked3" is 1, without
+    // when it is 2. Leaves the last entry selected.
+    Outcome printAllContacts();
+
+    Outcome Print_Contact_Notes() { return printSelected(true); }
+    Outcome Print_Contact() { return printSelected(false); }
+    Outcome Print_All_Notes() { return printEvery(true); }
+    Outcome Print_All() { return printEvery(false); }
+
+private:
+    Outcome printSelected(bool withNotes);
+    Outcome printEvery(bool withNotes);
+    // Runs the body on the chosen printer; on a failure drops the open document. Either way the
+    // pointer is normal again afterwards.
+    Outcome run(PrintTarget *printer, const std::function<void(PrintTarget &)> &body);
+
+    PrintHost &m_host;
+    PrinterChooser &m_chooser;
+};

@@ -1,0 +1,75 @@
+#include "addressbook/PrintCommands.h"
+
+#include "addressbook/Address_Contact_Manager.h"
+#include "addressbook/ContactPrinting.h"
+#include "addressbook/PrinterTarget.h"
+#include "controls/MsgBox.h"
+#include "controls/XPButton.h"
+
+#include <QListWidget>
+
+namespace {
+
+// The main window as the printing sees it: its list and its mouse pointer.
+class WindowPrintHost : public PrintHost {
+public:
+    explicit WindowPrintHost(Address_Contact_Manager &window) : m_window(window) {}
+
+    QString entryText() const override { return m_window.entryText(); }
+    int entryCount() const override { return m_window.List1->count(); }
+    void selectEntry(int index) override
+    {
+        m_window.List1->setCurrentRow(index);
+        // The row may have been the current one already, which announces no change.
+        m_window.listClicked();
+    }
+    void setBusy(bool busy) override
+    {
+        if (busy)
+            m_window.setCursor(Qt::WaitCursor);
+        else
+            m_window.unsetCursor();
+    }
+
+private:
+    Address_Contact_Manager &m_window;
+};
+
+} // namespace
+
+PrintCommands::PrintCommands(Address_Contact_Manager *window)
+    : QObject(window), m_window(window), m_host(std::make_unique<WindowPrintHost>(*window))
+{
+    connect(window->XPButton_Print, &XPButton::Click, this, &PrintCommands::Print);
+    connect(window->XPButton_Print_All_Contacts, &XPButton::Click, this,
+            &PrintCommands::PrintAllContacts);
+}
+
+PrintCommands::~PrintCommands() = default;
+
+void PrintCommands::Print()
+{
+    if (ContactPrinting(*m_host, chooser()).printSelectedContact() ==
+        ContactPrinting::Outcome::NoSelection)
+        MsgBox::inform(QStringLiteral("Please highlight name to print out the details! "),
+                       MsgBox::Icon::Information, QStringLiteral(" Print Out Contact Details"),
+                       m_window);
+}
+
+void PrintCommands::PrintAllContacts()
+{
+    ContactPrinting(*m_host, chooser()).printAllContacts();
+}
+
+void PrintCommands::setPrinterChooser(std::unique_ptr<PrinterChooser> chooser)
+{
+    m_chooser = std::move(chooser);
+}
+
+PrinterChooser &PrintCommands::chooser()
+{
+    // Made at the first print: the printer it holds asks the system for its printers.
+    if (!m_chooser)
+        m_chooser = std::make_unique<PrintDialogChooser>(m_window);
+    return *m_chooser;
+}

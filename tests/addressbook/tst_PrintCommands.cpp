@@ -1,0 +1,165 @@
+#include "PrintSamples.h"
+#include "addressbook/PrintCommands.h"
+#include "controls/XPButton.h"
+#include "support/MainWindowFixture.h"
+#include "support/PrintRecorder.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Notes, at every printed line, the main window's pointer and selected entry.
+class WatchingRecorder : public PrintRecorder {
+public:
+    explicit WatchingRecorder(Address_Contact_Manager *window) : m_window(window) {}
+    void printLine(const QString &text) override
+    {
+        pointers.append(m_window->cursor().shape());
+        entries.append(m_window->entryText());
+        PrintRecorder::printLine(text);
+    }
+
+    QList<Qt::CursorShape> pointers;
+    QStringList entries;
+
+private:
+    Address_Contact_Manager *m_window;
+};
+
+// The main window on three contacts, its print dialog replaced by one that answers with the
+// recorder.
+struct PrintFixture {
+    explicit PrintFixture(const char *checked2, const char *checked3)
+        : main({"Alice Jones", "Bob Smith", "Carol White"}), recorder(main.window)
+    {
+        main.folder.writeSettings(printFlags(checked2, checked3));
+        auto scripted = std::make_unique<ScriptedPrinterChooser>(&recorder);
+        chooser = scripted.get();
+        commands()->setPrinterChooser(std::move(scripted));
+    }
+    PrintCommands *commands() const { return main.window->findChild<PrintCommands *>(); }
+    bool pointerIsNormal() const { return main.window->cursor().shape() == Qt::ArrowCursor; }
+
+    MainWindowFixture main;
+    WatchingRecorder recorder;
+    ScriptedPrinterChooser *chooser = nullptr;
+};
+
+} // namespace
+
+class tst_PrintCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printWithoutSelectionShowsTheMessage();
+    void printPrintsTheSelectedContact();
+    void printAllSelectsEveryEntryInTurn();
+    void failureBringsThePointerBack();
+    void cancelInTheSystemDialog();
+};
+
+void tst_PrintCommands::printWithoutSelectionShowsTheMessage()
+{
+    PrintFixture f("1", "1");
+    f.main.window->Contacts(); // Print is enabled now, with no entry selected
+    QVERIFY(f.main.window->XPButton_Print->isEnabled());
+
+    MainWindowFixture::click(f.main.window->XPButton_Print);
+
+    const MsgBox::Box expected{"Please highlight name to print out the details! ",
+                               " Print Out Contact Details", MsgBox::Icon::Information,
+                               MsgBox::Buttons::Ok, MsgBox::Answer::Ok};
+    QCOMPARE(f.main.boxes.boxes(), QList<MsgBox::Box>{expected});
+    QCOMPARE(f.chooser->shown, 0);
+    QVERIFY(f.recorder.items().isEmpty());
+}
+
+void tst_PrintCommands::printPrintsTheSelectedContact()
+{
+    PrintFixture f("2", "1");
+    f.main.select("Bob Smith");
+
+    MainWindowFixture::click(f.main.window->XPButton_Print);
+
+    QCOMPARE(f.chooser->shown, 1);
+    QCOMPARE(f.recorder.documentsEnded(), 1);
+    const QStringList lines = f.recorder.lines(0);
+    QCOMPARE(lines.size(), 31); // the empty line, four of five blanks, the 26 rows; no notes
+    QCOMPARE(lines[5], QString("@0      Name:  Bob"));
+    QCOMPARE(lines[7], QString("@0      Surname:  Smith"));
+    QVERIFY(f.recorder.pointers.size() == 31 &&
+            f.recorder.pointers.count(Qt::WaitCursor) == f.recorder.pointers.size());
+    QVERIFY(f.pointerIsNormal());
+    QVERIFY(f.main.boxes.boxes().isEmpty());
+}
+
+void tst_PrintCommands::printAllSelectsEveryEntryInTurn()
+{
+    PrintFixture f("1", "2");
+    QVERIFY(!f.main.window->XPButton_Print->isEnabled());
+
+    MainWindowFixture::click(f.main.window->XPButton_Print_All_Contacts);
+
+    QCOMPARE(f.chooser->shown, 1);
+    QCOMPARE(f.recorder.documentsEnded(), 3);
+    const QStringList names{"Alice", "Bob", "Carol"};
+    const QStringList entries{"Alice Jones", "Bob Smith", "Carol White"};
+    for (int doc = 0; doc < 3; ++doc) {
+        QCOMPARE(f.recorder.lines(doc).at(2), "@0      Name:  " + names[doc]);
+        // Each contact is printed while its own entry is the selected one.
+        QCOMPARE(f.recorder.entries.at(doc * 28), entries[doc]);
+    }
+    QCOMPARE(f.main.window->List1->currentRow(), 2);
+    QCOMPARE(f.main.window->entryText(), QString("Carol White"));
+    // As after a click on the entry.
+    for (XPButton *b : {f.main.window->XPButton_View, f.main.window->XPButton_Edit,
+                        f.main.window->XPButton_Delete, f.main.window->XPButton_Print})
+        QVERIFY(b->isEnabled());
+    QCOMPARE(f.recorder.pointers.count(Qt::WaitCursor), f.recorder.pointers.size());
+    QVERIFY(f.pointerIsNormal());
+}
+
+void tst_PrintCommands::failureBringsThePointerBack()
+{
+    PrintFixture f("2", "2");
+    f.recorder.failAfter(40); // in the middle of the second contact
+
+    MainWindowFixture::click(f.main.window->XPButton_Print_All_Contacts);
+
+    QCOMPARE(f.recorder.aborted(), 1);
+    QCOMPARE(f.recorder.documentsEnded(), 1);
+    QCOMPARE(f.main.window->entryText(), QString("Bob Smith"));
+    QVERIFY(f.pointerIsNormal());
+    QVERIFY(f.main.boxes.boxes().isEmpty());
+}
+
+void tst_PrintCommands::cancelInTheSystemDialog()
+{
+    MainWindowFixture main({"Alice Jones"});
+    main.folder.writeSettings(printFlags("1", "1"));
+    main.select("Alice Jones");
+    // Waits for the dialog to come up, then cancels it.
+    bool dialogSeen = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            poll.stop();
+            dialog->reject();
+        }
+    });
+    poll.start(10);
+
+    MainWindowFixture::click(main.window->XPButton_Print);
+
+    QVERIFY(dialogSeen);
+    QCOMPARE(main.window->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(main.boxes.boxes().isEmpty());
+}
+
+QTEST_MAIN(tst_PrintCommands)
+#include "tst_PrintCommands.moc"
