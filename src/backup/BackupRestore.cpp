@@ -106,8 +106,7 @@ void BackupRestore::buildControls(const QPixmap &logo)
                        .text = QStringLiteral("Backup - Restore"),
                        .font = kHeadingFont,
                        .color = Qt::white,
-                       .align = Qt::AlignHCenter,
-                       .backColor = kNavy});
+                       .align = Qt::AlignHCenter});
 
     Shape3 = addShape({.name = "Shape3", .place = {120, 960, 7215, 4095}, .border = Qt::white});
     Shape1 = addShape({.name = "Shape1",
@@ -162,6 +161,7 @@ void BackupRestore::buildControls(const QPixmap &logo)
         palette.setColor(QPalette::Window, kLightYellow);
         palette.setColor(QPalette::WindowText, kNavy);
         button->setPalette(palette);
+        button->setBackgroundRole(QPalette::Window); // a button's own role is the grey face
         button->setAutoFillBackground(true);
         return button;
     };
@@ -247,6 +247,7 @@ void BackupRestore::browseRestore()
 {
     Drive2->refresh();
     Drive2->show();
+    Dir1->setPath(Dir1->path()); // folders made since the list was filled, a backup's included
     Dir1->show();
     Dir1->resize(Dir1->width(), twipsToPx(kOpenFolderListHeight));
     // The open list lies over the destination box; OK stands on the list's lower right corner.

@@ -237,6 +237,15 @@ void tst_BackupRestore::loadLook()
         QCOMPARE(option->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         QCOMPARE(option->font().pointSizeF(), 9.75);
     }
+    // Painted as they are set: the options on light yellow, the heading over the strip's white
+    // outline without hiding it.
+    for (QRadioButton *option : {window->Option_Backup, window->Option_Restore}) {
+        const QImage face = option->grab().toImage();
+        QCOMPARE(face.pixelColor(face.width() - 2, face.height() / 2), QColor(255, 255, 192));
+    }
+    const QImage whole = window->grab().toImage();
+    QCOMPARE(whole.pixelColor(window->Label3->geometry().center().x(), twipsToPx(120 + 615) - 1),
+             QColor(Qt::white));
     QCOMPARE(window->Option_Backup->text(), QStringLiteral("Backup"));
     QCOMPARE(window->Option_Restore->text(), QStringLiteral("Restore"));
     QCOMPARE(window->Image3->toolTip(), QStringLiteral(" Move "));
@@ -386,7 +395,11 @@ void tst_BackupRestore::restoreBrowseTakesTheChosenFolder()
     QVERIFY(QDir().mkpath(saved));
     BackupRestore *w = open();
     click(w->Option_Restore);
+    // A folder made since the window opened, as a backup makes one, is listed.
+    QVERIFY(QDir(m_home->path()).mkdir(QStringLiteral("Made later")));
     click(w->XPButton_Restore_Browse);
+    QCOMPARE(w->Dir1->currentItem()->childCount(), 1);
+    QCOMPARE(w->Dir1->currentItem()->child(0)->text(0), QStringLiteral("Made later"));
     QVERIFY(w->Drive2->isVisible() && w->Dir1->isVisible() && w->XPButton_Ok->isVisible());
     QVERIFY(w->XPButton_Restore_Browse->isVisible());
     QCOMPARE(w->Dir1->height(), twipsToPx(2000));
