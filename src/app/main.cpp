@@ -1,25 +1,22 @@
+#include "addressbook/Address_Contact_Manager.h"
 #include "controls/Fonts.h"
+#include "controls/WindowLifetime.h"
 #include "storage/ContactStore.h"
 #include "storage/Settings.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dalvor Contact Manager"));
     installFontSubstitutions();
+    endProgramWhenNoWindowOpen();
 
     // A new installation gets its data folder and default settings.
-    ContactStore store;
-    store.ensureDataFolder();
+    ContactStore().ensureDataFolder();
     Settings::writeDefaultsIfMissing();
 
-    QLabel placeholder(
-        QStringLiteral("Dalvor Contact Manager: %1 contacts").arg(store.list().size()));
-    placeholder.resize(480, 120);
-    placeholder.setAlignment(Qt::AlignCenter);
-    placeholder.show();
+    (new Address_Contact_Manager)->show();
     return QApplication::exec();
 }

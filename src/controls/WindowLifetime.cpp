@@ -64,11 +64,13 @@ void endProgramWhenNoWindowOpen(std::function<void()> onEnd)
     qApp->installEventFilter(watcher());
 }
 
-void closeAllWindows()
+void closeAllWindows(QWidget *last)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QPointer<QWidget> window : windows) {
-        if (window && qobject_cast<BorderlessWindow *>(window.data()))
+        if (window && window != last && qobject_cast<BorderlessWindow *>(window.data()))
             window->close();
     }
+    if (last)
+        last->close();
 }

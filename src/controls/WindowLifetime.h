@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
@@ -24,5 +25,6 @@ template <class Window, class Create> Window *showOnce(QPointer<Window> &slot, C
 // means (QCoreApplication::quit unless a test says otherwise).
 void endProgramWhenNoWindowOpen(std::function<void()> onEnd = {});
 
-// Closes every open window of the program in turn; the program then ends.
-void closeAllWindows();
+// Closes every open window of the program in turn, last (when given) after all others; the
+// program then ends.
+void closeAllWindows(QWidget *last = nullptr);

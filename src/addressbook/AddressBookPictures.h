@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QCursor>
+#include <QPixmap>
+
+// The address book's own pictures, drawn for this program.
+
+// The program's emblem: a card of the address book with a tab and three written lines.
+QPixmap addressBookEmblem(int size, bool backCard = false);
+// The picture that opens the About window, and the pointer shown over it.
+QPixmap aboutPicture(int size);
+QCursor aboutPointer();
+// The two decorations of the list's side column: an open address book and a telephone.
+QPixmap addressBookPicture(QSize size);
+QPixmap telephonePicture(QSize size);

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "controls/BorderlessWindow.h"
+#include "storage/ContactRecord.h"
+#include "storage/ContactStore.h"
+
+#include <array>
+
+class ImageControl;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class ShapeControl;
+class XPButton;
+
+// The address book: the sorted list of contacts and, in its place, the fields of one contact.
+// Four modes (list, contact view, contact edit, new contact) exist only as the state of the
+// controls. The controls are public, as the parts the command classes work with; each family of
+// commands (editing, printing, the windows it opens) lives in a class of its own.
+class Address_Contact_Manager : public BorderlessWindow {
+    Q_OBJECT
+
+public:
+    explicit Address_Contact_Manager(QWidget *parent = nullptr);
+
+    // The text of the selected list entry, which names the contact's file; empty when none is
+    // selected.
+    QString entryText() const;
+    ContactStore &store() { return m_store; }
+
+    void Start_Show();
+    void Start_Hide();
+    void LockFields();
+    void LoadContact();
+    void LoadContactForEdit();
+    void ShowContact();
+
+    // List1's click: enables the commands that work on a contact.
+    void listClicked();
+    // Back to list mode, dropping whatever the field boxes hold; the list is sorted again.
+    void Contacts();
+    // Sorts the list; the selected contact stays selected.
+    void sortList();
+    // Close and Exit: every open window of the program is closed, this one last; the program
+    // ends. Nothing is asked and nothing is saved.
+    void Exit();
+
+    // The field boxes in the order of ContactField (Name to WebSite), and their labels.
+    const std::array<QLineEdit *, kMainFieldCount> &fieldBoxes() const { return m_fieldBoxes; }
+    QLineEdit *fieldBox(ContactField field) const;
+    void setFieldBoxesShown(bool shown);
+    void setFieldBoxesEditable(bool editable);
+    void clearFieldBoxes();
+    // Name and surname boxes: read-only on light yellow while a stored contact is edited.
+    void setNameBoxesLocked(bool locked);
+    void setWebSiteBoxBeside(bool besideHttpLabel);
+
+    // The controls, named as the window's design names them.
+    QLabel *Label1 = nullptr;
+    ImageControl *Image1 = nullptr;
+    ImageControl *Image2 = nullptr;
+    ImageControl *Image3 = nullptr;
+    ImageControl *Image4 = nullptr;
+    ImageControl *Image5 = nullptr;
+    ImageControl *Image6 = nullptr;
+    ImageControl *Image7 = nullptr;
+    ImageControl *Image8 = nullptr;
+    ShapeControl *Shape1 = nullptr;
+    ShapeControl *Shape2 = nullptr;
+    ShapeControl *Shape3 = nullptr;
+    ShapeControl *Shape4 = nullptr;
+    ShapeControl *Shape5 = nullptr;
+    QListWidget *List1 = nullptr;
+
+    XPButton *XPButton_Contacts = nullptr;
+    XPButton *XPButton_View = nullptr;
+    XPButton *XPButton_Print = nullptr;
+    XPButton *XPButton_Edit = nullptr;
+    XPButton *XPButton_Delete = nullptr;
+    XPButton *XPButton_New = nullptr;
+    XPButton *XPButton_Add = nullptr;
+    XPButton *XPButton_Save = nullptr;
+    XPButton *XPButton_Exit = nullptr;
+    XPButton *XPButton_Phone = nullptr;
+    XPButton *XPButton_Mobile = nullptr;
+    XPButton *XPButton_Email = nullptr;
+    XPButton *XPButton_Web_Site = nullptr;
+    XPButton *XPButton_Notes = nullptr;
+    XPButton *XPButton_Print_All_Contacts = nullptr;
+    XPButton *XPButton_Back_Rest = nullptr;
+    XPButton *XPButton_Settings = nullptr;
+
+    QLabel *Label_Name = nullptr;
+    QLabel *Label_Surname = nullptr;
+    QLabel *Label_Company = nullptr;
+    QLabel *Label_Address = nullptr;
+    QLabel *Label_Town = nullptr;
+    QLabel *Label_County = nullptr;
+    QLabel *Label_Post_Code = nullptr;
+    QLabel *Label_Phone = nullptr;
+    QLabel *Label_Fax = nullptr;
+    QLabel *Label_Mobile = nullptr;
+    QLabel *Label_Email = nullptr;
+    QLabel *Label_Web_Site = nullptr;
+    QLabel *Label_http = nullptr;
+
+    QLineEdit *Text_Name = nullptr;
+    QLineEdit *Text_SurName = nullptr;
+    QLineEdit *Text_Company = nullptr;
+    QLineEdit *Text_Address_1 = nullptr;
+    QLineEdit *Text_Address_2 = nullptr;
+    QLineEdit *Text_Town = nullptr;
+    QLineEdit *Text_County = nullptr;
+    QLineEdit *Text_Post_Code = nullptr;
+    QLineEdit *Text_Email = nullptr;
+    QLineEdit *Text_Phone = nullptr;
+    QLineEdit *Text_Mobile = nullptr;
+    QLineEdit *Text_Fax = nullptr;
+    QLineEdit *Text_Web_Site = nullptr;
+
+    // Kept out of sight below the window: the printing uses them.
+    QLineEdit *Text1 = nullptr;
+    QLabel *Label_Notes2 = nullptr;
+
+protected:
+    void closeAction() override { Exit(); }
+
+private:
+    // Title strip, panels, pictures and labels.
+    void buildScenery();
+    // The list, the buttons and the field boxes.
+    void buildControls();
+    void Load();
+    QList<QWidget *> sideSet() const;
+    QList<QLabel *> fieldLabels() const;
+    void fillFieldBoxes(const ContactRecord &record);
+
+    ContactStore m_store;
+    std::array<QLineEdit *, kMainFieldCount> m_fieldBoxes{};
+};

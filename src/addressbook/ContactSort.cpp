@@ -1,0 +1,30 @@
+#include "addressbook/ContactSort.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <numeric>
+
+std::vector<qsizetype> contactSortOrder(const QStringList &names)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // A stable sort gives the order that exchanging unordered neighbours over and over would
+    // give, in n log n comparisons. (Sort keys would be no faster here, and in the C locale they
+    // ignore the case setting.)
+    std::vector<qsizetype> order(names.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return collator.compare(names[a], names[b]) < 0;
+    });
+    return order;
+}
+
+QStringList sortedContactNames(const QStringList &names)
+{
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const qsizetype i : contactSortOrder(names))
+        sorted.append(names[i]);
+    return sorted;
+}

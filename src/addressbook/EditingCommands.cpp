@@ -1,0 +1,188 @@
+#include "addressbook/EditingCommands.h"
+
+#include "addressbook/Address_Contact_Manager.h"
+#include "controls/MsgBox.h"
+#include "controls/XPButton.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+using MsgBox::Icon;
+
+const QString kHighlightTitle = QStringLiteral(" Highlight Name");
+
+void inform(const QString &text, const QString &title, QWidget *parent)
+{
+    MsgBox::inform(text, Icon::Information, title, parent);
+}
+
+// A failed write or delete must not pass for a success: the user is told what and why.
+QString failureText(const QString &what, const QString &contact, const QString &reason)
+{
+    return QStringLiteral("%1 %2 failed: %3. ").arg(what, contact, reason);
+}
+
+ContactRecord recordFromBoxes(const Address_Contact_Manager &window)
+{
+    ContactRecord record;
+    for (std::size_t i = 0; i < kMainFieldCount; ++i)
+        record.values[i] = window.fieldBoxes()[i]->text();
+    return record;
+}
+
+} // namespace
+
+EditingCommands::EditingCommands(Address_Contact_Manager *window)
+    : QObject(window), m_window(window)
+{
+    connect(window->XPButton_View, &XPButton::Click, this, &EditingCommands::View);
+    connect(window->XPButton_Edit, &XPButton::Click, this, &EditingCommands::Edit);
+    connect(window->XPButton_New, &XPButton::Click, this, &EditingCommands::New);
+    connect(window->XPButton_Add, &XPButton::Click, this, &EditingCommands::Add);
+    connect(window->XPButton_Save, &XPButton::Click, this, &EditingCommands::Save);
+    connect(window->XPButton_Delete, &XPButton::Click, this, &EditingCommands::Delete);
+    connect(window->XPButton_Contacts, &XPButton::Click, window,
+            &Address_Contact_Manager::Contacts);
+    connect(window->XPButton_Exit, &XPButton::Click, window, &Address_Contact_Manager::Exit);
+    // Every change of the name, typed or made by the program, makes Add available.
+    connect(window->Text_Name, &QLineEdit::textChanged, window->XPButton_Add,
+            [window] { window->XPButton_Add->setEnabled(true); });
+}
+
+void EditingCommands::View()
+{
+    if (m_window->entryText().isEmpty()) {
+        inform(QStringLiteral("Please highlight name to view! "), kHighlightTitle, m_window);
+        return;
+    }
+    m_window->Start_Hide();
+    m_window->ShowContact();
+}
+
+void EditingCommands::showEditableFields()
+{
+    m_window->setFieldBoxesShown(true);
+    m_window->setFieldBoxesEditable(true);
+    m_window->setWebSiteBoxBeside(true);
+}
+
+void EditingCommands::Edit()
+{
+    if (m_window->entryText().isEmpty()) {
+        inform(QStringLiteral("Please highlight name to edit! "), kHighlightTitle, m_window);
+        return;
+    }
+    Address_Contact_Manager &w = *m_window;
+    w.Start_Hide();
+    for (XPButton *b :
+         {w.XPButton_Delete, w.XPButton_New, w.XPButton_Edit, w.XPButton_View, w.XPButton_Print})
+        b->setEnabled(false);
+    w.XPButton_Save->show();
+    placeTwips(w.XPButton_Save, 600, 5760, 1335, 375);
+    showEditableFields();
+    w.List1->hide();
+    w.XPButton_Contacts->setEnabled(true);
+    w.LoadContactForEdit();
+}
+
+void EditingCommands::New()
+{
+    Address_Contact_Manager &w = *m_window;
+    w.Start_Hide();
+    w.setNameBoxesLocked(false);
+    for (XPButton *b :
+         {w.XPButton_Edit, w.XPButton_Delete, w.XPButton_New, w.XPButton_View, w.XPButton_Print})
+        b->setEnabled(false);
+    w.List1->hide();
+    showEditableFields();
+    w.XPButton_Contacts->setEnabled(true);
+    w.XPButton_Add->show();
+}
+
+void EditingCommands::Add()
+{
+    Address_Contact_Manager &w = *m_window;
+    const QString given = w.Text_Name->text();
+    const QString surname = w.Text_SurName->text();
+    const QString entry = given + u' ' + surname;
+
+    if (given.isEmpty()) {
+        inform(QStringLiteral("Please enter name"), QStringLiteral(" Enter Name"), &w);
+        return;
+    }
+    if (surname.isEmpty()) {
+        inform(QStringLiteral("Please enter surname"), QStringLiteral(" Enter Surname"), &w);
+        return;
+    }
+    if (!ContactStore::isAllowedInFileName(given) || !ContactStore::isAllowedInFileName(surname)) {
+        inform(QStringLiteral("A name or surname cannot hold any of these characters: %1 ")
+                   .arg(ContactStore::forbiddenCharacters()),
+               QStringLiteral(" Add Name: ") + entry, &w);
+        return;
+    }
+    const QString fileName = ContactStore::fileNameFor(given, surname);
+    if (w.store().exists(fileName)) {
+        inform(QStringLiteral(" Name ") + entry +
+                   QStringLiteral(" already in the contact manager !"),
+               QStringLiteral(" Add Name: ") + entry, &w);
+        return;
+    }
+    // Written before the entry is listed, so a contact that could not be saved is never shown.
+    const StoreResult written = w.store().write(fileName, recordFromBoxes(w));
+    if (!written.ok()) {
+        inform(failureText(QStringLiteral("Adding"), entry, written.reason),
+               QStringLiteral(" Add Name: ") + entry, &w);
+        return;
+    }
+    w.List1->addItem(entry);
+    w.clearFieldBoxes();
+    w.Contacts();
+}
+
+void EditingCommands::Save()
+{
+    Address_Contact_Manager &w = *m_window;
+    const QString fileName = ContactStore::fileNameFor(w.Text_Name->text(), w.Text_SurName->text());
+    const StoreResult written = w.store().write(fileName, recordFromBoxes(w));
+    if (!written.ok()) {
+        // The edits stay in the boxes, so the user can try again.
+        inform(failureText(QStringLiteral("Saving"), fileName, written.reason),
+               QStringLiteral(" Save Contact"), &w);
+        return;
+    }
+    w.clearFieldBoxes();
+    w.setNameBoxesLocked(false);
+    w.Contacts();
+}
+
+void EditingCommands::Delete()
+{
+    Address_Contact_Manager &w = *m_window;
+    const QString entry = w.entryText();
+    if (entry.isEmpty()) {
+        inform(QStringLiteral("Please highlight name to delete! "), kHighlightTitle, &w);
+        return;
+    }
+    if (MsgBox::ask(QStringLiteral("Delete ") + entry +
+                        QStringLiteral(" from your address  book? "),
+                    Icon::None, QStringLiteral(" Comfirm Delete: ") + entry, MsgBox::Answer::Yes,
+                    &w) != MsgBox::Answer::Yes)
+        return;
+
+    // A file that is gone already leaves only its entry to remove; one that stays keeps it.
+    const StoreResult removed = w.store().remove(entry);
+    if (!removed.ok()) {
+        inform(failureText(QStringLiteral("Deleting"), entry, removed.reason),
+               QStringLiteral(" Comfirm Delete: ") + entry, &w);
+        return;
+    }
+    delete w.List1->takeItem(w.List1->row(w.List1->selectedItems().first()));
+    w.List1->clearSelection();
+    w.List1->setCurrentRow(-1);
+    if (w.List1->count() == 0) {
+        for (XPButton *b : {w.XPButton_Delete, w.XPButton_Edit, w.XPButton_View})
+            b->setEnabled(false);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class Address_Contact_Manager;
+
+// View, Edit, New, Add, Save and Delete, and the name box's change: the only commands besides the
+// notes window that create, rewrite and remove contact files.
+class EditingCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit EditingCommands(Address_Contact_Manager *window);
+
+    void View();
+    void Edit();
+    void New();
+    void Add();
+    void Save();
+    void Delete();
+
+private:
+    // Shows the boxes editable with the web address beside its "http://" label.
+    void showEditableFields();
+
+    Address_Contact_Manager *m_window;
+};

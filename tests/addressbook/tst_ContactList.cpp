@@ -1,0 +1,133 @@
+#include "addressbook/ContactSort.h"
+#include "controls/BorderlessWindow.h"
+#include "controls/ImageControl.h"
+#include "controls/WindowLifetime.h"
+#include "controls/XPButton.h"
+#include "support/MainWindowFixture.h"
+
+#include <QListWidget>
+#include <QTest>
+
+class tst_ContactList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sortOrder_data();
+    void sortOrder();
+    void startUpListsTheDataFolderSorted();
+    void emptyFolderLeavesOnlyNew();
+    void clickEnablesContactCommands();
+    void moreThan32767Contacts();
+    void contactsSortsAndKeepsTheSelectedContact();
+    void closeAndExitEndTheProgram_data();
+    void closeAndExitEndTheProgram();
+};
+
+void tst_ContactList::sortOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("letter case is ignored")
+        << QStringList{"bob smith", "Alice Jones", "alice adams"}
+        << QStringList{"alice adams", "Alice Jones", "bob smith"};
+    QTest::newRow("equal but for case keep their order")
+        << QStringList{"b", "ann lee", "Ann Lee", "a", "ANN LEE"}
+        << QStringList{"a", "ann lee", "Ann Lee", "ANN LEE", "b"};
+    QTest::newRow("nothing") << QStringList{} << QStringList{};
+    QTest::newRow("one") << QStringList{"x"} << QStringList{"x"};
+}
+
+void tst_ContactList::sortOrder()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    QCOMPARE(sortedContactNames(names), sorted);
+}
+
+void tst_ContactList::startUpListsTheDataFolderSorted()
+{
+    MainWindowFixture f({"bob smith", "Alice Jones", "alice adams"});
+    f.folder.writeContact("notes.txt", "plain text\r\n");
+    QDir(f.folder.dataFolder()).mkdir("a folder");
+    f.open();
+    QCOMPARE(f.entries(), (QStringList{"alice adams", "Alice Jones", "bob smith", "notes.txt"}));
+    QCOMPARE(f.window->entryText(), QString());
+    for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Print, f.window->XPButton_Edit,
+                        f.window->XPButton_Delete})
+        QVERIFY(!b->isEnabled());
+    QVERIFY(f.window->XPButton_New->isEnabled());
+}
+
+void tst_ContactList::emptyFolderLeavesOnlyNew()
+{
+    MainWindowFixture f;
+    QCOMPARE(f.window->List1->count(), 0);
+    f.click(f.window->XPButton_New);
+    f.click(f.window->XPButton_Contacts);
+    QVERIFY(f.window->XPButton_New->isEnabled());
+    for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Edit, f.window->XPButton_Delete,
+                        f.window->XPButton_Contacts})
+        QVERIFY(!b->isEnabled());
+}
+
+void tst_ContactList::clickEnablesContactCommands()
+{
+    MainWindowFixture f({"Ann Lee", "Bob Ray"});
+    f.select("Bob Ray");
+    QCOMPARE(f.window->entryText(), QString("Bob Ray"));
+    for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Print, f.window->XPButton_Edit,
+                        f.window->XPButton_Delete, f.window->XPButton_Print_All_Contacts})
+        QVERIFY(b->isEnabled());
+    QVERIFY(!f.window->XPButton_Contacts->isEnabled());
+}
+
+void tst_ContactList::moreThan32767Contacts()
+{
+    MainWindowFixture f;
+    constexpr int kContacts = 32800;
+    for (int i = 0; i < kContacts; ++i)
+        TempAppFolder::writeFile(
+            f.folder.contactPath(QStringLiteral("c%1 x").arg(i, 5, 10, QChar('0'))), QByteArray());
+    f.open();
+    QCOMPARE(f.window->List1->count(), kContacts);
+    QCOMPARE(f.window->List1->item(kContacts - 1)->text(), QString("c32799 x"));
+}
+
+void tst_ContactList::contactsSortsAndKeepsTheSelectedContact()
+{
+    MainWindowFixture f({"Bob Ray", "Dan Fox"});
+    f.select("Dan Fox");
+    f.window->List1->addItem("Al Moe"); // as Add puts a new entry at the end
+    f.window->Contacts();
+    QCOMPARE(f.entries(), (QStringList{"Al Moe", "Bob Ray", "Dan Fox"}));
+    QCOMPARE(f.window->entryText(), QString("Dan Fox"));
+}
+
+void tst_ContactList::closeAndExitEndTheProgram_data()
+{
+    QTest::addColumn<bool>("byExitButton");
+    QTest::newRow("Close image") << false;
+    QTest::newRow("Exit button") << true;
+}
+
+void tst_ContactList::closeAndExitEndTheProgram()
+{
+    QFETCH(bool, byExitButton);
+    int ends = 0;
+    endProgramWhenNoWindowOpen([&] { ++ends; });
+    MainWindowFixture f({"Ann Lee"});
+    QPointer<BorderlessWindow> other =
+        new BorderlessWindow({.name = "frmNotes", .width = 3000, .height = 2000});
+    other->show();
+
+    if (byExitButton)
+        f.click(f.window->XPButton_Exit);
+    else
+        QTest::mouseClick(f.window->Image1, Qt::LeftButton);
+    QTRY_VERIFY(other.isNull());
+    QTRY_VERIFY(f.window.isNull());
+    QTRY_COMPARE(ends, 1);
+}
+
+QTEST_MAIN(tst_ContactList)
+#include "tst_ContactList.moc"

@@ -1,0 +1,309 @@
+#include "controls/XPButton.h"
+#include "support/MainWindowFixture.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using MsgBox::Answer;
+using MsgBox::Box;
+using MsgBox::Buttons;
+using MsgBox::Icon;
+
+namespace {
+
+Box info(const QString &text, const QString &title)
+{
+    return {text, title, Icon::Information, Buttons::Ok, Answer::Ok};
+}
+
+void typeContact(MainWindowFixture &f, const QString &given, const QString &surname)
+{
+    f.click(f.window->XPButton_New);
+    QTest::keyClicks(f.window->Text_Name, given);
+    QTest::keyClicks(f.window->Text_SurName, surname);
+}
+
+} // namespace
+
+class tst_EditingCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messages_data();
+    void messages();
+    void addWritesThirteenSectionsAndListsTheContact();
+    void addTrimsTheGivenNameForTheFileOnly_data();
+    void addTrimsTheGivenNameForTheFileOnly();
+    void addOfAnExistingContactThenAnotherSurname();
+    void saveKeepsNotes();
+    void deleteAsksFirst();
+    void deleteOfAFileAlreadyGone();
+    void deleteRemovesOnlyItsOwnFile();
+    void failedAddKeepsTheNewContact();
+    void failedSaveKeepsTheEdits();
+    void failedDeleteKeepsTheEntry();
+};
+
+void tst_EditingCommands::messages_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<Box>("expected");
+    const QString highlight(" Highlight Name");
+    QTest::newRow("View without a selection")
+        << "View"
+        << ""
+        << "" << info("Please highlight name to view! ", highlight);
+    QTest::newRow("Edit without a selection")
+        << "Edit"
+        << ""
+        << "" << info("Please highlight name to edit! ", highlight);
+    QTest::newRow("Delete without a selection")
+        << "Delete"
+        << ""
+        << "" << info("Please highlight name to delete! ", highlight);
+    QTest::newRow("Add without a name, surname empty too")
+        << "Add"
+        << ""
+        << "" << info("Please enter name", " Enter Name");
+    QTest::newRow("Add without a surname") << "Add"
+                                           << "Ann"
+                                           << "" << info("Please enter surname", " Enter Surname");
+    QTest::newRow("Add of a contact that exists")
+        << "Add"
+        << "Ann"
+        << "Lee" << info(" Name Ann Lee already in the contact manager !", " Add Name: Ann Lee");
+    QTest::newRow("Add keeps the typed blank in the message")
+        << "Add"
+        << "Ann "
+        << "Lee" << info(" Name Ann  Lee already in the contact manager !", " Add Name: Ann  Lee");
+    QTest::newRow("Add of a name a file cannot hold")
+        << "Add"
+        << "Ann"
+        << "Lee/Ray"
+        << info("A name or surname cannot hold any of these characters: \\ / : * ? \" < > | ",
+                " Add Name: Ann Lee/Ray");
+}
+
+void tst_EditingCommands::messages()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, given);
+    QFETCH(QString, surname);
+    QFETCH(Box, expected);
+    MainWindowFixture f({"Ann Lee"});
+    Address_Contact_Manager &w = *f.window;
+    // The commands are enabled whether or not an entry is selected, after the Contacts command.
+    f.select("Ann Lee");
+    f.click(w.XPButton_View);
+    f.click(w.XPButton_Contacts);
+    w.List1->clearSelection();
+    const QByteArray fileBefore = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
+
+    if (command == "Add") {
+        typeContact(f, given, surname);
+        f.click(w.XPButton_Add);
+        QVERIFY(w.XPButton_Add->isVisible()); // still in new contact mode
+        QCOMPARE(w.Text_Name->text(), given);
+    } else {
+        f.click(command == "View"   ? w.XPButton_View
+                : command == "Edit" ? w.XPButton_Edit
+                                    : w.XPButton_Delete);
+        QVERIFY(w.List1->isVisible());
+    }
+    QCOMPARE(f.boxes.boxes(), QList<Box>{expected});
+    QCOMPARE(f.entries(), QStringList{"Ann Lee"});
+    QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList{"Ann Lee"});
+    QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), fileBefore);
+}
+
+void tst_EditingCommands::addWritesThirteenSectionsAndListsTheContact()
+{
+    MainWindowFixture f({"Bob Ray", "Dan Fox"});
+    typeContact(f, "Cy", "Moe");
+    QTest::keyClicks(f.window->Text_Phone, "0123");
+    QTest::keyClicks(f.window->Text_Web_Site, "moe.example");
+    f.click(f.window->XPButton_Add);
+
+    QCOMPARE(f.boxes.count(), 0);
+    QCOMPARE(f.entries(), (QStringList{"Bob Ray", "Cy Moe", "Dan Fox"}));
+    QVERIFY(f.window->List1->isVisible());
+    QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Cy Moe")),
+             crlfLines({"[Name]",        "Name=Cy",
+                        "[Surname]",     "SurName=Moe",
+                        "[Company]",     "Company=",
+                        "[Address1]",    "Address1=",
+                        "[Address2]",    "Address2=",
+                        "[Town]",        "Town=",
+                        "[County]",      "County=",
+                        "[PostCode]",    "PostCode=",
+                        "[Email]",       "Email=",
+                        "[Phone]",       "Phone=0123",
+                        "[MobilePhone]", "MobilePhone=",
+                        "[Fax]",         "Fax=",
+                        "[WebSite]",     "WebSite=moe.example"}));
+}
+
+void tst_EditingCommands::addTrimsTheGivenNameForTheFileOnly_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("blanks around the given name") << "  Ann "
+                                                  << "Ann Lee"
+                                                  << "  Ann  Lee";
+    QTest::newRow("given name of blanks only") << "  "
+                                               << " Lee"
+                                               << "   Lee";
+}
+
+void tst_EditingCommands::addTrimsTheGivenNameForTheFileOnly()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, fileName);
+    QFETCH(QString, entry);
+    MainWindowFixture f;
+    typeContact(f, given, "Lee");
+    f.click(f.window->XPButton_Add);
+    QCOMPARE(f.boxes.count(), 0);
+    QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList{fileName});
+    QCOMPARE(f.entries(), QStringList{entry});
+
+    // The exists test uses the trimmed name as well.
+    typeContact(f, given.trimmed() + " ", "Lee");
+    f.click(f.window->XPButton_Add);
+    QCOMPARE(f.boxes.count(), 1);
+}
+
+void tst_EditingCommands::addOfAnExistingContactThenAnotherSurname()
+{
+    MainWindowFixture f({"Ann Lee"});
+    typeContact(f, "Ann", "Lee");
+    f.click(f.window->XPButton_Add);
+    QCOMPARE(f.boxes.count(), 1);
+    f.window->Text_SurName->setText("Ray");
+    f.click(f.window->XPButton_Add);
+    QCOMPARE(f.boxes.count(), 1);
+    QCOMPARE(f.entries(), (QStringList{"Ann Lee", "Ann Ray"}));
+}
+
+void tst_EditingCommands::saveKeepsNotes()
+{
+    MainWindowFixture f;
+    f.writeContact("Ann Lee", "Ann", "Lee", "[Notes]\r\nNotes=call after six\r\n");
+    f.open();
+    f.select("Ann Lee");
+    f.click(f.window->XPButton_Edit);
+    QCOMPARE(f.window->Text_Name->text(), QString("Ann"));
+    QTest::keyClicks(f.window->Text_Town, "Leeds");
+    f.click(f.window->XPButton_Save);
+
+    QCOMPARE(f.boxes.count(), 0);
+    QVERIFY(f.window->List1->isVisible());
+    const ContactRecord saved = f.window->store().read("Ann Lee");
+    QCOMPARE(saved[ContactField::Town], QString("Leeds"));
+    QCOMPARE(saved[ContactField::Notes], QString("call after six"));
+    QVERIFY(TempAppFolder::readFile(f.folder.contactPath("Ann Lee"))
+                .startsWith("[Name]\r\nName=Ann\r\n[Surname]\r\nSurName=Lee\r\n[Notes]\r\n"));
+    QVERIFY(!f.window->Text_Name->isReadOnly());
+}
+
+void tst_EditingCommands::deleteAsksFirst()
+{
+    MainWindowFixture f({"Ann Lee"});
+    f.select("Ann Lee");
+    f.boxes.answerNext(Answer::No);
+    f.click(f.window->XPButton_Delete);
+    const Box question{"Delete Ann Lee from your address  book? ", " Comfirm Delete: Ann Lee",
+                       Icon::None, Buttons::YesNo, Answer::Yes};
+    QCOMPARE(f.boxes.boxes(), QList<Box>{question});
+    QCOMPARE(f.entries(), QStringList{"Ann Lee"});
+    QVERIFY(QFile::exists(f.folder.contactPath("Ann Lee")));
+
+    f.boxes.answerNext(Answer::Yes);
+    f.click(f.window->XPButton_Delete);
+    QCOMPARE(f.entries(), QStringList());
+    QVERIFY(!QFile::exists(f.folder.contactPath("Ann Lee")));
+    QCOMPARE(f.window->entryText(), QString());
+    for (XPButton *b :
+         {f.window->XPButton_View, f.window->XPButton_Edit, f.window->XPButton_Delete})
+        QVERIFY(!b->isEnabled());
+    QVERIFY(f.window->XPButton_New->isEnabled());
+}
+
+void tst_EditingCommands::deleteOfAFileAlreadyGone()
+{
+    MainWindowFixture f({"Ann Lee", "Bob Ray"});
+    QFile::remove(f.folder.contactPath("Ann Lee"));
+    f.select("Ann Lee");
+    f.click(f.window->XPButton_Delete);
+    QCOMPARE(f.boxes.count(), 1); // the question only
+    QCOMPARE(f.entries(), QStringList{"Bob Ray"});
+    QCOMPARE(f.window->entryText(), QString());
+    QVERIFY(f.window->XPButton_Edit->isEnabled());
+}
+
+void tst_EditingCommands::deleteRemovesOnlyItsOwnFile()
+{
+    MainWindowFixture f({"Ann Lee", "Bob Lee", "Ann Leeds"});
+    f.select("Ann Lee");
+    f.click(f.window->XPButton_Delete);
+    QCOMPARE(f.entries(), (QStringList{"Ann Leeds", "Bob Lee"}));
+    QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files),
+             (QStringList{"Ann Leeds", "Bob Lee"}));
+}
+
+void tst_EditingCommands::failedAddKeepsTheNewContact()
+{
+    MainWindowFixture f({"Bob Ray"});
+    if (!f.folder.makeImmutable(QDir::cleanPath(f.folder.dataFolder())))
+        QSKIP("chattr +i is not available on this file system");
+    typeContact(f, "Ann", "Lee");
+    f.click(f.window->XPButton_Add);
+
+    QCOMPARE(f.boxes.count(), 1);
+    QVERIFY(f.boxes.last().text.startsWith("Adding Ann Lee failed: "));
+    QCOMPARE(f.boxes.last().title, QString(" Add Name: Ann Lee"));
+    QCOMPARE(f.entries(), QStringList{"Bob Ray"});
+    QVERIFY(f.window->XPButton_Add->isVisible());
+    QCOMPARE(f.window->Text_SurName->text(), QString("Lee"));
+    QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Bob Ray"});
+}
+
+void tst_EditingCommands::failedSaveKeepsTheEdits()
+{
+    MainWindowFixture f({"Ann Lee"});
+    const QByteArray before = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
+    f.select("Ann Lee");
+    f.click(f.window->XPButton_Edit);
+    QTest::keyClicks(f.window->Text_Town, "Leeds");
+    if (!f.folder.makeImmutable(f.folder.contactPath("Ann Lee")))
+        QSKIP("chattr +i is not available on this file system");
+    f.click(f.window->XPButton_Save);
+
+    QCOMPARE(f.boxes.count(), 1);
+    QVERIFY(f.boxes.last().text.startsWith("Saving Ann Lee failed: "));
+    QVERIFY(f.window->XPButton_Save->isVisible());
+    QCOMPARE(f.window->Text_Town->text(), QString("Leeds"));
+    QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), before);
+}
+
+void tst_EditingCommands::failedDeleteKeepsTheEntry()
+{
+    MainWindowFixture f({"Ann Lee"});
+    if (!f.folder.makeImmutable(f.folder.contactPath("Ann Lee")))
+        QSKIP("chattr +i is not available on this file system");
+    f.select("Ann Lee");
+    f.click(f.window->XPButton_Delete);
+    QCOMPARE(f.boxes.count(), 2);
+    QVERIFY(f.boxes.last().text.startsWith("Deleting Ann Lee failed: "));
+    QCOMPARE(f.entries(), QStringList{"Ann Lee"});
+    QVERIFY(QFile::exists(f.folder.contactPath("Ann Lee")));
+}
+
+QTEST_MAIN(tst_EditingCommands)
+#include "tst_EditingCommands.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "addressbook/Address_Contact_Manager.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TempAppFolder.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class XPButton;
+
+// A program folder holding the given contacts ("Given Surname": the given name up to the first
+// blank), and the main window opened on it, with every message box recorded.
+class MainWindowFixture {
+public:
+    explicit MainWindowFixture(const QStringList &contacts = {});
+    ~MainWindowFixture();
+
+    // Writes a contact file as the program writes it, with the given name and surname.
+    void writeContact(const QString &fileName, const QString &given, const QString &surname,
+                      const QByteArray &extra = {}) const;
+    // Opens the window (again); the data folder is read now.
+    Address_Contact_Manager *open();
+
+    // Clicks the list entry of that text, as the user would.
+    void select(const QString &entry) const;
+    // A click of the left mouse button in the middle of the button.
+    static void click(XPButton *button);
+    QStringList entries() const;
+
+    TempAppFolder folder;
+    MessageBoxRecorder boxes;
+    QPointer<Address_Contact_Manager> window;
+};
