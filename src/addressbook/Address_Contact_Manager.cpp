@@ -1,6 +1,7 @@
 #include "addressbook/Address_Contact_Manager.h"
 
 #include "addressbook/AddressBookPictures.h"
+#include "addressbook/BackupCommands.h"
 #include "addressbook/ContactSort.h"
 #include "addressbook/EditingCommands.h"
 #include "controls/ImageControl.h"
@@ -158,6 +159,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     buildScenery();
     buildControls();
     new EditingCommands(this);
+    new BackupCommands(this);
     Load();
 }
 
