@@ -46,7 +46,7 @@ public:
     XPButton *XPButton_Backup_Restore = nullptr;
     XPButton *XPButton_Exit = nullptr;
 
-    // The outcome texts a run shows.
+    // The explanation a failed backup shows under the heading.
     static const QString kBackupErrorText;
 
 private:
