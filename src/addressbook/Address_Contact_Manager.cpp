@@ -4,6 +4,9 @@
 #include "addressbook/BackupCommands.h"
 #include "addressbook/ContactSort.h"
 #include "addressbook/EditingCommands.h"
+#include "addressbook/EmailCommands.h"
+#include "addressbook/NotesCommands.h"
+#include "addressbook/WebSiteAndAboutCommands.h"
 #include "controls/ImageControl.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
@@ -159,6 +162,9 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     buildScenery();
     buildControls();
     new EditingCommands(this);
+    new NotesCommands(this);
+    new EmailCommands(this);
+    new WebSiteAndAboutCommands(this);
     new BackupCommands(this);
     Load();
 }

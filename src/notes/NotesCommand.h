@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+class frmNotes;
+
+// The main window's Notes command: opens the notes window for the selected contact, or brings
+// the open one to the front and binds it to that contact. The host keeps one of these for as long
+// as it lives and runs it with its list's selected text.
+class NotesCommand {
+public:
+    // entryText: the selected entry of the main list, empty when none is; parent: the window the
+    // "highlight a name" message stands over.
+    void run(const QString &entryText, QWidget *parent = nullptr);
+
+    // The open notes window, or null.
+    frmNotes *window() const;
+
+private:
+    QPointer<frmNotes> m_window;
+};

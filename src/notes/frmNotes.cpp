@@ -1,0 +1,198 @@
+#include "notes/frmNotes.h"
+
+#include "notes/NotesPictures.h"
+
+#include "controls/ImageControl.h"
+#include "controls/MsgBox.h"
+#include "controls/XPButton.h"
+#include "storage/ContactStore.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <functional>
+
+namespace {
+
+constexpr QChar kStoredBlank = QChar(0x00AC); // "¬", which older notes hold for a space
+const QString kHeading = QStringLiteral("Notes");
+const FontDef kButtonFont{"MS Sans Serif", 9.75, true};
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Turns every character of the box that matches into a blank, in place: the length stays, so the
+// caret can go back where it was, and the change joins the edit that caused it so that one undo
+// takes back both. Returns whether anything was turned.
+bool blankOut(QPlainTextEdit *box, const std::function<bool(QChar)> &matches)
+{
+    const QString text = box->toPlainText();
+    QTextCursor edit(box->document());
+    bool changed = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!matches(text[i]))
+            continue;
+        if (!changed)
+            edit.joinPreviousEditBlock();
+        changed = true;
+        edit.setPosition(int(i));
+        edit.setPosition(int(i) + 1, QTextCursor::KeepAnchor);
+        edit.insertText(QStringLiteral(" "));
+    }
+    if (changed)
+        edit.endEditBlock();
+    return changed;
+}
+
+void placeCaret(QPlainTextEdit *box, int position)
+{
+    QTextCursor caret = box->textCursor();
+    caret.setPosition(std::min(position, box->document()->characterCount() - 1));
+    box->setTextCursor(caret);
+}
+
+} // namespace
+
+frmNotes::frmNotes(QWidget *parent)
+    : BorderlessWindow({.name = "frmNotes",
+                        .caption = QStringLiteral("Dalvor Contact Manager - Notes"),
+                        .width = 8070,
+                        .height = 6000,
+                        .inTaskBar = true},
+                       parent)
+{
+    const TitleStrip strip = addTitleStrip({.outlineName = "Shape1",
+                                            .outline = {120, 120, 7815, 615},
+                                            .move = "Image4",
+                                            .minimize = "Image3",
+                                            .close = "Image2"});
+    Shape1 = strip.outline;
+    Image4 = strip.move;
+    Image3 = strip.minimize;
+    Image2 = strip.close;
+    Shape2 = addShape({.name = "Shape2", .place = {120, 960, 7815, 4935}, .border = Qt::white});
+    Image1 = addImage({.name = "Image1", .place = {240, 160, 510, 510}, .picture = notesEmblem()});
+    Label_Notes = addLabel({.name = "Label_Notes",
+                            .place = {720, 240, 5775, 495},
+                            .text = kHeading,
+                            .font = FontDef{"Comic Sans MS", 14.25, true},
+                            .color = QColor(Qt::white),
+                            .align = Qt::AlignHCenter});
+
+    Text_Notes = addWidget<QPlainTextEdit>("Text_Notes", {240, 1080, 7575, 4215});
+    Text_Notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text_Notes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text_Notes->installEventFilter(this);
+    connect(Text_Notes, &QPlainTextEdit::textChanged, this, &frmNotes::Text_Notes_Change);
+    setBoxEditable(true);
+
+    const QColor frame = sysColor(SysColor::WindowFrame);
+    XPButton_Edit = addXPButton({.name = "XPButton_Edit",
+                                 .place = {5520, 5400, 1095, 375},
+                                 .caption = QStringLiteral("Edit"),
+                                 .foreColor = frame,
+                                 .foreHover = QColor(0, 0, 192),
+                                 .font = kButtonFont});
+    XPButton_Save = addXPButton({.name = "XPButton_Save",
+                                 .place = {5520, 5400, 1095, 375},
+                                 .caption = QStringLiteral("Save"),
+                                 .foreColor = frame,
+                                 .foreHover = QColor(0, 0, 192),
+                                 .font = kButtonFont,
+                                 .visible = false});
+    XPButton_Close = addXPButton({.name = "XPButton_Close",
+                                  .place = {6720, 5400, 1095, 375},
+                                  .caption = QStringLiteral("Close"),
+                                  .foreColor = QColor(0, 128, 0),
+                                  .foreHover = QColor(255, 0, 0),
+                                  .font = kButtonFont});
+    connect(XPButton_Edit, &XPButton::Click, this, &frmNotes::XPButton_Edit_Click);
+    connect(XPButton_Save, &XPButton::Click, this, &frmNotes::XPButton_Save_Click);
+    connect(XPButton_Close, &XPButton::Click, this, &QWidget::close);
+}
+
+void frmNotes::bind(const QString &entryText, const QString &storedNote)
+{
+    m_boundContact = entryText;
+    setBoxEditable(false);
+    Text_Notes->setPlainText(storedNote); // the change notification turns each "¬" into a blank
+    // The note as shown is where undoing stops: it never brings a "¬" back.
+    Text_Notes->document()->clearUndoRedoStacks();
+    Label_Notes->setText(storedNote.isEmpty() ? kHeading : QStringLiteral("Notes: ") + entryText);
+}
+
+void frmNotes::setBoxEditable(bool editable)
+{
+    Text_Notes->setReadOnly(!editable);
+    if (editable) {
+        Text_Notes->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Text_Notes->setLineWidth(2);
+    } else {
+        Text_Notes->setFrameStyle(QFrame::Box | QFrame::Plain);
+        Text_Notes->setLineWidth(1);
+    }
+}
+
+void frmNotes::Text_Notes_Change()
+{
+    const int caret = Text_Notes->textCursor().selectionStart();
+    if (blankOut(Text_Notes, [](QChar c) { return c == kStoredBlank; }))
+        placeCaret(Text_Notes, caret);
+}
+
+bool frmNotes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text_Notes && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            refuseEnter();
+            return true; // the key is discarded
+        }
+    }
+    return BorderlessWindow::eventFilter(watched, event);
+}
+
+void frmNotes::refuseEnter()
+{
+    // A box that was read-only stays so: in view mode nothing typed could be saved.
+    const bool wasReadOnly = Text_Notes->isReadOnly();
+    Text_Notes->setReadOnly(true);
+    MsgBox::inform(QStringLiteral("Use spase bar to go to next line!"), MsgBox::Icon::None,
+                   QString(), this);
+    Text_Notes->setReadOnly(wasReadOnly);
+}
+
+void frmNotes::XPButton_Edit_Click()
+{
+    XPButton_Edit->setVisible(false);
+    XPButton_Save->setVisible(true);
+    setBoxEditable(true);
+    QPalette palette = Text_Notes->palette();
+    palette.setColor(QPalette::Base, sysColor(SysColor::Window));
+    Text_Notes->setPalette(palette);
+    Text_Notes->setFocus();
+}
+
+void frmNotes::XPButton_Save_Click()
+{
+    // The note is one line of the contact file: line breaks pasted into the box become blanks.
+    const int caret = Text_Notes->textCursor().selectionStart();
+    if (blankOut(Text_Notes, isLineBreak))
+        placeCaret(Text_Notes, caret);
+
+    const StoreResult result = ContactStore().writeNotes(m_boundContact, Text_Notes->toPlainText());
+    if (!result.ok()) {
+        // Kept in edit mode with the text, so the user can try again or copy the note away.
+        MsgBox::inform(QStringLiteral("The notes could not be saved! (%1)").arg(result.reason),
+                       MsgBox::Icon::Information, QStringLiteral(" Notes Not Saved"), this);
+        return;
+    }
+    XPButton_Edit->setVisible(true);
+    XPButton_Save->setVisible(false);
+    setBoxEditable(false);
+}

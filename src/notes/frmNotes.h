@@ -1,0 +1,55 @@
+#pragma once
+
+#include "controls/BorderlessWindow.h"
+
+#include <QString>
+
+class ImageControl;
+class QLabel;
+class QPlainTextEdit;
+class ShapeControl;
+class XPButton;
+
+// The note of one contact: shown read-only (view mode), edited after Edit (edit mode) and written
+// back to the contact's file by Save. The window keeps the contact it was opened for until the
+// next Notes command rebinds it, whatever the main list selects meanwhile. A note is one line in
+// the contact file, so the box refuses the Enter key; a stored "¬" stands for a space and shows as
+// one.
+class frmNotes : public BorderlessWindow {
+    Q_OBJECT
+
+public:
+    explicit frmNotes(QWidget *parent = nullptr);
+
+    // What the Notes command does to the window: binds it to the contact whose list text is
+    // entryText, makes the box read-only and flat (the Edit and Save buttons stay as they are)
+    // and shows the stored note, or an empty box under the plain heading when there is none.
+    void bind(const QString &entryText, const QString &storedNote);
+
+    QString boundContact() const { return m_boundContact; }
+
+    ShapeControl *Shape1 = nullptr;
+    ShapeControl *Shape2 = nullptr;
+    ImageControl *Image1 = nullptr;
+    QLabel *Label_Notes = nullptr;
+    ImageControl *Image4 = nullptr;
+    ImageControl *Image3 = nullptr;
+    ImageControl *Image2 = nullptr;
+    QPlainTextEdit *Text_Notes = nullptr;
+    XPButton *XPButton_Edit = nullptr;
+    XPButton *XPButton_Save = nullptr;
+    XPButton *XPButton_Close = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Text_Notes_Change();
+    void refuseEnter();
+    void XPButton_Edit_Click();
+    void XPButton_Save_Click();
+    // Read-only boxes are drawn flat, editable ones sunken.
+    void setBoxEditable(bool editable);
+
+    QString m_boundContact;
+};
