@@ -1,6 +1,7 @@
 #include "addressbook/Address_Contact_Manager.h"
 
 #include "addressbook/AddressBookPictures.h"
+#include "addressbook/BackupCommands.h"
 #include "addressbook/ContactSort.h"
 #include "addressbook/EditingCommands.h"
 #include "addressbook/EmailCommands.h"
@@ -170,6 +171,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     new SettingsCommand(this);
     new PhoneCommands(this);
     new PrintCommands(this);
+    new BackupCommands(this);
     Load();
 }
 

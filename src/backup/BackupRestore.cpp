@@ -1,0 +1,343 @@
+#include "backup/BackupRestore.h"
+
+#include "backup/BackupRun.h"
+#include "backup/DirListBox.h"
+#include "backup/DriveListBox.h"
+#include "backup/Volumes.h"
+#include "controls/ImageControl.h"
+#include "controls/MsgBox.h"
+#include "controls/XPButton.h"
+#include "storage/ContactStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QThread>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kLightYellow(255, 255, 192);
+const QColor kHoverBlue(0, 0, 192);
+
+constexpr FontDef kHeadingFont{"Comic Sans MS", 15.75, true};
+constexpr FontDef kPathLabelFont{"MS Sans Serif", 8.25, true};
+constexpr FontDef kSmallButtonFont{"Microsoft Sans Serif", 9, true};
+constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
+
+const QString kHint = QStringLiteral(" Choose From Backup or Restore Option to Enter Path");
+const QString kTitle = QStringLiteral(" Backup - Restore");
+
+// The designed height holds the option panel below the visible part; loading cuts it off.
+constexpr int kDesignedHeight = 8760;
+constexpr int kLoadedHeight = 5175;
+constexpr int kOpenFolderListHeight = 2000;
+
+// An editable box has the sunken frame; a read-only one is flat.
+void setEditable(QLineEdit *box, bool editable)
+{
+    box->setReadOnly(!editable);
+    box->setFrame(editable);
+}
+
+} // namespace
+
+const QString BackupRestore::kBackupErrorText =
+    QStringLiteral("Backup Error: Backup already exist, delete old backup first! or wrong drive "
+                   "letter! or no flopy in drive! or floppy full! ");
+
+BackupRestore::BackupRestore(const QPixmap &logo, QWidget *parent)
+    : BorderlessWindow({.name = "BackupRestore",
+                        .caption = QStringLiteral("Dalvor Bacup Restore"),
+                        .width = 7470,
+                        .height = kDesignedHeight,
+                        .inTaskBar = true},
+                       parent)
+{
+    buildControls(logo);
+    setFixedHeight(twipsToPx(kLoadedHeight));
+
+    connect(Option_Backup, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseBackup();
+    });
+    connect(Option_Restore, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseRestore();
+    });
+    connect(XPButton_Backup_Browse, &XPButton::Click, this, &BackupRestore::browseBackup);
+    connect(XPButton_Restore_Browse, &XPButton::Click, this, &BackupRestore::browseRestore);
+    connect(XPButton_Ok, &XPButton::Click, this, &BackupRestore::takeFolder);
+    connect(XPButton_Backup_Restore, &XPButton::Click, this, &BackupRestore::backupRestoreClicked);
+    connect(XPButton_Exit, &XPButton::Click, this, &QWidget::close);
+    // A drive that cannot be shown leaves the boxes and the folder list as they were.
+    connect(Drive1, &DriveListBox::Change, this,
+            [this] { Text_Restore_Path->setText(BackupRun::folderText(Drive1->drive())); });
+    connect(Drive2, &DriveListBox::Change, this, [this] { Dir1->setPath(Drive2->drive()); });
+}
+
+void BackupRestore::buildControls(const QPixmap &logo)
+{
+    // The three small buttons, hidden until a mode or Browse calls for them.
+    const auto smallButton = [this](const char *name, const TwipsRect &place,
+                                    const QString &caption) {
+        return addXPButton({.name = name,
+                            .place = place,
+                            .caption = caption,
+                            .foreColor = sysColor(SysColor::WindowFrame),
+                            .foreHover = kHoverBlue,
+                            .font = kSmallButtonFont,
+                            .visible = false});
+    };
+
+    const TitleStrip strip = addTitleStrip({.outlineName = "Shape2",
+                                            .outline = {120, 120, 7215, 615},
+                                            .move = "Image3",
+                                            .close = "Image1"});
+    Shape2 = strip.outline;
+    Image3 = strip.move;
+    Image1 = strip.close;
+    Image2 = addImage(
+        {.name = "Image2", .place = {240, 170, 510, 510}, .picture = logo, .stretch = true});
+    Label3 = addLabel({.name = "Label3",
+                       .place = {1320, 240, 4455, 495},
+                       .text = QStringLiteral("Backup - Restore"),
+                       .font = kHeadingFont,
+                       .color = Qt::white,
+                       .align = Qt::AlignHCenter});
+
+    Shape3 = addShape({.name = "Shape3", .place = {120, 960, 7215, 4095}, .border = Qt::white});
+    Shape1 = addShape({.name = "Shape1",
+                       .place = {240, 1080, 6975, 3855},
+                       .kind = ShapeControl::RoundedRectangle,
+                       .fill = kLightYellow,
+                       .border = kLightYellow});
+    Label_Backup_Err = addLabel({.name = "Label_Backup_Err",
+                                 .place = {1200, 1080, 5655, 615},
+                                 .font = FontDef{"Microsoft Sans Serif", 9, true},
+                                 .color = QColor(255, 0, 0),
+                                 .align = Qt::AlignHCenter});
+    Label_Msg = addLabel({.name = "Label_Msg",
+                          .place = {1440, 1320, 4575, 495},
+                          .font = kLargeFont,
+                          .color = QColor(0, 128, 0),
+                          .align = Qt::AlignHCenter});
+
+    Label1 = addLabel({.name = "Label1",
+                       .place = {600, 1560, 6255, 255},
+                       .text = QStringLiteral("Path"),
+                       .font = kPathLabelFont,
+                       .color = kNavy});
+    Text_Backup_Path = addWidget<QLineEdit>("Text_Backup_Path", {600, 1800, 6255, 285});
+    Text_Backup_Path->setText(kHint);
+    Drive2 = addWidget<DriveListBox>("Drive2", {600, 1800, 2415, 315});
+    Drive2->hide();
+    Dir1 = addWidget<DirListBox>("Dir1", {3000, 1800, 3855, 315});
+    Dir1->setPath(Volumes::homeFolder());
+    Dir1->hide();
+    XPButton_Restore_Browse =
+        smallButton("XPButton_Restore_Browse", {600, 2160, 975, 300}, QStringLiteral("Browse"));
+
+    Label2 = addLabel({.name = "Label2",
+                       .place = {600, 2760, 1455, 255},
+                       .text = QStringLiteral("Path"),
+                       .font = kPathLabelFont,
+                       .color = kNavy});
+    Text_Restore_Path = addWidget<QLineEdit>("Text_Restore_Path", {600, 3000, 6255, 285});
+    Text_Restore_Path->setText(kHint);
+    Drive1 = addWidget<DriveListBox>("Drive1", {600, 3000, 6255, 315});
+    Drive1->hide();
+    XPButton_Ok = smallButton("XPButton_Ok", {5640, 3240, 735, 300}, QStringLiteral("OK"));
+    XPButton_Backup_Browse =
+        smallButton("XPButton_Backup_Browse", {600, 3360, 975, 300}, QStringLiteral("Browse"));
+
+    const auto option = [this](const char *name, const TwipsRect &place, const QString &text) {
+        auto *button = addWidget<QRadioButton>(name, place);
+        button->setText(text);
+        button->setFont(kLargeFont.toFont());
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Window, kLightYellow);
+        palette.setColor(QPalette::WindowText, kNavy);
+        button->setPalette(palette);
+        button->setBackgroundRole(QPalette::Window); // a button's own role is the grey face
+        button->setAutoFillBackground(true);
+        return button;
+    };
+    Option_Backup = option("Option_Backup", {720, 3840, 1215, 255}, QStringLiteral("Backup"));
+    Option_Restore = option("Option_Restore", {2520, 3840, 1335, 255}, QStringLiteral("Restore"));
+
+    XPButton_Backup_Restore = addXPButton({.name = "XPButton_Backup_Restore",
+                                           .place = {600, 4320, 3135, 375},
+                                           .caption = QStringLiteral("Backup - Restore"),
+                                           .foreColor = sysColor(SysColor::WindowFrame),
+                                           .foreHover = kHoverBlue,
+                                           .font = kLargeFont});
+    XPButton_Exit = addXPButton({.name = "XPButton_Exit",
+                                 .place = {5640, 4320, 1215, 375},
+                                 .caption = QStringLiteral("Exit"),
+                                 .foreColor = QColor(255, 0, 0),
+                                 .foreHover = QColor(0, 192, 0),
+                                 .font = kLargeFont});
+}
+
+void BackupRestore::chooseBackup()
+{
+    XPButton_Backup_Restore->setCaption(QStringLiteral("Backup"));
+    Dir1->hide();
+    Drive2->hide();
+    Label_Backup_Err->clear();
+    Label1->setText(QStringLiteral("Source"));
+    Label2->setText(QStringLiteral("Destination"));
+    Label3->setText(QStringLiteral("Backup"));
+    XPButton_Backup_Browse->show();
+    XPButton_Restore_Browse->hide();
+    XPButton_Ok->hide();
+    Text_Backup_Path->setText(BackupRun::backupSource());
+    setEditable(Text_Backup_Path, false);
+    setEditable(Text_Restore_Path, true);
+    // The removable volume stands for the floppy drive; without one, the home folder.
+    const std::optional<Volumes::Volume> floppy = Volumes::floppy();
+    Text_Restore_Path->setText(
+        BackupRun::folderText(floppy ? floppy->rootPath : Volumes::homeFolder()));
+    Label_Msg->clear();
+}
+
+void BackupRestore::chooseRestore()
+{
+    XPButton_Backup_Restore->setCaption(QStringLiteral("Restore"));
+    Drive1->hide();
+    Label_Backup_Err->clear();
+    Label1->setText(QStringLiteral("Source - Browse to where you saved the 'DalvorData' folder"));
+    Label2->setText(QStringLiteral("Destination"));
+    Label3->setText(QStringLiteral("Restore"));
+    XPButton_Backup_Browse->hide();
+    XPButton_Restore_Browse->show();
+    Text_Backup_Path->clear();
+    setEditable(Text_Backup_Path, true);
+    setEditable(Text_Restore_Path, false);
+    Text_Restore_Path->setText(BackupRun::restoreDestination());
+    Label_Msg->clear();
+}
+
+void BackupRestore::browseBackup()
+{
+    Drive1->refresh(); // a stick put in since the window opened
+    Drive1->show();
+    Drive1->raise();
+    XPButton_Backup_Browse->hide();
+    SelectFloppyDrive();
+}
+
+void BackupRestore::SelectFloppyDrive()
+{
+    Drive1->show();
+    if (const std::optional<Volumes::Volume> floppy = Volumes::floppy();
+        floppy && Drive1->setDrive(floppy->rootPath))
+        return;
+    MsgBox::inform(QStringLiteral("No floppy disk in drive, please insert floppy disk!"),
+                   MsgBox::Icon::None, QString(), this);
+    Text_Restore_Path->setText(BackupRun::folderText(Volumes::homeFolder()));
+    Drive1->show();
+    Drive1->setDrive(Volumes::homeFolder());
+}
+
+void BackupRestore::browseRestore()
+{
+    Drive2->refresh();
+    Drive2->show();
+    Dir1->setPath(Dir1->path()); // folders made since the list was filled, a backup's included
+    Dir1->show();
+    Dir1->resize(Dir1->width(), twipsToPx(kOpenFolderListHeight));
+    // The open list lies over the destination box; OK stands on the list's lower right corner.
+    Dir1->raise();
+    XPButton_Ok->show();
+    XPButton_Ok->raise();
+}
+
+void BackupRestore::takeFolder()
+{
+    Text_Backup_Path->setText(QDir::toNativeSeparators(Dir1->path()));
+    XPButton_Ok->hide();
+    Dir1->hide();
+    Drive2->hide();
+}
+
+void BackupRestore::backupRestoreClicked()
+{
+    XPButton_Exit->setEnabled(false);
+    Label_Backup_Err->clear();
+    const bool backup = Option_Backup->isChecked();
+    if (!backup && !Option_Restore->isChecked()) {
+        MsgBox::inform(QStringLiteral("Please choose an option:  Backup or Restore! "),
+                       MsgBox::Icon::Information, kTitle, this);
+        XPButton_Exit->setEnabled(true);
+        return;
+    }
+    if (refuseEmptyPaths())
+        return;
+    Label_Msg->setText(backup ? QStringLiteral("Backing Up.....")
+                              : QStringLiteral("Restoring....."));
+    // Once, so the text paints before the copy blocks; the user's clicks wait until it ends.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(10);
+    if (backup)
+        RunBackup();
+    else
+        RunRestore();
+}
+
+bool BackupRestore::refuseEmptyPaths()
+{
+    QString problem;
+    if (BackupRun::sourceNamesNoFolder(Text_Backup_Path->text()))
+        problem = QStringLiteral("Please choose the source folder first! ");
+    else if (BackupRun::destinationNamesNoFolder(Text_Restore_Path->text()))
+        problem = QStringLiteral("Please choose the destination folder first! ");
+    else
+        return false;
+    MsgBox::inform(problem, MsgBox::Icon::Information, kTitle, this);
+    XPButton_Exit->setEnabled(true);
+    return true;
+}
+
+vbXCopy::XCopyStatus BackupRestore::copy()
+{
+    Text_Backup_Path->setText(BackupRun::runPath(Text_Backup_Path->text()));
+    Text_Restore_Path->setText(BackupRun::runPath(Text_Restore_Path->text()));
+    vbXCopy::XCopyCallbacks callbacks;
+    callbacks.askOverwrite = [this](const QString &question, const QString &) {
+        return MsgBox::ask(question, MsgBox::Icon::Question, QString(), MsgBox::Answer::No, this) ==
+               MsgBox::Answer::Yes;
+    };
+    return vbXCopy::XCopyFolder(Text_Backup_Path->text(), Text_Restore_Path->text(),
+                                BackupRun::switches(), callbacks);
+}
+
+void BackupRestore::RunBackup()
+{
+    if (copy() < 0) {
+        Label3->setText(QStringLiteral("Backup Error!"));
+        Label_Msg->clear();
+        Label_Backup_Err->setText(kBackupErrorText);
+    } else {
+        Label3->setText(QStringLiteral("Backup Successful"));
+        Label_Msg->clear();
+    }
+    XPButton_Exit->setEnabled(true);
+}
+
+void BackupRestore::RunRestore()
+{
+    // Copies into a missing data folder would all fail unseen and still report success.
+    ContactStore().ensureDataFolder();
+    if (copy() < 0) {
+        Label3->setText(QStringLiteral("Restore Error!"));
+        Label_Msg->clear();
+    } else {
+        Label3->setText(QStringLiteral("Restore Successful"));
+        Label_Msg->clear();
+    }
+    XPButton_Exit->setEnabled(true);
+}
