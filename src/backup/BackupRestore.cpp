@@ -311,8 +311,16 @@ vbXCopy::XCopyStatus BackupRestore::copy()
         return MsgBox::ask(question, MsgBox::Icon::Question, QString(), MsgBox::Answer::No, this) ==
                MsgBox::Answer::Yes;
     };
-    return vbXCopy::XCopyFolder(Text_Backup_Path->text(), Text_Restore_Path->text(),
-                                BackupRun::switches(), callbacks);
+    // The engine's status counts only errors at the top folder's own level, and every contact of a
+    // backup lies one level down: a full or failing disk would still read "Successful". A file or
+    // folder that could not be copied fails the run.
+    bool somethingFailed = false;
+    callbacks.reportError = [&somethingFailed](const vbXCopy::XCopyError &) {
+        somethingFailed = true;
+    };
+    const vbXCopy::XCopyStatus status = vbXCopy::XCopyFolder(
+        Text_Backup_Path->text(), Text_Restore_Path->text(), BackupRun::switches(), callbacks);
+    return somethingFailed ? vbXCopy::XCopyFailed : status;
 }
 
 void BackupRestore::RunBackup()

@@ -61,11 +61,11 @@ frmMAPIOutXpress::frmMAPIOutXpress(QWidget *parent)
     Label_Mouse_Move->installEventFilter(this);
 
     const PicturePair send =
-        addPicturePair(int(MailButton::Send), 360, QString(), QStringLiteral(" Send Email "));
-    const PicturePair fresh = addPicturePair(int(MailButton::New), 1560, QStringLiteral(" "),
-                                             QStringLiteral(" New Email "));
+        addPicturePair(MailButton::Send, 360, QString(), QStringLiteral(" Send Email "));
+    const PicturePair fresh =
+        addPicturePair(MailButton::New, 1560, QStringLiteral(" "), QStringLiteral(" New Email "));
     const PicturePair exit =
-        addPicturePair(int(MailButton::Exit), 2760, QString(), QStringLiteral(" Close - Exit "));
+        addPicturePair(MailButton::Exit, 2760, QString(), QStringLiteral(" Close - Exit "));
     Image_Send_1 = send.normal;
     Image_Send_2 = send.highlighted;
     Image_New_1 = fresh.normal;
@@ -114,15 +114,16 @@ frmMAPIOutXpress::frmMAPIOutXpress(QWidget *parent)
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-frmMAPIOutXpress::PicturePair frmMAPIOutXpress::addPicturePair(int kind, int left,
+frmMAPIOutXpress::PicturePair frmMAPIOutXpress::addPicturePair(MailButton button, int left,
                                                                const QString &normalTip,
                                                                const QString &highlightedTip)
 {
+    // In the order of MailButton.
     static const char *const names[][2] = {{"Image_Send_1", "Image_Send_2"},
                                            {"Image_New_1", "Image_New_2"},
                                            {"Image_Exit_1", "Image_Exit_2"}};
+    const auto kind = static_cast<std::size_t>(button);
     const TwipsRect place{left, 1080, 1035, 345};
-    const auto button = static_cast<MailButton>(kind);
     // Made second, the normal picture lies on top.
     ImageControl *highlighted = addImage({.name = names[kind][1],
                                           .place = place,

@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class ShapeControl;
+enum class MailButton;
 
 // The mail composer: recipient, subject and message, and three picture buttons (Send, New,
 // Close) that light up under the pointer. Send hands the message to the user's own mail program
@@ -50,7 +51,7 @@ private:
         ImageControl *normal;
         ImageControl *highlighted;
     };
-    PicturePair addPicturePair(int kind, int left, const QString &normalTip,
+    PicturePair addPicturePair(MailButton button, int left, const QString &normalTip,
                                const QString &highlightedTip);
     void showNormalPictures();
     void Send();

@@ -15,9 +15,9 @@ namespace XCopyTree {
 
 namespace {
 
-void makeFile(const QString &root, const QString &spec, const QString &tag)
+void makeFile(const QString &root, const QString &entry, const QString &tag)
 {
-    QStringList parts = spec.split('|');
+    QStringList parts = entry.split('|');
     const QString name = parts.takeFirst();
     const QString path = root + '/' + name;
     QDir().mkpath(QFileInfo(path).path());

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using MsgBox::Box;
 
@@ -85,6 +86,8 @@ private slots:
     void restoreCopiesIntoTheDataFolder();
     void runOutcome_data();
     void runOutcome();
+    void fileThatCannotBeCopiedFailsTheRun_data();
+    void fileThatCannotBeCopiedFailsTheRun();
     void noOptionChosen();
     void emptyPathRefused_data();
     void emptyPathRefused();
@@ -534,6 +537,51 @@ void tst_BackupRestore::runOutcome()
     QCOMPARE(filesOf(m_app->dataFolder()).keys(), QStringList{"Alice Jones"});
     // The same mode stays chosen; another run may follow.
     QVERIFY((backup ? w->Option_Backup : w->Option_Restore)->isChecked());
+}
+
+void tst_BackupRestore::fileThatCannotBeCopiedFailsTheRun_data()
+{
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("error");
+    // Each contact of a backup lies one folder down, where the engine passes failures over.
+    QTest::newRow("backup of a pipe, which is never copied")
+        << true << "Backup Error!" << BackupRestore::kBackupErrorText;
+    QTest::newRow("restore into a data folder that refuses writes") << false << "Restore Error!"
+                                                                    << "";
+}
+
+void tst_BackupRestore::fileThatCannotBeCopiedFailsTheRun()
+{
+    QFETCH(bool, backup);
+    QFETCH(QString, heading);
+    QFETCH(QString, error);
+    writeContacts(m_app->dataFolder(), {"Alice Jones"});
+    const QString saved = m_stick->path() + QStringLiteral("/DalvorData");
+    if (backup) {
+        // A pipe is never read: nothing could say when it ends.
+        QCOMPARE(::mkfifo(QFile::encodeName(m_app->contactPath(QStringLiteral("pipe"))), 0644), 0);
+    } else {
+        writeContacts(saved, {"Bob Smith"});
+        if (!m_app->makeImmutable(m_app->dataFolder()))
+            QSKIP("this file system cannot refuse writes to root");
+    }
+
+    BackupRestore *w = open();
+    click(backup ? w->Option_Backup : w->Option_Restore);
+    if (!backup)
+        w->Text_Backup_Path->setText(saved);
+    click(w->XPButton_Backup_Restore);
+
+    QCOMPARE(w->Label3->text(), heading);
+    QCOMPARE(w->Label_Backup_Err->text(), error);
+    QVERIFY(w->XPButton_Exit->isEnabled());
+    QVERIFY(m_boxes->boxes().isEmpty());
+    // What could be copied was.
+    if (backup)
+        QCOMPARE(filesOf(saved).keys(), QStringList{"Alice Jones"});
+    else
+        QCOMPARE(filesOf(m_app->dataFolder()).keys(), QStringList{"Alice Jones"});
 }
 
 void tst_BackupRestore::noOptionChosen()
