@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -167,8 +168,13 @@ void tst_PhoneDialer::probePassesASilentPortAndDialsWhereItFound()
     FakeModem silent(FakeModem::Mode::Silent);
     QVERIFY(mapModemPort(m_folder->settingsFile(), 1, silent.devicePath()));
     QVERIFY(mapModemPort(m_folder->settingsFile(), 2, m_modem->devicePath()));
+    // The wait is counted in rounds, and a round ends once the events that woke it are handled:
+    // with an event always due, the silent port's 7000 rounds pass without the 1 ms pauses.
+    QTimer busy;
+    busy.start(0);
     frmPhone_Dialer *dialer = openDialer();
     QTRY_COMPARE_WITH_TIMEOUT(dialer->Text3->text(), QStringLiteral("2"), kProbeTimeout);
+    busy.stop();
     // Sent at the start and again at rounds 1000 to 6000, then the probe moved on.
     QCOMPARE(silent.received(), QByteArray("AT\r").repeated(7));
     QCOMPARE(m_modem->commands(), QStringList{QStringLiteral("AT")});
