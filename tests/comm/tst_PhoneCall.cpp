@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -117,6 +118,7 @@ void tst_PhoneCall::opensTheDialerAndTheNotice()
     QCOMPARE(PhoneCall::notice(), notice);
     QCOMPARE(dialer->Text1->text(), QStringLiteral("07700 900123"));
     QCOMPARE(dialer->Text3->text(), QStringLiteral("1"));
+    QVERIFY(!dialer->Timer2->isActive()); // nothing left to start another probe
     QTest::qWait(0);
     QCOMPARE(m_modem->received(), QByteArray());
     QCOMPARE(m_boxes->count(), 0);
