@@ -47,10 +47,11 @@ namespace ModemCommand {
 QByteArray dial(const QString &number)
 {
     QByteArray command("ATDT");
-    // A control character (a carriage return above all) would end the command early and let the
-    // rest of a stored number run as further modem commands, so none goes out.
+    // A control character (a carriage return above all) would end the command early, and a
+    // semicolon would return the modem to command mode mid-number; either would let the rest of
+    // a stored number run as further modem commands, so neither goes out.
     for (const QChar c : number) {
-        if (c.category() != QChar::Other_Control)
+        if (c.category() != QChar::Other_Control && c != u';')
             command += c.unicode() <= 0xFF ? char(c.unicode()) : '?';
     }
     return command + ";\r";

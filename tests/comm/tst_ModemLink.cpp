@@ -26,6 +26,7 @@ void tst_ModemLink::dialCommand_data()
     // A carriage return stored in a contact file must not end the command and start another.
     QTest::newRow("control characters")
         << QStringLiteral("0123\rATS0=1\n\t\x7f") << QByteArray("ATDT0123ATS0=1;\r");
+    QTest::newRow("semicolons") << "0123;Z;ATH" << QByteArray("ATDT0123ZATH;\r");
     QTest::newRow("beyond 8 bits") << QStringLiteral("12\u20ac3") << QByteArray("ATDT12?3;\r");
 }
 
