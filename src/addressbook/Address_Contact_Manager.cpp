@@ -10,6 +10,7 @@
 #include "addressbook/PrintCommands.h"
 #include "addressbook/SettingsCommand.h"
 #include "addressbook/WebSiteAndAboutCommands.h"
+#include "comm/LimitedLineEdit.h"
 #include "controls/ImageControl.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
@@ -275,8 +276,9 @@ void Address_Contact_Manager::buildControls()
 
     for (const FieldBoxRow &row : kFieldBoxes) {
         const ContactFieldInfo &info = fieldInfo(row.field);
-        QLineEdit *box = addWidget<QLineEdit>(info.boxName, row.place);
-        box->setMaxLength(info.width);
+        // The width limits typing only: a longer stored value shows, and is saved back, whole.
+        auto *box = addWidget<LimitedLineEdit>(info.boxName, row.place);
+        box->setTypingLimit(info.width);
         box->hide();
         this->*row.member = box;
         m_fieldBoxes[static_cast<std::size_t>(row.field)] = box;
