@@ -16,7 +16,8 @@ private slots:
     void sortOrder();
     void startUpListsTheDataFolderSorted();
     void emptyFolderLeavesOnlyNew();
-    void clickEnablesContactCommands();
+    void selectingEnablesContactCommands_data();
+    void selectingEnablesContactCommands();
     void moreThan32767Contacts();
     void contactsSortsAndKeepsTheSelectedContact();
     void closeAndExitEndTheProgram_data();
@@ -70,10 +71,22 @@ void tst_ContactList::emptyFolderLeavesOnlyNew()
         QVERIFY(!b->isEnabled());
 }
 
-void tst_ContactList::clickEnablesContactCommands()
+void tst_ContactList::selectingEnablesContactCommands_data()
 {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("click on the entry") << false;
+    QTest::newRow("selection moved with the keyboard") << true;
+}
+
+void tst_ContactList::selectingEnablesContactCommands()
+{
+    QFETCH(bool, byKeyboard);
     MainWindowFixture f({"Ann Lee", "Bob Ray"});
-    f.select("Bob Ray");
+    if (byKeyboard) {
+        QTest::keyClick(f.window->List1, Qt::Key_Down); // onto the first entry
+        QTest::keyClick(f.window->List1, Qt::Key_Down);
+    } else
+        f.select("Bob Ray");
     QCOMPARE(f.window->entryText(), QString("Bob Ray"));
     for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Print, f.window->XPButton_Edit,
                         f.window->XPButton_Delete, f.window->XPButton_Print_All_Contacts})
