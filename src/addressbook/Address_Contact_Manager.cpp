@@ -239,5 +239,11 @@ void Address_Contact_Manager::sortList()
 
 void Address_Contact_Manager::Exit()
 {
-    closeAllWindows(this);
+    close();
+}
+
+void Address_Contact_Manager::closeEvent(QCloseEvent *event)
+{
+    closeOtherWindows(this);
+    BorderlessWindow::closeEvent(event);
 }

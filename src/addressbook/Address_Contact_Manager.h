@@ -124,6 +124,9 @@ public:
 
 protected:
     void closeAction() override { Exit(); }
+    // However the window closes (Close, Exit or the window manager's own close), the program's
+    // other windows close first, and the program ends.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // From the construction tables (Address_Contact_Manager_Layout.cpp): the icon, title strip,

@@ -118,14 +118,15 @@ void tst_ContactList::contactsSortsAndKeepsTheSelectedContact()
 
 void tst_ContactList::closeAndExitEndTheProgram_data()
 {
-    QTest::addColumn<bool>("byExitButton");
-    QTest::newRow("Close image") << false;
-    QTest::newRow("Exit button") << true;
+    QTest::addColumn<QString>("by");
+    QTest::newRow("Close image") << "Close";
+    QTest::newRow("Exit button") << "Exit";
+    QTest::newRow("the window manager's close") << "manager";
 }
 
 void tst_ContactList::closeAndExitEndTheProgram()
 {
-    QFETCH(bool, byExitButton);
+    QFETCH(QString, by);
     int ends = 0;
     endProgramWhenNoWindowOpen([&] { ++ends; });
     MainWindowFixture f({"Ann Lee"});
@@ -133,10 +134,12 @@ void tst_ContactList::closeAndExitEndTheProgram()
         new BorderlessWindow({.name = "frmNotes", .width = 3000, .height = 2000});
     other->show();
 
-    if (byExitButton)
+    if (by == "Exit")
         f.click(f.window->XPButton_Exit);
-    else
+    else if (by == "Close")
         QTest::mouseClick(f.window->Image1, Qt::LeftButton);
+    else
+        f.window->close();
     QTRY_VERIFY(other.isNull());
     QTRY_VERIFY(f.window.isNull());
     QTRY_COMPARE(ends, 1);
