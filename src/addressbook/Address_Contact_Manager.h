@@ -124,17 +124,21 @@ public:
 
 protected:
     void closeAction() override { Exit(); }
+    // However the window closes (Close, Exit or the window manager's own close), the program's
+    // other windows close first, and the program ends.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Title strip, panels, pictures and labels.
+    // From the construction tables (Address_Contact_Manager_Layout.cpp): the icon, title strip,
+    // panels, pictures and labels, then the list, the buttons and the field boxes above them.
     void buildScenery();
-    // The list, the buttons and the field boxes.
     void buildControls();
     void Load();
     QList<QWidget *> sideSet() const;
-    QList<QLabel *> fieldLabels() const;
     void fillFieldBoxes(const ContactRecord &record);
 
     ContactStore m_store;
     std::array<QLineEdit *, kMainFieldCount> m_fieldBoxes{};
+    // The twelve labels over the field boxes (Label_Address serves both address boxes).
+    std::array<QLabel *, 12> m_fieldLabels{};
 };

@@ -43,9 +43,6 @@ EditingCommands::EditingCommands(Address_Contact_Manager *window)
     connect(window->XPButton_Add, &XPButton::Click, this, &EditingCommands::Add);
     connect(window->XPButton_Save, &XPButton::Click, this, &EditingCommands::Save);
     connect(window->XPButton_Delete, &XPButton::Click, this, &EditingCommands::Delete);
-    connect(window->XPButton_Contacts, &XPButton::Click, window,
-            &Address_Contact_Manager::Contacts);
-    connect(window->XPButton_Exit, &XPButton::Click, window, &Address_Contact_Manager::Exit);
     // Every change of the name, typed or made by the program, makes Add available.
     connect(window->Text_Name, &QLineEdit::textChanged, window->XPButton_Add,
             [window] { window->XPButton_Add->setEnabled(true); });

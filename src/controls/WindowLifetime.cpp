@@ -49,6 +49,38 @@ EndWatcher *&watcher()
     return instance;
 }
 
+// The program's windows but one, in the order Qt keeps them.
+QList<QPointer<QWidget>> programWindows(const QWidget *except)
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != except && qobject_cast<BorderlessWindow *>(window))
+            windows.append(window);
+    }
+    return windows;
+}
+
+// Closes the windows in turn. Each is marked while the outermost call runs, so a window whose own
+// close closes the others (the main window) does not close again those closed or being closed.
+void closeEach(const QList<QPointer<QWidget>> &windows)
+{
+    static const char *const kClosing = "dalvorClosing";
+    static int depth = 0;
+    ++depth;
+    for (const QPointer<QWidget> &window : windows) {
+        if (!window || window->property(kClosing).toBool())
+            continue;
+        window->setProperty(kClosing, true);
+        window->close();
+    }
+    if (--depth == 0) {
+        for (const QPointer<QWidget> &window : windows) {
+            if (window)
+                window->setProperty(kClosing, QVariant());
+        }
+    }
+}
+
 } // namespace
 
 void endProgramWhenNoWindowOpen(std::function<void()> onEnd)
@@ -64,13 +96,15 @@ void endProgramWhenNoWindowOpen(std::function<void()> onEnd)
     qApp->installEventFilter(watcher());
 }
 
+void closeOtherWindows(QWidget *keep)
+{
+    closeEach(programWindows(keep));
+}
+
 void closeAllWindows(QWidget *last)
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QPointer<QWidget> window : windows) {
-        if (window && window != last && qobject_cast<BorderlessWindow *>(window.data()))
-            window->close();
-    }
+    QList<QPointer<QWidget>> windows = programWindows(last);
     if (last)
-        last->close();
+        windows.append(last);
+    closeEach(windows);
 }

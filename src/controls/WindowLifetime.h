@@ -25,6 +25,8 @@ template <class Window, class Create> Window *showOnce(QPointer<Window> &slot, C
 // means (QCoreApplication::quit unless a test says otherwise).
 void endProgramWhenNoWindowOpen(std::function<void()> onEnd = {});
 
-// Closes every open window of the program in turn, last (when given) after all others; the
-// program then ends.
+// Closes every window of the program in turn, last (when given) after all others; the program
+// then ends. A window that another one's close closed meanwhile is not closed again.
 void closeAllWindows(QWidget *last = nullptr);
+// The same for every window but keep.
+void closeOtherWindows(QWidget *keep);

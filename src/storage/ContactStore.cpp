@@ -78,13 +78,19 @@ bool ContactStore::exists(const QString &fileName) const
     return fs::symlink_status(nativePath(pathOf(fileName)), ec).type() != fs::file_type::not_found;
 }
 
+QString ContactStore::fileOf(const QString &entryText) const
+{
+    return exists(entryText) ? entryText : trimBlanks(entryText);
+}
+
 ContactRecord ContactStore::read(const QString &entryText) const
 {
     ContactRecord record;
-    if (!isPlainName(entryText))
+    const QString fileName = fileOf(entryText);
+    if (!isPlainName(fileName))
         return record;
     clsIniFile ini;
-    ini.setFile(pathOf(entryText));
+    ini.setFile(pathOf(fileName));
     const IniDocument doc = ini.Document();
     for (const ContactFieldInfo &info : contactFields())
         record[info.field] =
@@ -94,11 +100,12 @@ ContactRecord ContactStore::read(const QString &entryText) const
 
 QString ContactStore::readField(const QString &entryText, ContactField field) const
 {
-    if (!isPlainName(entryText))
+    const QString fileName = fileOf(entryText);
+    if (!isPlainName(fileName))
         return {};
     const ContactFieldInfo &info = fieldInfo(field);
     clsIniFile ini;
-    ini.setFile(pathOf(entryText));
+    ini.setFile(pathOf(fileName));
     return ini.GetValue(QString::fromLatin1(info.section), QString::fromLatin1(info.keyRead));
 }
 
@@ -124,7 +131,7 @@ StoreResult ContactStore::write(const QString &fileName, const ContactRecord &re
 
 StoreResult ContactStore::writeNotes(const QString &entryText, const QString &notes) const
 {
-    const QString fileName = trimBlanks(entryText);
+    const QString fileName = fileOf(entryText);
     if (!isPlainName(fileName))
         return StoreResult::failed(QStringLiteral("no contact is named"));
     const ContactFieldInfo &info = fieldInfo(ContactField::Notes);
@@ -140,7 +147,7 @@ StoreResult ContactStore::writeNotes(const QString &entryText, const QString &no
 
 StoreResult ContactStore::remove(const QString &entryText) const
 {
-    const QString fileName = trimBlanks(entryText);
+    const QString fileName = fileOf(entryText);
     if (!isPlainName(fileName))
         return StoreResult::failed(QStringLiteral("no contact is named"));
     const QString path = pathOf(fileName);

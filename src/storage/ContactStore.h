@@ -37,17 +37,23 @@ public:
     // must never replace another file, hidden or not, nor run into a folder.
     bool exists(const QString &fileName) const;
 
-    // All fields of the contact whose file is the entry text, unchanged; one read of the file.
-    // A missing file reads as all fields empty.
+    // The file a list entry names: the one of exactly its text, or, where there is none, the one
+    // of its text with the blanks at its ends removed. Add lists a given name with the blanks the
+    // user typed around it but names the file without them; a file whose own name begins or ends
+    // with a blank is still reached, and never its trimmed namesake.
+    QString fileOf(const QString &entryText) const;
+
+    // All fields of the contact the entry names; one read of the file. A missing file reads as
+    // all fields empty.
     ContactRecord read(const QString &entryText) const;
     QString readField(const QString &entryText, ContactField field) const;
 
     // Writes the thirteen main fields (Name to WebSite) in one atomic replace; other sections of
     // the file, the notes in particular, stay.
     StoreResult write(const QString &fileName, const ContactRecord &record) const;
-    // Writes the notes into the file named by the entry text with its blanks at the ends removed.
+    // Writes the notes into the file the entry names.
     StoreResult writeNotes(const QString &entryText, const QString &notes) const;
-    // Removes exactly the one file named by the entry text with its blanks at the ends removed.
+    // Removes exactly the one file the entry names.
     StoreResult remove(const QString &entryText) const;
 
     // The given name with the blanks at its ends removed, one blank, the surname as typed.

@@ -16,7 +16,8 @@ private slots:
     void sortOrder();
     void startUpListsTheDataFolderSorted();
     void emptyFolderLeavesOnlyNew();
-    void clickEnablesContactCommands();
+    void selectingEnablesContactCommands_data();
+    void selectingEnablesContactCommands();
     void moreThan32767Contacts();
     void contactsSortsAndKeepsTheSelectedContact();
     void closeAndExitEndTheProgram_data();
@@ -70,10 +71,22 @@ void tst_ContactList::emptyFolderLeavesOnlyNew()
         QVERIFY(!b->isEnabled());
 }
 
-void tst_ContactList::clickEnablesContactCommands()
+void tst_ContactList::selectingEnablesContactCommands_data()
 {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("click on the entry") << false;
+    QTest::newRow("selection moved with the keyboard") << true;
+}
+
+void tst_ContactList::selectingEnablesContactCommands()
+{
+    QFETCH(bool, byKeyboard);
     MainWindowFixture f({"Ann Lee", "Bob Ray"});
-    f.select("Bob Ray");
+    if (byKeyboard) {
+        QTest::keyClick(f.window->List1, Qt::Key_Down); // onto the first entry
+        QTest::keyClick(f.window->List1, Qt::Key_Down);
+    } else
+        f.select("Bob Ray");
     QCOMPARE(f.window->entryText(), QString("Bob Ray"));
     for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Print, f.window->XPButton_Edit,
                         f.window->XPButton_Delete, f.window->XPButton_Print_All_Contacts})
@@ -105,14 +118,15 @@ void tst_ContactList::contactsSortsAndKeepsTheSelectedContact()
 
 void tst_ContactList::closeAndExitEndTheProgram_data()
 {
-    QTest::addColumn<bool>("byExitButton");
-    QTest::newRow("Close image") << false;
-    QTest::newRow("Exit button") << true;
+    QTest::addColumn<QString>("by");
+    QTest::newRow("Close image") << "Close";
+    QTest::newRow("Exit button") << "Exit";
+    QTest::newRow("the window manager's close") << "manager";
 }
 
 void tst_ContactList::closeAndExitEndTheProgram()
 {
-    QFETCH(bool, byExitButton);
+    QFETCH(QString, by);
     int ends = 0;
     endProgramWhenNoWindowOpen([&] { ++ends; });
     MainWindowFixture f({"Ann Lee"});
@@ -120,10 +134,12 @@ void tst_ContactList::closeAndExitEndTheProgram()
         new BorderlessWindow({.name = "frmNotes", .width = 3000, .height = 2000});
     other->show();
 
-    if (byExitButton)
+    if (by == "Exit")
         f.click(f.window->XPButton_Exit);
-    else
+    else if (by == "Close")
         QTest::mouseClick(f.window->Image1, Qt::LeftButton);
+    else
+        f.window->close();
     QTRY_VERIFY(other.isNull());
     QTRY_VERIFY(f.window.isNull());
     QTRY_COMPARE(ends, 1);

@@ -38,6 +38,7 @@ private slots:
     void addTrimsTheGivenNameForTheFileOnly();
     void addOfAnExistingContactThenAnotherSurname();
     void saveKeepsNotes();
+    void longStoredValuesStayWhole();
     void deleteAsksFirst();
     void deleteOfAFileAlreadyGone();
     void deleteRemovesOnlyItsOwnFile();
@@ -209,6 +210,36 @@ void tst_EditingCommands::saveKeepsNotes()
     QVERIFY(TempAppFolder::readFile(f.folder.contactPath("Ann Lee"))
                 .startsWith("[Name]\r\nName=Ann\r\n[Surname]\r\nSurName=Lee\r\n[Notes]\r\n"));
     QVERIFY(!f.window->Text_Name->isReadOnly());
+}
+
+void tst_EditingCommands::longStoredValuesStayWhole()
+{
+    // Longer than their boxes take by typing: written by another program, or by hand.
+    const QString name(30, u'n');
+    const QString company(100, u'c');
+    const QString fileName = name + " Lee";
+    MainWindowFixture f;
+    f.writeContact(fileName, name, "Lee", "[Company]\r\nCompany=" + company.toLatin1() + "\r\n");
+    f.open();
+    f.select(fileName);
+    f.click(f.window->XPButton_View);
+    QCOMPARE(f.window->Text_Name->text(), name);
+    QCOMPARE(f.window->Text_Company->text(), company);
+
+    f.click(f.window->XPButton_Contacts);
+    f.select(fileName);
+    f.click(f.window->XPButton_Edit);
+    f.window->Text_Company->end(false);
+    QTest::keyClicks(f.window->Text_Company, "x"); // no room left for typing
+    QTest::keyClicks(f.window->Text_Town, "Leeds");
+    f.click(f.window->XPButton_Save);
+
+    QCOMPARE(f.boxes.count(), 0);
+    const ContactRecord saved = f.window->store().read(fileName);
+    QCOMPARE(saved[ContactField::Name], name);
+    QCOMPARE(saved[ContactField::Company], company);
+    QCOMPARE(saved[ContactField::Town], QString("Leeds"));
+    QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList{fileName});
 }
 
 void tst_EditingCommands::deleteAsksFirst()

@@ -97,6 +97,7 @@ private slots:
     void boxesAreFilledAsTheModeSays();
     void contactsDropsEditsWithoutAsking();
     void nameChangeEnablesAdd();
+    void typingStopsAtEachBoxesWidth();
 };
 
 void tst_MainWindowModes::modes_data()
@@ -263,6 +264,21 @@ void tst_MainWindowModes::nameChangeEnablesAdd()
     QVERIFY(f.window->XPButton_Add->isEnabled());
     f.click(f.window->XPButton_Contacts);
     QVERIFY(f.window->XPButton_Add->isEnabled()); // nothing disables it again
+}
+
+void tst_MainWindowModes::typingStopsAtEachBoxesWidth()
+{
+    MainWindowFixture f;
+    f.click(f.window->XPButton_New);
+    // Name, Surname, Company, Address1, Address2, Town, County, PostCode, Email, Phone,
+    // MobilePhone, Fax, WebSite.
+    const QList<int> widths = {20, 25, 70, 70, 70, 40, 40, 25, 70, 25, 25, 25, 70};
+    QList<int> typed;
+    for (QLineEdit *box : f.window->fieldBoxes()) {
+        QTest::keyClicks(box, QString(80, u'x'));
+        typed.append(int(box->text().size()));
+    }
+    QCOMPARE(typed, widths);
 }
 
 QTEST_MAIN(tst_MainWindowModes)

@@ -215,9 +215,9 @@ void tst_BorderlessWindow::formDragMovesByThePointersTravel()
     QTRY_COMPARE(window->pos(), start + QPoint(40, 25));
     QTest::mouseRelease(image, button, Qt::NoModifier, QPoint(5, 5));
 
-    // The release ended the move: the pointer goes on alone.
+    // The release ended the move: the pointer goes on alone. (The move is handled before
+    // mouseMove returns.)
     QTest::mouseMove(image, QPoint(20, 20));
-    QTest::qWait(20);
     QCOMPARE(window->pos(), start + QPoint(40, 25));
     QCOMPARE(other->pos(), otherStart);
 }
@@ -231,7 +231,6 @@ void tst_BorderlessWindow::plainClickOnMoveDoesNotMove()
     QTest::mouseMove(move, QPoint(5, 5));
     QTest::mouseClick(move, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseMove(move, QPoint(20, 15));
-    QTest::qWait(20);
     QCOMPARE(window->pos(), start);
 }
 

@@ -2,6 +2,7 @@
 #include "controls/WindowLifetime.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -11,6 +12,29 @@ BorderlessWindow *newWindow(const char *name)
 {
     return new BorderlessWindow({.name = name, .width = 3000, .height = 2000});
 }
+
+// Counts the close events it gets; a leader closes all the others from its own close, as the
+// main window does.
+class CountingWindow : public BorderlessWindow {
+public:
+    CountingWindow(int &closes, bool leader)
+        : BorderlessWindow({.name = "frmCounting", .width = 3000, .height = 2000}),
+          m_closes(closes), m_leader(leader)
+    {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++m_closes;
+        if (m_leader)
+            closeOtherWindows(this);
+        BorderlessWindow::closeEvent(event);
+    }
+
+private:
+    int &m_closes;
+    bool m_leader;
+};
 
 } // namespace
 
@@ -23,6 +47,8 @@ private slots:
     void showOnceMakesOneWindow();
     void programEndsWithTheLastWindow();
     void closeAllWindowsEndsTheProgram();
+    void closeAllWindowsClosesEachOnce_data();
+    void closeAllWindowsClosesEachOnce();
 
 private:
     int m_ends = 0;
@@ -86,6 +112,31 @@ void tst_WindowLifetime::closeAllWindowsEndsTheProgram()
     closeAllWindows();
     QTRY_COMPARE(m_ends, 1);
     QTRY_VERIFY(a.isNull() && b.isNull());
+}
+
+void tst_WindowLifetime::closeAllWindowsClosesEachOnce_data()
+{
+    QTest::addColumn<bool>("leaderLast");
+    QTest::newRow("the leader among the others") << false;
+    QTest::newRow("the leader named last") << true;
+}
+
+void tst_WindowLifetime::closeAllWindowsClosesEachOnce()
+{
+    QFETCH(bool, leaderLast);
+    int closes = 0;
+    QList<QPointer<BorderlessWindow>> windows;
+    for (const bool leader : {false, true, false}) {
+        windows.append(new CountingWindow(closes, leader));
+        windows.last()->show();
+    }
+    windows.append(new CountingWindow(closes, false)); // never shown, closed all the same
+
+    closeAllWindows(leaderLast ? windows[1].data() : nullptr);
+    QCOMPARE(closes, 4);
+    QTRY_COMPARE(m_ends, 1);
+    for (const auto &window : windows)
+        QTRY_VERIFY(window.isNull());
 }
 
 QTEST_MAIN(tst_WindowLifetime)

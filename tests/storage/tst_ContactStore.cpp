@@ -22,6 +22,8 @@ private slots:
     void writeRefusedLeavesNothingBehind();
     void blankFileNameIsNeverWritten();
     void writeNotesUsesTrimmedEntry();
+    void entryNamesItsOwnFileFirst_data();
+    void entryNamesItsOwnFileFirst();
     void removeTakesExactlyOneFile();
     void removeReportsWhatHappened();
     void fileNameFor_data();
@@ -186,6 +188,49 @@ void tst_ContactStore::writeNotesUsesTrimmedEntry()
     QVERIFY(store.writeNotes("  Ann Lee ", "hello").ok());
     QCOMPARE(store.readField("Ann Lee", ContactField::Notes), QString("hello"));
     QCOMPARE(store.list(), QStringList{"Ann Lee"});
+}
+
+void tst_ContactStore::entryNamesItsOwnFileFirst_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("named"); // the file the entry reads, writes notes to and removes
+    QTest::newRow("the file of the entry") << QStringList{"Ann Lee", " Ann Lee"} << "Ann Lee"
+                                           << "Ann Lee";
+    // Add lists the given name "  Ann" with its blanks but names the file without them.
+    QTest::newRow("entry listed with the typed blanks") << QStringList{"Ann Lee"} << "  Ann Lee"
+                                                        << "Ann Lee";
+    // A surname typed with a blank at its end keeps it in the file name.
+    QTest::newRow("own file ending in a blank, beside its trimmed namesake")
+        << QStringList{"Ann Lee ", "Ann Lee"} << "Ann Lee "
+        << "Ann Lee ";
+    QTest::newRow("own file starting with a blank, beside its trimmed namesake")
+        << QStringList{" Lee", "Lee"} << " Lee"
+        << " Lee";
+}
+
+void tst_ContactStore::entryNamesItsOwnFileFirst()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, entry);
+    QFETCH(QString, named);
+    TempAppFolder folder;
+    // Each file holds its own name in angle brackets, blanks and all.
+    for (const QString &file : files)
+        folder.writeContact(file, "[Name]\r\nName=<" + file.toLatin1() + ">\r\n");
+    ContactStore store;
+    QCOMPARE(store.fileOf(entry), named);
+    QCOMPARE(store.read(entry)[ContactField::Name], '<' + named + '>');
+    QCOMPARE(store.readField(entry, ContactField::Name), '<' + named + '>');
+
+    QVERIFY(store.writeNotes(entry, "hello").ok());
+    for (const QString &file : files)
+        QCOMPARE(store.readField(file, ContactField::Notes),
+                 file == named ? QString("hello") : QString());
+
+    QCOMPARE(store.remove(entry).status, StoreResult::Status::Done);
+    for (const QString &file : files)
+        QCOMPARE(QFile::exists(folder.contactPath(file)), file != named);
 }
 
 void tst_ContactStore::removeTakesExactlyOneFile()

@@ -1,0 +1,265 @@
+// The construction tables of the main window: every control with its name, place in twips,
+// text, colours, font and state at start-up. What the window does with them is in
+// Address_Contact_Manager.cpp.
+#include "addressbook/Address_Contact_Manager.h"
+
+#include "addressbook/AddressBookPictures.h"
+#include "comm/LimitedLineEdit.h"
+#include "controls/ImageControl.h"
+#include "controls/XPButton.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+const FontDef kButtonFont{"MS Sans Serif", 9.75, true};
+const FontDef kLabelFont{"MS Sans Serif", 8.25, true};
+const QColor kButtonHover(0, 0, 192);
+const QColor kGreen(0, 128, 0);
+const QColor kLightYellow(255, 255, 192);
+
+using Window = Address_Contact_Manager;
+
+struct ButtonRow {
+    XPButton *Window::*member;
+    const char *name;
+    const char *caption;
+    TwipsRect place;
+    bool enabled = true;
+    bool visible = true;
+    std::optional<QColor> foreColor{};
+    std::optional<QColor> foreHover{};
+    std::optional<FontDef> font{};
+};
+
+const ButtonRow kButtons[] = {
+    {&Window::XPButton_Contacts, "XPButton_Contacts", "Contacts", {600, 1440, 1335, 375}, false},
+    {&Window::XPButton_View, "XPButton_View", "View", {600, 2160, 1335, 375}, false},
+    {&Window::XPButton_Print, "XPButton_Print", "Print", {600, 2880, 1335, 375}, false},
+    {&Window::XPButton_Edit, "XPButton_Edit", "Edit", {600, 3600, 1335, 375}, false},
+    {&Window::XPButton_Delete, "XPButton_Delete", "Delete", {600, 4320, 1335, 375}, false},
+    {&Window::XPButton_New, "XPButton_New", "New", {600, 5040, 1335, 375}},
+    {&Window::XPButton_Add, "XPButton_Add", "Add", {600, 5760, 1335, 375}, false, false},
+    {&Window::XPButton_Save, "XPButton_Save", "Save", {600, 6240, 1335, 375}, true, false},
+    {&Window::XPButton_Exit,
+     "XPButton_Exit",
+     "Exit",
+     {600, 6960, 1335, 375},
+     true,
+     true,
+     QColor(255, 0, 0),
+     kGreen},
+    {&Window::XPButton_Phone, "XPButton_Phone", "Phone", {7560, 1320, 1335, 375}, true, false},
+    {&Window::XPButton_Mobile, "XPButton_Mobile", "Mobile", {7560, 1800, 1335, 375}, true, false},
+    {&Window::XPButton_Email, "XPButton_Email", "Email", {7560, 2280, 1335, 375}, true, false},
+    {&Window::XPButton_Web_Site,
+     "XPButton_Web_Site",
+     "Web Site",
+     {7560, 2760, 1335, 375},
+     true,
+     false},
+    {&Window::XPButton_Notes, "XPButton_Notes", "Notes", {7560, 3240, 1335, 375}, true, false},
+    {&Window::XPButton_Print_All_Contacts,
+     "XPButton_Print_All_Contacts",
+     "Print All Contacts",
+     {7200, 3720, 2055, 375},
+     true,
+     false,
+     kGreen},
+    {&Window::XPButton_Back_Rest,
+     "XPButton_Back_Rest",
+     "Backup/Restore",
+     {7200, 4200, 2055, 375},
+     true,
+     false,
+     kGreen},
+    {&Window::XPButton_Settings,
+     "XPButton_Settings",
+     "Settings",
+     {7560, 7320, 1335, 255},
+     true,
+     true,
+     std::nullopt,
+     std::nullopt,
+     FontDef{"Microsoft Sans Serif", 8.25, true}},
+};
+
+struct FieldBoxRow {
+    QLineEdit *Window::*member;
+    ContactField field;
+    TwipsRect place;
+};
+
+// In the order of ContactField; names and widths come from the contact's field table.
+const FieldBoxRow kFieldBoxes[] = {
+    {&Window::Text_Name, ContactField::Name, {2640, 1440, 3015, 375}},
+    {&Window::Text_SurName, ContactField::Surname, {6000, 1440, 3135, 375}},
+    {&Window::Text_Company, ContactField::Company, {2640, 2160, 6495, 375}},
+    {&Window::Text_Address_1, ContactField::Address1, {2640, 2880, 6495, 375}},
+    {&Window::Text_Address_2, ContactField::Address2, {2640, 3360, 6495, 375}},
+    {&Window::Text_Town, ContactField::Town, {2640, 4080, 3015, 375}},
+    {&Window::Text_County, ContactField::County, {6000, 4080, 3135, 375}},
+    {&Window::Text_Post_Code, ContactField::PostCode, {2640, 4800, 2775, 375}},
+    {&Window::Text_Email, ContactField::Email, {2640, 6240, 6495, 375}},
+    {&Window::Text_Phone, ContactField::Phone, {5760, 4800, 3375, 375}},
+    {&Window::Text_Mobile, ContactField::MobilePhone, {5880, 5520, 3255, 375}},
+    {&Window::Text_Fax, ContactField::Fax, {2640, 5520, 2895, 375}},
+    {&Window::Text_Web_Site, ContactField::WebSite, {3360, 6960, 5775, 375}},
+};
+
+// The order Tab moves through the boxes: as they are read, row by row.
+constexpr ContactField kTabOrder[] = {
+    ContactField::Name,     ContactField::Surname,     ContactField::Company,
+    ContactField::Address1, ContactField::Address2,    ContactField::Town,
+    ContactField::County,   ContactField::PostCode,    ContactField::Phone,
+    ContactField::Fax,      ContactField::MobilePhone, ContactField::Email,
+    ContactField::WebSite,
+};
+
+struct LabelRow {
+    QLabel *Window::*member;
+    const char *name;
+    const char *text;
+    TwipsRect place;
+};
+
+const LabelRow kFieldLabels[] = {
+    {&Window::Label_Name, "Label_Name", "Name", {2640, 1200, 2055, 255}},
+    {&Window::Label_Surname, "Label_Surname", "Surname", {6000, 1200, 1695, 255}},
+    {&Window::Label_Company, "Label_Company", "Company", {2640, 1920, 1095, 255}},
+    {&Window::Label_Address, "Label_Address", "Address", {2640, 2640, 1335, 255}},
+    {&Window::Label_Town, "Label_Town", "Town", {2640, 3840, 1215, 255}},
+    {&Window::Label_County, "Label_County", "County", {6000, 3840, 1215, 255}},
+    {&Window::Label_Post_Code, "Label_Post_Code", "Post Code", {2640, 4560, 1095, 255}},
+    {&Window::Label_Phone, "Label_Phone", "Phone", {5760, 4560, 1215, 255}},
+    {&Window::Label_Fax, "Label_Fax", "Fax", {2640, 5280, 1215, 255}},
+    {&Window::Label_Mobile, "Label_Mobile", "Mobile Phone", {5880, 5280, 1455, 255}},
+    {&Window::Label_Email, "Label_Email", "Email", {2640, 6000, 1215, 255}},
+    {&Window::Label_Web_Site, "Label_Web_Site", "Web Site", {2640, 6720, 975, 255}},
+};
+
+} // namespace
+
+void Address_Contact_Manager::buildScenery()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(addressBookEmblem(size));
+    setWindowIcon(icon);
+
+    // Scenery first: what is made later lies on top.
+    const TitleStrip strip = addTitleStrip({.outlineName = "Shape1",
+                                            .outline = {120, 120, 9375, 615},
+                                            .move = "Image3",
+                                            .minimize = "Image2",
+                                            .close = "Image1"});
+    Shape1 = strip.outline;
+    Image3 = strip.move;
+    Image2 = strip.minimize;
+    Image1 = strip.close;
+    Shape2 = addShape({.name = "Shape2", .place = {120, 960, 9375, 6855}, .border = Qt::white});
+    Shape3 = addShape({.name = "Shape3",
+                       .place = {240, 1080, 2055, 6615},
+                       .kind = ShapeControl::RoundedRectangle,
+                       .fill = QColor(128, 128, 255),
+                       .border = kLightYellow});
+    Shape5 = addShape({.name = "Shape5",
+                       .place = {1800, 1080, 5775, 6615},
+                       .fill = kLightYellow,
+                       .border = kLightYellow});
+    Shape4 = addShape({.name = "Shape4",
+                       .place = {7080, 1080, 2295, 6615},
+                       .kind = ShapeControl::RoundedRectangle,
+                       .fill = kLightYellow,
+                       .border = kLightYellow});
+
+    Image7 = addImage({.name = "Image7",
+                       .place = {240, 190, 480, 480},
+                       .picture = addressBookEmblem(64, true),
+                       .stretch = true});
+    Image4 = addImage({.name = "Image4",
+                       .place = {480, 260, 480, 480},
+                       .picture = addressBookEmblem(64),
+                       .stretch = true});
+    Label1 = addLabel({.name = "Label1",
+                       .place = {960, 240, 6975, 375},
+                       .text = QStringLiteral("Dalvor Contact Manager"),
+                       .font = FontDef{"Comic Sans MS", 14.25, true},
+                       .color = QColor(Qt::white),
+                       .align = Qt::AlignHCenter});
+
+    Image5 = addImage({.name = "Image5",
+                       .place = {7800, 5880, 1500, 1575},
+                       .picture = addressBookPicture({100, 105}),
+                       .visible = false});
+    Image6 = addImage({.name = "Image6",
+                       .place = {8040, 4800, 855, 945},
+                       .picture = telephonePicture({57, 63}),
+                       .visible = false});
+    Image8 = addImage({.name = "Image8",
+                       .place = {7200, 5880, 555, 555},
+                       .picture = aboutPicture(37),
+                       .toolTip = QStringLiteral(" About Ombrel Contact Manager "),
+                       .pointer = aboutPointer()});
+
+    static_assert(std::tuple_size_v<decltype(m_fieldLabels)> == std::size(kFieldLabels));
+    for (std::size_t i = 0; i < std::size(kFieldLabels); ++i) {
+        const LabelRow &row = kFieldLabels[i];
+        this->*row.member = addLabel({.name = row.name,
+                                      .place = row.place,
+                                      .text = QString::fromLatin1(row.text),
+                                      .font = kLabelFont,
+                                      .visible = false});
+        m_fieldLabels[i] = this->*row.member;
+    }
+    Label_http = addLabel({.name = "Label_http",
+                           .place = {2640, 6960, 735, 375},
+                           .text = QStringLiteral("http://"),
+                           .font = FontDef{"MS Sans Serif", 12, false},
+                           .align = Qt::AlignHCenter,
+                           .backColor = QColor(Qt::white),
+                           .visible = false});
+    Label_http->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+// Windowed controls lie above the pictures and labels, as they always do on these windows.
+void Address_Contact_Manager::buildControls()
+{
+    List1 = addWidget<QListWidget>("List1", {2500, 1300, 4550, 6100});
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setUniformItemSizes(true);
+
+    for (const ButtonRow &row : kButtons) {
+        this->*row.member =
+            addXPButton({.name = row.name,
+                         .place = row.place,
+                         .caption = QString::fromLatin1(row.caption),
+                         .foreColor = row.foreColor.value_or(sysColor(SysColor::WindowFrame)),
+                         .foreHover = row.foreHover.value_or(kButtonHover),
+                         .font = row.font.value_or(kButtonFont),
+                         .enabled = row.enabled,
+                         .visible = row.visible});
+    }
+
+    for (const FieldBoxRow &row : kFieldBoxes) {
+        const ContactFieldInfo &info = fieldInfo(row.field);
+        // The width limits typing only: a longer stored value shows, and is saved back, whole.
+        auto *box = addWidget<LimitedLineEdit>(info.boxName, row.place);
+        box->setTypingLimit(info.width);
+        box->hide();
+        this->*row.member = box;
+        m_fieldBoxes[static_cast<std::size_t>(row.field)] = box;
+    }
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(fieldBox(kTabOrder[i - 1]), fieldBox(kTabOrder[i]));
+
+    Text1 = addWidget<QLineEdit>("Text1", {2640, 8400, 3015, 375});
+    Text1->hide();
+    Label_Notes2 = addLabel({.name = "Label_Notes2",
+                             .place = {2640, 8880, 1215, 255},
+                             .text = QStringLiteral("Notes"),
+                             .font = kLabelFont,
+                             .visible = false});
+}
