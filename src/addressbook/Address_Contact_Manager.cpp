@@ -1,14 +1,9 @@
 #include "addressbook/Address_Contact_Manager.h"
 
-#include "addressbook/BackupCommands.h"
 #include "addressbook/ContactSort.h"
 #include "addressbook/EditingCommands.h"
-#include "addressbook/EmailCommands.h"
-#include "addressbook/NotesCommands.h"
-#include "addressbook/PhoneCommands.h"
+#include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
-#include "addressbook/SettingsCommand.h"
-#include "addressbook/WebSiteAndAboutCommands.h"
 #include "controls/ImageControl.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
@@ -48,13 +43,8 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
 
     // Each family of the other commands lives in a class of its own.
     new EditingCommands(this);
-    new NotesCommands(this);
-    new EmailCommands(this);
-    new WebSiteAndAboutCommands(this);
-    new SettingsCommand(this);
-    new PhoneCommands(this);
     new PrintCommands(this);
-    new BackupCommands(this);
+    new OpenWindowCommands(this);
     Load();
 }
 

@@ -1,0 +1,85 @@
+#include "addressbook/OpenWindowCommands.h"
+
+#include "addressbook/AddressBookPictures.h"
+#include "addressbook/Address_Contact_Manager.h"
+#include "addressbook/frmAbout.h"
+#include "backup/BackupRestore.h"
+#include "comm/PhoneCall.h"
+#include "controls/ImageControl.h"
+#include "controls/MsgBox.h"
+#include "controls/WindowLifetime.h"
+#include "controls/XPButton.h"
+#include "login/frmSettings.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+OpenWindowCommands::OpenWindowCommands(Address_Contact_Manager *window)
+    : QObject(window), m_window(window)
+{
+    connect(window->XPButton_Notes, &XPButton::Click, this, &OpenWindowCommands::Notes);
+    connect(window->XPButton_Email, &XPButton::Click, this, &OpenWindowCommands::Email);
+    connect(window->XPButton_Phone, &XPButton::Click, this, &OpenWindowCommands::Phone);
+    connect(window->XPButton_Mobile, &XPButton::Click, this, &OpenWindowCommands::Mobile);
+    connect(window->XPButton_Web_Site, &XPButton::Click, this, &OpenWindowCommands::WebSite);
+    connect(window->Image8, &ImageControl::Click, this, &OpenWindowCommands::About);
+    connect(window->XPButton_Settings, &XPButton::Click, this, &OpenWindowCommands::Settings);
+    connect(window->XPButton_Back_Rest, &XPButton::Click, this, &OpenWindowCommands::BackRest);
+}
+
+void OpenWindowCommands::Notes()
+{
+    m_notes.run(m_window->entryText(), m_window);
+}
+
+void OpenWindowCommands::Email()
+{
+    m_email.run(m_window->entryText(), m_window);
+}
+
+void OpenWindowCommands::Phone()
+{
+    PhoneCall::start(PhoneCall::Number::Phone, m_window->entryText(), m_window);
+}
+
+void OpenWindowCommands::Mobile()
+{
+    PhoneCall::start(PhoneCall::Number::Mobile, m_window->entryText(), m_window);
+}
+
+void OpenWindowCommands::WebSite()
+{
+    const QString entry = m_window->entryText();
+    if (entry.isEmpty()) {
+        MsgBox::inform(QStringLiteral("Please highlight name to visit site! "),
+                       MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), m_window);
+        return;
+    }
+    // Stored without a scheme, as typed beside the form's "http://" label.
+    const QString address = m_window->store().readField(entry, ContactField::WebSite);
+    if (address.isEmpty()) {
+        MsgBox::inform(QStringLiteral("No web site address for this contact! "),
+                       MsgBox::Icon::Information, QStringLiteral(" No Web Site Addr."), m_window);
+        return;
+    }
+    // The fixed scheme keeps a stored text from naming a local file or a program to run; the
+    // browser gets the address as one argument, never through a shell. Whether it opened is not
+    // reported.
+    QDesktopServices::openUrl(
+        QUrl((QStringLiteral("http://") + address).trimmed(), QUrl::TolerantMode));
+}
+
+void OpenWindowCommands::About()
+{
+    showOnce(m_about, [] { return new frmAbout; });
+}
+
+frmSettings *OpenWindowCommands::Settings()
+{
+    return showOnce(m_settings, [] { return new frmSettings; });
+}
+
+BackupRestore *OpenWindowCommands::BackRest()
+{
+    return showOnce(m_backupRestore, [] { return new BackupRestore(addressBookEmblem(64)); });
+}
