@@ -4,7 +4,7 @@
 #include "addressbook/Address_Contact_Manager.h"
 
 #include "addressbook/AddressBookPictures.h"
-#include "comm/LimitedLineEdit.h"
+#include "controls/LimitedLineEdit.h"
 #include "controls/ImageControl.h"
 #include "controls/XPButton.h"
 

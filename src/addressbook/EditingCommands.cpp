@@ -96,6 +96,8 @@ void EditingCommands::New()
     showEditableFields();
     w.XPButton_Contacts->setEnabled(true);
     w.XPButton_Add->show();
+    // The user types the name next, so the caret waits there.
+    w.Text_Name->setFocus();
 }
 
 void EditingCommands::Add()

@@ -1,7 +1,7 @@
 #include "comm/frmPhone_Dialer.h"
 
 #include "comm/DialerPicture.h"
-#include "comm/LimitedLineEdit.h"
+#include "controls/LimitedLineEdit.h"
 #include "comm/PortProbe.h"
 #include "comm/SerialModemLink.h"
 #include "controls/ImageControl.h"

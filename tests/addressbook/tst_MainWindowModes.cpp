@@ -240,6 +240,7 @@ void tst_MainWindowModes::boxesAreFilledAsTheModeSays()
     f.click(w.XPButton_New);
     for (const QLineEdit *box : w.fieldBoxes())
         QVERIFY(box->text().isEmpty());
+    QCOMPARE(w.focusWidget(), w.Text_Name);
 }
 
 void tst_MainWindowModes::contactsDropsEditsWithoutAsking()

@@ -1,4 +1,4 @@
-#include "comm/LimitedLineEdit.h"
+#include "controls/LimitedLineEdit.h"
 
 #include <QValidator>
 
