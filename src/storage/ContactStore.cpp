@@ -121,6 +121,16 @@ StoreResult ContactStore::write(const QString &fileName, const ContactRecord &re
         writes.append({QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten),
                        record[info.field]});
     }
+    return writeValues(fileName, writes);
+}
+
+StoreResult ContactStore::writeValues(const QString &fileName, const QList<IniWrite> &writes) const
+{
+    // A link in the data folder (a restored backup may bring one) must not turn a contact's save
+    // into a write over whatever file it points at.
+    std::error_code ec;
+    if (fs::symlink_status(nativePath(pathOf(fileName)), ec).type() == fs::file_type::symlink)
+        return StoreResult::failed(QStringLiteral("the contact file is a symbolic link"));
     clsIniFile ini;
     ini.setFile(pathOf(fileName));
     QString error;
@@ -135,14 +145,8 @@ StoreResult ContactStore::writeNotes(const QString &entryText, const QString &no
     if (!isPlainName(fileName))
         return StoreResult::failed(QStringLiteral("no contact is named"));
     const ContactFieldInfo &info = fieldInfo(ContactField::Notes);
-    clsIniFile ini;
-    ini.setFile(pathOf(fileName));
-    QString error;
-    if (!ini.WriteValues(
-            {{QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten), notes}},
-            &error))
-        return StoreResult::failed(error);
-    return {};
+    return writeValues(fileName, {{QString::fromLatin1(info.section),
+                                   QString::fromLatin1(info.keyWritten), notes}});
 }
 
 StoreResult ContactStore::remove(const QString &entryText) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/ContactRecord.h"
+#include "storage/IniDocument.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,5 +65,7 @@ public:
     static QString forbiddenCharacters();
 
 private:
+    StoreResult writeValues(const QString &fileName, const QList<IniWrite> &writes) const;
+
     QString m_dataFolder;
 };

@@ -21,6 +21,7 @@ private slots:
     void writeKeepsNotes();
     void writeRefusedLeavesNothingBehind();
     void blankFileNameIsNeverWritten();
+    void writesNeverGoThroughALink();
     void writeNotesUsesTrimmedEntry();
     void entryNamesItsOwnFileFirst_data();
     void entryNamesItsOwnFileFirst();
@@ -178,6 +179,19 @@ void tst_ContactStore::blankFileNameIsNeverWritten()
     const StoreResult result = ContactStore().write(ContactStore::fileNameFor("", ""), sample());
     QVERIFY(!result.ok());
     QCOMPARE(ContactStore().list(), QStringList());
+}
+
+void tst_ContactStore::writesNeverGoThroughALink()
+{
+    TempAppFolder folder;
+    const QString outside = folder.path() + "/outside.txt";
+    TempAppFolder::writeFile(outside, "keep me\n");
+    QVERIFY(QFile::link(outside, folder.contactPath("Ann Lee")));
+    ContactStore store;
+    QCOMPARE(store.write("Ann Lee", sample()).status, StoreResult::Status::Failed);
+    QCOMPARE(store.writeNotes("Ann Lee", "x").status, StoreResult::Status::Failed);
+    QCOMPARE(TempAppFolder::readFile(outside), QByteArray("keep me\n"));
+    QVERIFY(QFileInfo(folder.contactPath("Ann Lee")).isSymLink());
 }
 
 void tst_ContactStore::writeNotesUsesTrimmedEntry()
