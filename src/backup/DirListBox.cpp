@@ -19,7 +19,7 @@ DirListBox::DirListBox(QWidget *parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeWidget::itemExpanded, this, &DirListBox::fill);
-    connect(this, &QTreeWidget::currentItemChanged, this, &DirListBox::currentChanged);
+    connect(this, &QTreeWidget::currentItemChanged, this, &DirListBox::takeCurrent);
 }
 
 QTreeWidgetItem *DirListBox::newItem(const QString &text, const QString &path)
@@ -87,11 +87,11 @@ bool DirListBox::setPath(const QString &path)
     fill(item);
     setCurrentItem(item);
     scrollToItem(item);
-    currentChanged(item);
+    takeCurrent(item);
     return true;
 }
 
-void DirListBox::currentChanged(QTreeWidgetItem *item)
+void DirListBox::takeCurrent(QTreeWidgetItem *item)
 {
     if (!item)
         return;

@@ -25,7 +25,7 @@ private:
     QTreeWidgetItem *newItem(const QString &text, const QString &path);
     void fill(QTreeWidgetItem *item);
     QTreeWidgetItem *child(QTreeWidgetItem *item, const QString &name);
-    void currentChanged(QTreeWidgetItem *item);
+    void takeCurrent(QTreeWidgetItem *item);
 
     QString m_path;
 };
