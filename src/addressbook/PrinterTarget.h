@@ -15,7 +15,7 @@ class QWidget;
 // resolution. A real printer gets one job per document. A print into a file gets one file for the
 // whole run, each document from a new page: a job per document would make each one overwrite the
 // file the one before it wrote.
-class PrinterTarget : public PrintTarget {
+class PrinterTarget final : public PrintTarget {
 public:
     enum class Jobs { OnePerDocument, OneForTheRun };
     // One for the run when the printer writes into a file, else one per document.
