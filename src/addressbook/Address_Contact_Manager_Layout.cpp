@@ -4,8 +4,8 @@
 #include "addressbook/Address_Contact_Manager.h"
 
 #include "addressbook/AddressBookPictures.h"
-#include "controls/LimitedLineEdit.h"
 #include "controls/ImageControl.h"
+#include "controls/LimitedLineEdit.h"
 #include "controls/XPButton.h"
 
 #include <QIcon>

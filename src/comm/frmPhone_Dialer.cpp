@@ -1,10 +1,10 @@
 #include "comm/frmPhone_Dialer.h"
 
 #include "comm/DialerPicture.h"
-#include "controls/LimitedLineEdit.h"
 #include "comm/PortProbe.h"
 #include "comm/SerialModemLink.h"
 #include "controls/ImageControl.h"
+#include "controls/LimitedLineEdit.h"
 #include "controls/MsgBox.h"
 #include "controls/XPButton.h"
 
