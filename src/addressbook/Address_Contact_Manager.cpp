@@ -120,10 +120,16 @@ void Address_Contact_Manager::clearFieldBoxes()
 
 void Address_Contact_Manager::setNameBoxesLocked(bool locked)
 {
-    for (QLineEdit *box : {Text_Name, Text_SurName}) {
+    for (QLineEdit *box : {Text_Name, Text_SurName})
         box->setReadOnly(locked);
+    setNameBoxesGround(locked ? kLightYellow : sysColor(SysColor::Window));
+}
+
+void Address_Contact_Manager::setNameBoxesGround(const QColor &colour)
+{
+    for (QLineEdit *box : {Text_Name, Text_SurName}) {
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, locked ? kLightYellow : sysColor(SysColor::Window));
+        palette.setColor(QPalette::Base, colour);
         box->setPalette(palette);
     }
 }
@@ -171,11 +177,7 @@ void Address_Contact_Manager::ShowContact()
     LoadContact();
     setFieldBoxesShown(true);
     // Shown only: the boxes stay read-only, with the plain background.
-    for (QLineEdit *box : {Text_Name, Text_SurName}) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, sysColor(SysColor::Window));
-        box->setPalette(palette);
-    }
+    setNameBoxesGround(sysColor(SysColor::Window));
     setWebSiteBoxBeside(false);
 }
 
