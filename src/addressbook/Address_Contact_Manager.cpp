@@ -5,10 +5,13 @@
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
 #include "controls/ImageControl.h"
+#include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -54,7 +57,20 @@ void Address_Contact_Manager::Load()
     Start_Show();
     // Sorted before the list control sees any entry: one insertion of the whole list.
     List1->clear();
-    List1->addItems(sortedContactNames(m_store.list()));
+    int undecodable = 0;
+    List1->addItems(sortedContactNames(m_store.list(&undecodable)));
+    // Files whose names are not valid UTF-8 cannot be reached by a listed text: they are left
+    // out, and the user is told once, over the shown window, how many and where.
+    if (undecodable > 0) {
+        QTimer::singleShot(0, this, [this, undecodable] {
+            MsgBox::inform(
+                QStringLiteral("%1 file(s) in the data folder %2 are left out of the list: their "
+                               "names are not valid UTF-8. Rename them to see them listed. ")
+                    .arg(undecodable)
+                    .arg(QDir::toNativeSeparators(m_store.dataFolder())),
+                MsgBox::Icon::Information, QStringLiteral(" Contacts Left Out"), this);
+        });
+    }
 }
 
 QString Address_Contact_Manager::entryText() const

@@ -56,7 +56,13 @@ void OpenWindowCommands::WebSite()
         return;
     }
     // Stored without a scheme, as typed beside the form's "http://" label.
-    const QString address = m_window->store().readField(entry, ContactField::WebSite);
+    const ContactLookup found = m_window->store().lookup(entry);
+    if (!found.found()) {
+        MsgBox::inform(found.problemText(entry), MsgBox::Icon::Information, found.problemTitle(),
+                       m_window);
+        return;
+    }
+    const QString address = found.record[ContactField::WebSite];
     if (address.isEmpty()) {
         MsgBox::inform(QStringLiteral("No web site address for this contact! "),
                        MsgBox::Icon::Information, QStringLiteral(" No Web Site Addr."), m_window);
