@@ -4,7 +4,7 @@
 // view shows in a line box), it times: the store's look-up, View in the main window, the notes
 // window showing the note (with the layout the screen needs), one keystroke in it, its Save, and
 // printing the contact with its notes into a PDF file. Run it under Xvfb or offscreen:
-//     QT_QPA_PLATFORM=offscreen ./bench_largecontact
+//     QT_QPA_PLATFORM=offscreen ./bench_largecontact [notes] [KiB...]
 #include "addressbook/Address_Contact_Manager.h"
 #include "addressbook/ContactPrinting.h"
 #include "addressbook/PrinterTarget.h"
@@ -37,22 +37,32 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     installFontSubstitutions();
     QList<qint64> sizes{16 * 1024, 64 * 1024, 128 * 1024, 256 * 1024, 512 * 1024, 1024 * 1024};
+    bool notesOnly = false;
     if (argc > 1) {
         sizes.clear();
-        for (int i = 1; i < argc; ++i)
-            sizes.append(QByteArray(argv[i]).toLongLong() * 1024);
+        for (int i = 1; i < argc; ++i) {
+            if (QByteArray(argv[i]) == "notes")
+                notesOnly = true;
+            else
+                sizes.append(QByteArray(argv[i]).toLongLong() * 1024);
+        }
     }
+    std::printf("%s\n", notesOnly ? "all of the file in the notes"
+                                  : "half of the file in Address1, half in the notes");
     std::printf("limit in this build: %lld bytes\n", RegularFile::kMaxBytes);
     std::printf("%10s %9s %9s %11s %9s %9s %11s\n", "file KiB", "lookup", "view", "notes show",
                 "key", "save", "print pdf");
     for (const qint64 size : sizes) {
         MainWindowFixture fixture;
         fixture.folder.writeSettings("[CheckedDataSource]\r\nChecked2=1\r\nChecked3=1\r\n");
-        // Words of five letters and a blank, as a long note would hold.
+        // Words of five letters and a blank, as a long note would hold: half of the file in
+        // the notes and half in Address1, or (with an argument "notes") all of it in the notes.
         const QByteArray words = QByteArray("lorem ").repeated(size / 2 / 6);
+        const QByteArray address = notesOnly ? QByteArray("x") : words;
+        const QByteArray note = notesOnly ? QByteArray("lorem ").repeated((size - 100) / 6) : words;
         fixture.folder.writeContact("Ann Lee", "[Name]\r\nName=Ann\r\n[Surname]\r\nSurName=Lee\r\n"
                                                "[Address1]\r\nAddress1=" +
-                                                   words + "\r\n[Notes]\r\nNotes=" + words +
+                                                   address + "\r\n[Notes]\r\nNotes=" + note +
                                                    "\r\n");
         ContactStore store;
         QElapsedTimer t;

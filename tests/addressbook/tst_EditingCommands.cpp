@@ -271,7 +271,9 @@ void tst_EditingCommands::deleteOfAFileAlreadyGone()
     QFile::remove(f.folder.contactPath("Ann Lee"));
     f.select("Ann Lee");
     f.click(f.window->XPButton_Delete);
-    QCOMPARE(f.boxes.count(), 1); // the question only
+    // The question, then the news that nothing was deleted (issue 12, item 5).
+    QCOMPARE(f.boxes.count(), 2);
+    QVERIFY(f.boxes.last().text.startsWith("\"Ann Lee\" could not be found"));
     QCOMPARE(f.entries(), QStringList{"Bob Ray"});
     QCOMPARE(f.window->entryText(), QString());
     QVERIFY(f.window->XPButton_Edit->isEnabled());
