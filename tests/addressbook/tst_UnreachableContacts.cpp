@@ -5,6 +5,8 @@
 #include "addressbook/PrintCommands.h"
 #include "comm/PhoneCall.h"
 #include "comm/frmMAPIOutXpress.h"
+#include "comm/frmPhoneMsg.h"
+#include "comm/frmPhone_Dialer.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 #include "notes/frmNotes.h"
