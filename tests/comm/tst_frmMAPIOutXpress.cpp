@@ -116,9 +116,11 @@ void tst_frmMAPIOutXpress::refusedWithoutAnAddress_data()
     QTest::newRow("empty address")
         << "Carol"
         << Box{"No email address for this contact! ", " No Email Addr.", Icon::Information};
+    // Issue 12, item 5: an entry without a file says so.
     QTest::newRow("no contact file")
         << "Dave"
-        << Box{"No email address for this contact! ", " No Email Addr.", Icon::Information};
+        << Box{"\"Dave\" could not be found: there is no contact file of that name. ",
+               " Contact Not Found", Icon::Information};
 }
 
 void tst_frmMAPIOutXpress::refusedWithoutAnAddress()
