@@ -115,8 +115,8 @@ int main(int argc, char *argv[])
         ContactPrinting(host, chooser).printSelectedContact();
         const double printMs = msSince(t);
 
-        std::printf("%10lld %9.1f %9.1f %11.1f %9.1f %9.1f %11.1f   (ms)\n", size / 1024,
-                    lookupMs, viewMs, notesMs, keyMs, saveMs, printMs);
+        std::printf("%10lld %9.1f %9.1f %11.1f %9.1f %9.1f %11.1f   (ms)\n", size / 1024, lookupMs,
+                    viewMs, notesMs, keyMs, saveMs, printMs);
         std::fflush(stdout);
     }
     return 0;

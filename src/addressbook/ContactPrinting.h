@@ -31,7 +31,7 @@ public:
         NotAsked,    // the print-notes setting is neither 1 nor 2: nothing happened
         Cancelled,   // the print dialog was cancelled
         Printed,
-        Failed, // the printer failed: the run stopped and its open document was dropped
+        Failed,  // the printer failed: the run stopped and its open document was dropped
         NotRead, // the selected contact has no file or it cannot be read: nothing was printed
     };
 

@@ -58,8 +58,8 @@ int removeStaleTemporaries(const QString &folder)
 {
     int removed = 0;
     const QDir dir(folder);
-    const QStringList names = dir.entryList({kTemporaryPrefix + u'*'},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        dir.entryList({kTemporaryPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         const QFileInfo info(dir.filePath(name));
         if (!isTemporaryName(name) || info.isSymLink() || !info.isFile())

@@ -18,7 +18,7 @@ namespace AtomicFile {
 // The mode of a file the write creates. An existing target always keeps its own mode, narrowed
 // by OwnerOnly to its owner's bits (a mode is never widened).
 enum class Mode {
-    OwnerOnly, // 0600, and an existing file loses its group and other bits
+    OwnerOnly,       // 0600, and an existing file loses its group and other bits
     KeepOrOwnerOnly, // an existing file keeps its mode; a new one is 0600
 };
 

@@ -72,6 +72,6 @@ private:
 
     IniEncoding m_encoding = IniEncoding::Ansi;
     QList<Line> m_lines;
-    QByteArray m_trailer; // a dangling odd byte of a UTF-16 file, kept as it was
+    QByteArray m_trailer;  // a dangling odd byte of a UTF-16 file, kept as it was
     bool m_crOnly = false; // the file had no line feed: its lines end at carriage returns
 };

@@ -78,8 +78,8 @@ ReadResult read(const QString &path, qint64 limit)
     if (::fstat(fd, &st) != 0)
         return done({ReadResult::Status::Failed, {}, qt_error_string(errno)});
     if (!S_ISREG(st.st_mode))
-        return done({ReadResult::Status::NotRegular, {},
-                     QStringLiteral("it is not a regular file")});
+        return done(
+            {ReadResult::Status::NotRegular, {}, QStringLiteral("it is not a regular file")});
     if (st.st_size > limit)
         return done({ReadResult::Status::TooLarge, {}, tooLargeReason(st.st_size, limit)});
 

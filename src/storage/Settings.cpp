@@ -27,8 +27,8 @@ QString read(const char *section, const char *key)
 
 bool write(const char *section, const char *key, const QString &value, QString *error)
 {
-    return settingsFile().WriteValues({{QString::fromLatin1(section), QString::fromLatin1(key), value}},
-                                      error);
+    return settingsFile().WriteValues(
+        {{QString::fromLatin1(section), QString::fromLatin1(key), value}}, error);
 }
 
 IniWrite flagWrite(const Settings::FlagKey &flag, bool ticked)

@@ -99,9 +99,9 @@ bool clsIniFile::WriteValues(const QList<IniWrite> &writes, QString *error)
         const RegularFile::ReadResult read = RegularFile::read(m_file);
         if (!read.ok()) {
             // Rewriting a file that cannot be read would lose what it holds.
-            setError(error, QStringLiteral("the file cannot be read: %1")
-                                .arg(read.reason.isEmpty() ? QStringLiteral("it is gone")
-                                                           : read.reason));
+            setError(error,
+                     QStringLiteral("the file cannot be read: %1")
+                         .arg(read.reason.isEmpty() ? QStringLiteral("it is gone") : read.reason));
             return false;
         }
         before = read.bytes;

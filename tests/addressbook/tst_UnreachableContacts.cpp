@@ -10,15 +10,15 @@
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 #include "notes/frmNotes.h"
-#include "storage/RegularFile.h"
-#include "support/MainWindowFixture.h"
-#include "support/FullDisk.h"
-#include "support/PrintRecorder.h"
 #include "storage/DB_Module.h"
+#include "storage/RegularFile.h"
+#include "support/FullDisk.h"
+#include "support/MainWindowFixture.h"
+#include "support/PrintRecorder.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -70,9 +70,9 @@ void tst_UnreachableContacts::commandsSayTheContactIsMissing_data()
     const QString tooLarge = QStringLiteral("\"Zed Lee\" cannot be read: the file is too large");
     const QString notRegular =
         QStringLiteral("\"Zed Lee\" cannot be read: it is not a regular file. ");
-    for (const char *button : {"XPButton_View", "XPButton_Edit", "XPButton_Notes",
-                               "XPButton_Print", "XPButton_Email", "XPButton_Phone",
-                               "XPButton_Mobile", "XPButton_Web_Site", "XPButton_Delete"}) {
+    for (const char *button :
+         {"XPButton_View", "XPButton_Edit", "XPButton_Notes", "XPButton_Print", "XPButton_Email",
+          "XPButton_Phone", "XPButton_Mobile", "XPButton_Web_Site", "XPButton_Delete"}) {
         QTest::addRow("%s, no file", button) << button << "none" << missing;
         if (QByteArray(button) != "XPButton_Delete") {
             QTest::addRow("%s, oversize file", button) << button << "oversize" << tooLarge;
@@ -159,7 +159,7 @@ void tst_UnreachableContacts::namesNotValidUtf8AreCountedOnceAtStartUp()
     }
     f.open();
     QTRY_COMPARE(f.boxes.count(), 1);
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // the message is shown once, not at every event
     QCOMPARE(f.boxes.count(), 1);
     const QString text = f.boxes.last().text;
     QVERIFY2(text.startsWith("2 file(s) in the data folder " + f.folder.dataFolder()),
@@ -179,8 +179,9 @@ void tst_UnreachableContacts::fullDiskIsReportedByEveryCommandThatWrites()
     DB_Module::setAppFolder(disk.path());
     const auto restore = qScopeGuard([&f] { DB_Module::setAppFolder(f.folder.path()); });
     QVERIFY(ContactStore().ensureDataFolder());
-    const QByteArray ann("[Name]\r\nName=Ann\r\n[Surname]\r\nSurName=Lee\r\n[Phone]\r\nPhone=222\r\n"
-                         "[Notes]\r\nNotes=old note\r\n");
+    const QByteArray ann(
+        "[Name]\r\nName=Ann\r\n[Surname]\r\nSurName=Lee\r\n[Phone]\r\nPhone=222\r\n"
+        "[Notes]\r\nNotes=old note\r\n");
     const QString annPath = ContactStore().pathOf("Ann Lee");
     TempAppFolder::writeFile(annPath, ann);
     Address_Contact_Manager *w = f.open();
@@ -210,8 +211,9 @@ void tst_UnreachableContacts::fullDiskIsReportedByEveryCommandThatWrites()
     QTest::keyClicks(notes->Text_Notes, " more");
     MainWindowFixture::click(notes->XPButton_Save);
     QCOMPARE(f.boxes.count(), 2);
-    QVERIFY2(f.boxes.last().text.startsWith("The notes could not be saved! (No space left on device"),
-             qPrintable(f.boxes.last().text));
+    QVERIFY2(
+        f.boxes.last().text.startsWith("The notes could not be saved! (No space left on device"),
+        qPrintable(f.boxes.last().text));
     QCOMPARE(TempAppFolder::readFile(annPath), ann);
     notes->close();
 

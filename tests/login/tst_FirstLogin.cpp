@@ -147,7 +147,7 @@ void tst_FirstLogin::unwritableSettingsAreReportedAndNoPasswordIsSet()
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("read-only")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("No password is set")), qPrintable(text));
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window.isNull() && window->isVisible());
     QCOMPARE(m_gate->mainOpened, 0);
     QCOMPARE(TempAppFolder::readFile(m_gate->folder.settingsFile()), before);

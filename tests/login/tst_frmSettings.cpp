@@ -10,8 +10,8 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QScopeGuard>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -182,8 +182,10 @@ void tst_frmSettings::okReportsARefusedWriteAndStaysOpen_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason");
     // Without its owner's write bit the file is refused by the program itself, as root too.
-    QTest::newRow("read-only file") << "readonly" << "the file is read-only";
-    QTest::newRow("immutable file") << "immutable" << "";
+    QTest::newRow("read-only file") << "readonly"
+                                    << "the file is read-only";
+    QTest::newRow("immutable file") << "immutable"
+                                    << "";
 }
 
 void tst_frmSettings::okReportsARefusedWriteAndStaysOpen()
@@ -205,7 +207,7 @@ void tst_frmSettings::okReportsARefusedWriteAndStaysOpen()
     QVERIFY2(text.contains(reason), qPrintable(text));
     QCOMPARE(m_boxes->last().title, QString(" Settings Not Saved"));
     // The window stays, with the boxes as the user left them.
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window.isNull());
     QVERIFY(window->isVisible());
     QVERIFY(window->Check3->isChecked());
@@ -232,7 +234,7 @@ void tst_frmSettings::okReportsAFullDiskAndStaysOpen()
     QVERIFY2(m_boxes->last().text.startsWith("The settings could not be saved! (No space left on "
                                              "device"),
              qPrintable(m_boxes->last().text));
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window.isNull() && window->isVisible());
     // Settings.ini keeps logon, UNdata and PWdata; no temporary is left beside it.
     QCOMPARE(TempAppFolder::readFile(DB_Module::SettingsFile()), before);

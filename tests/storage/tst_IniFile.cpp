@@ -151,8 +151,8 @@ void tst_IniFile::operations_data()
     // A file with line feeds ends lines only at line feeds: a lone CR is part of its line.
     row("file with LF: a lone CR does not end a line", QByteArray("[S]\rk=1\n[T]\nj=2\n"), "get",
         "S", "k", "", QStringList{""}, QByteArray("[S]\rk=1\n[T]\nj=2\n"));
-    row("file with LF: the other section still reads", QByteArray("[S]\rk=1\n[T]\nj=2\n"),
-        "get", "T", "j", "", QStringList{"2"}, QByteArray("[S]\rk=1\n[T]\nj=2\n"));
+    row("file with LF: the other section still reads", QByteArray("[S]\rk=1\n[T]\nj=2\n"), "get",
+        "T", "j", "", QStringList{"2"}, QByteArray("[S]\rk=1\n[T]\nj=2\n"));
     row("file with LF only: new key ends with CR LF, others stay LF", QByteArray("[S]\nk=1\n"),
         "write", "S", "z", "3", QStringList{"true"}, QByteArray("[S]\nk=1\nz=3\r\n"));
     row("no line end at all: new lines end with CR LF", QByteArray("[S]"), "write", "S", "k", "1",
