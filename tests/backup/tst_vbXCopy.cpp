@@ -34,6 +34,7 @@ XCopyOptions switches(const QString &text)
         {"/K", &XCopyOptions::KeepReadOnly},
         {"/EXCLUDE", &XCopyOptions::ExcludeFilter},
         {"/T", &XCopyOptions::TreeOnly},
+        {"/FOLLOWTOP", &XCopyOptions::FollowTopLinks}, // no switch of the tool
     };
     XCopyOptions options;
     for (const QString &word : text.split(' ', Qt::SkipEmptyParts)) {
@@ -197,6 +198,13 @@ void tst_vbXCopy::copiesTree_data()
         << QStringList() << "/E /H" << false
         << QStringList{"a=src",     "gone -> nowhere", "loop -> .", "sub/", "sub/back -> ../sub",
                        "sub/x=src", "up -> .."}
+        << QStringList();
+    QTest::newRow("/FOLLOWTOP walks links in the source folder only")
+        << QStringList{"top -> sub", "sub/x", "sub/down -> ../sub", "file -> sub/x"}
+        << QStringList() << "/S /FOLLOWTOP" << false
+        << QStringList{"file -> sub/x",   "sub/", "sub/down -> ../sub",
+                       "sub/x=src",       "top/", "top/down -> ../sub",
+                       "top/x=?src:sub/x"}
         << QStringList();
     QTest::newRow("empty source") << QStringList() << QStringList() << "/S /E" << false
                                   << QStringList() << QStringList();
@@ -399,8 +407,8 @@ void tst_vbXCopy::failedCopyKeepsArchiveBit()
     const QString dst = folder.path() + "/dst/";
     XCopyTree::make(src, {"a|ro"}, "src");
     XCopyTree::make(dst, {}, "old");
-    if (!folder.makeImmutable(dst))
-        QSKIP("this file system cannot refuse writes to root");
+    if (!folder.refuseWrites(dst))
+        QSKIP("this file system cannot refuse writes");
 
     Recorder recorder;
     // A single file's failure is passed over; the run itself succeeds.
