@@ -1,0 +1,44 @@
+#include "exchange/VCard.h"
+
+QStringList VCardProperty::types() const
+{
+    QStringList out;
+    for (const VCardParam &p : params) {
+        if (p.name == u"TYPE")
+            for (const QString &v : p.values)
+                out.append(v.toUpper());
+    }
+    return out;
+}
+
+bool VCardProperty::hasType(const QString &type) const
+{
+    return types().contains(type.toUpper());
+}
+
+bool VCardProperty::isPreferred() const
+{
+    if (hasType(QStringLiteral("PREF")))
+        return true;
+    for (const VCardParam &p : params)
+        if (p.name == u"PREF")
+            return true;
+    return false;
+}
+
+QList<VCardProperty> VCard::all(const QString &name) const
+{
+    QList<VCardProperty> out;
+    for (const VCardProperty &p : properties)
+        if (p.name == name)
+            out.append(p);
+    return out;
+}
+
+const VCardProperty *VCard::first(const QString &name) const
+{
+    for (const VCardProperty &p : properties)
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
