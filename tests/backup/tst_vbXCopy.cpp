@@ -99,6 +99,7 @@ private slots:
     void nestedFolderErrorEndsOnlyItsSubtree();
     void refusesDestinationInsideSource_data();
     void refusesDestinationInsideSource();
+    void followedLinkIntoTheDestinationIsRefused();
     void failsWithoutFolders();
     void pipeIsNotRead();
     void archiveBitFollowsChanges();
@@ -328,6 +329,21 @@ void tst_vbXCopy::refusesDestinationInsideSource()
         QCOMPARE(XCopyTree::read(tmp.path() + "/src2"),
                  (QStringList{"a=src", "sub/", "sub/b=src"}));
     }
+}
+
+void tst_vbXCopy::followedLinkIntoTheDestinationIsRefused()
+{
+    QTemporaryDir tmp;
+    const QString src = tmp.path() + "/src/";
+    const QString dst = tmp.path() + "/dst/";
+    XCopyTree::make(dst, {"x"}, "old");
+    XCopyTree::make(src, {"data -> ../dst"}, "src");
+
+    Recorder recorder;
+    QCOMPARE(XCopyFolder(src, dst, switches("/S /FOLLOWTOP"), recorder.callbacks()), XCopyFailed);
+    QCOMPARE(XCopyTree::read(dst), QStringList{"x=old"});
+    QCOMPARE(recorder.errors.size(), 1);
+    QCOMPARE(recorder.errors[0].path, dst + "data");
 }
 
 void tst_vbXCopy::failsWithoutFolders()

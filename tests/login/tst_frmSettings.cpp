@@ -175,7 +175,7 @@ void tst_frmSettings::okClosesWhenTheFileRefusesWrites()
 {
     const QByteArray before = settingsWith("1", "2", "2");
     m_folder->writeSettings(before);
-    if (!m_folder->makeImmutable(m_folder->settingsFile()))
+    if (!m_folder->refuseWrites(m_folder->settingsFile()))
         QSKIP("the file system cannot make a file refuse writes");
     QPointer<frmSettings> window = open();
     window->Check3->setChecked(true);
