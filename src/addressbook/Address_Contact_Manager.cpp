@@ -56,6 +56,12 @@ void Address_Contact_Manager::Load()
 {
     placeTwips(List1, 2500, 1300, 4550, 6100);
     Start_Show();
+    reloadList();
+}
+
+void Address_Contact_Manager::reloadList()
+{
+    const QString selected = entryText();
     // Sorted before the list control sees any entry: one insertion of the whole list.
     List1->clear();
     int undecodable = 0;
@@ -72,6 +78,9 @@ void Address_Contact_Manager::Load()
                 MsgBox::Icon::Information, QStringLiteral(" Contacts Left Out"), this);
         });
     }
+    if (const QList<QListWidgetItem *> same = List1->findItems(selected, Qt::MatchExactly);
+        !selected.isEmpty() && !same.isEmpty())
+        List1->setCurrentItem(same.first());
 }
 
 QString Address_Contact_Manager::entryText() const

@@ -87,5 +87,10 @@ frmSettings *OpenWindowCommands::Settings()
 
 BackupRestore *OpenWindowCommands::BackRest()
 {
-    return showOnce(m_backupRestore, [] { return new BackupRestore(addressBookEmblem(64)); });
+    return showOnce(m_backupRestore, [this] {
+        auto *window = new BackupRestore(addressBookEmblem(64));
+        // A restore changes the data folder under the list.
+        connect(window, &BackupRestore::restored, m_window, &Address_Contact_Manager::reloadList);
+        return window;
+    });
 }

@@ -192,8 +192,8 @@ void tst_ContactStore::writeKeepsNotes()
 void tst_ContactStore::writeRefusedLeavesNothingBehind()
 {
     TempAppFolder folder;
-    if (!folder.makeImmutable(QDir::cleanPath(folder.dataFolder())))
-        QSKIP("chattr +i is not available on this file system");
+    if (!folder.refuseWrites(QDir::cleanPath(folder.dataFolder())))
+        QSKIP("this file system cannot refuse writes");
     const StoreResult result = ContactStore().write("Alice Jones", sample());
     QCOMPARE(result.status, StoreResult::Status::Failed);
     QVERIFY(!result.reason.isEmpty());
@@ -306,7 +306,7 @@ void tst_ContactStore::removeReportsWhatHappened()
     QVERIFY(QFile::exists(folder.contactPath("Read Only")));
 
     folder.writeContact("Locked Lee", "");
-    if (folder.makeImmutable(folder.contactPath("Locked Lee"))) {
+    if (folder.refuseWrites(folder.contactPath("Locked Lee"))) {
         const StoreResult locked = store.remove("Locked Lee");
         QCOMPARE(locked.status, StoreResult::Status::Failed);
         QVERIFY(!locked.reason.isEmpty());

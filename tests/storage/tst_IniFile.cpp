@@ -284,12 +284,12 @@ void tst_IniFile::refusedWritesLeaveTheFileAlone()
     } else if (how == "immutablefolder") {
         file = folder.path() + "/locked/c.ini";
         QDir(folder.path()).mkdir("locked");
-        if (!folder.makeImmutable(folder.path() + "/locked"))
-            QSKIP("chattr +i is not available on this file system");
+        if (!folder.refuseWrites(folder.path() + "/locked"))
+            QSKIP("this file system cannot refuse writes");
     } else {
         TempAppFolder::writeFile(file, old);
-        if (how == "immutable" && !folder.makeImmutable(file))
-            QSKIP("chattr +i is not available on this file system");
+        if (how == "immutable" && !folder.refuseWrites(file))
+            QSKIP("this file system cannot refuse writes");
         if (how == "readonly")
             QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
     }
