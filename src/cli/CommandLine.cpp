@@ -1,18 +1,11 @@
 #include "cli/CommandLine.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
-
-QString programName()
-{
-    const QStringList arguments = QCoreApplication::arguments();
-    return arguments.isEmpty() ? QStringLiteral("dalvor") : QFileInfo(arguments[0]).fileName();
-}
 
 } // namespace
 
@@ -37,6 +30,7 @@ CommandLine::Next CommandLine::parse(const QStringList &arguments)
 {
     m_error.clear();
     m_toRun = nullptr;
+    m_programName = arguments.isEmpty() ? QString() : QFileInfo(arguments[0]).fileName();
     if (!m_parser.parse(arguments)) {
         m_error = m_parser.errorText();
         return Next::Answer;
@@ -85,15 +79,15 @@ const CommandLineOption *CommandLine::findGivenOptionWithWork(QString *error) co
 int CommandLine::answer(QTextStream &out, QTextStream &err) const
 {
     if (!m_error.isEmpty()) {
-        const QString name = programName();
-        err << name << ": " << m_error << '\n' << "Try '" << name << " --help' for the options.\n";
+        err << m_programName << ": " << m_error << '\n'
+            << "Try '" << m_programName << " --help' for the options.\n";
         err.flush();
         return kUsageError;
     }
     if (m_parser.isSet(kHelp))
         out << m_parser.helpText();
     else
-        out << programName() << ' ' << m_version << '\n';
+        out << m_programName << ' ' << m_version << '\n';
     out.flush();
     return 0;
 }

@@ -64,6 +64,7 @@ private:
     const CommandLineOption *findGivenOptionWithWork(QString *error) const;
 
     QString m_version;
+    QString m_programName; // as the line names it
     QList<CommandLineOption> m_options;
     QCommandLineParser m_parser;
     QString m_error;

@@ -204,7 +204,9 @@ void tst_Installed::keepsItsDataInTheChosenFolder()
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
-    QVERIFY2(program.readAllStandardError().isEmpty(), "");
+    // The offscreen platform may warn (raise() is not supported), but no folder was refused.
+    const QByteArray err = program.readAllStandardError();
+    QVERIFY2(!err.contains("cannot keep its data"), err.constData());
 
     // No other candidate was touched.
     for (const QString &other :

@@ -35,8 +35,8 @@ QList<CommandLineOption> sampleOptions(QStringList *ran)
 struct Outcome {
     CommandLine::Next next;
     int code = -1;
-    QString out;
-    QString err;
+    QString out = {};
+    QString err = {};
 };
 
 Outcome runLine(const QStringList &arguments, QStringList *ran)
@@ -130,7 +130,7 @@ void tst_CommandLine::outcomes()
 void tst_CommandLine::helpListsEveryOption()
 {
     QStringList ran;
-    for (const QString &asked : {"--help", "-h"}) {
+    for (const char *asked : {"--help", "-h"}) {
         const Outcome outcome = runLine({asked}, &ran);
         QCOMPARE(outcome.code, 0);
         QVERIFY(outcome.err.isEmpty());

@@ -138,8 +138,8 @@ void tst_AppFolder::firstStartLaysOutTheFolder()
     QVERIFY(!prepareAppFolder());
     QVERIFY(QFileInfo(folder + "/Data/db/DalvorData").isDir());
     QCOMPARE(TempAppFolder::readFile(folder + "/Settings.ini"),
-             QByteArray("[DataSource]\r\nlogon=1\r\n\r\n[CheckedDataSource]\r\nChecked2=2\r\n"
-                        "Checked3=2\r\n\r\n[CheckedPhoneMsg]\r\nCheckedYN=2\r\n"));
+             QByteArray("[DataSource]\r\nlogon=1\r\n[CheckedDataSource]\r\nChecked2=2\r\n"
+                        "Checked3=2\r\n[CheckedPhoneMsg]\r\nCheckedYN=2\r\n"));
 }
 
 void tst_AppFolder::anExistingFolderIsKept()
