@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <unistd.h>
@@ -184,6 +185,10 @@ void tst_AppFolder::unwritable()
     if (settingsThere)
         fixture.writeSettings("[DataSource]\r\nlogon=2\r\n");
     const QString path = fixture.path() + refusing;
+    // Writable again before the fixture goes, so an ordinary user can remove it.
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     if (!makeUnwritable(fixture, path))
         QSKIP("running as root where chattr +i does not work: nothing refuses root a write");
     const auto problem = prepareAppFolder();
