@@ -5,6 +5,7 @@
 #include "login/frmFirstLogin.h"
 #include "storage/DB_Module.h"
 #include "support/MainWindowFixture.h"
+#include "support/OpenWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,16 +16,6 @@
 #include <memory>
 
 namespace {
-
-template <class Window> Window *openWindow()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (auto *window = qobject_cast<Window *>(w); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
 
 // The program's own start-up after its QApplication: the line read, the folder chosen, the
 // first window opened.
