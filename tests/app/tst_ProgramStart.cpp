@@ -41,6 +41,7 @@ private slots:
     void firstStartKeepsAnAddedContactInTheUsersDataFolder();
     void dataDirWins();
     void unusableFolderIsReportedAndNothingOpens();
+    void optionWorkGetsTheFolderReadyOrSaysWhyNot();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -124,6 +125,28 @@ void tst_ProgramStart::unusableFolderIsReportedAndNothingOpens()
     for (const QWidget *window : windows)
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     m_boxes->clear();
+}
+
+void tst_ProgramStart::optionWorkGetsTheFolderReadyOrSaysWhyNot()
+{
+    TempAppFolder::writeFile(m_home->filePath("file"), "x");
+    for (const QString &given : {m_home->filePath("book"), m_home->filePath("file/book")}) {
+        CommandLine line = programCommandLine();
+        QCOMPARE(line.parse({"dalvor", "--data-dir", given}), CommandLine::Next::OpenWindow);
+        useChosenAppFolder(line);
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const bool ready = prepareAppFolderFor({line, outStream, errStream});
+        errStream.flush();
+        const bool usable = !given.contains("file/");
+        QCOMPARE(ready, usable);
+        QCOMPARE(QFile::exists(given + "/Settings.ini"), usable);
+        QCOMPARE(err.contains(given + "\n(Not a directory)"), !usable);
+        QVERIFY(out.isEmpty());
+    }
+    QCOMPARE(m_boxes->count(), 0); // no window, no box: the terminal is told
 }
 
 QTEST_MAIN(tst_ProgramStart)
