@@ -50,7 +50,8 @@ void tst_Package::filesAreWhereTheDesktopExpectsThem()
                             "usr/share/metainfo/" + id + ".metainfo.xml",
                             "usr/share/icons/hicolor/scalable/apps/" + id + ".svg",
                             "usr/share/doc/dalvor/copyright",
-                            "usr/share/doc/dalvor/changelog.gz"};
+                            "usr/share/doc/dalvor/changelog.gz",
+                            "usr/share/man/man1/dalvor.1.gz"};
     for (const int size : {16, 32, 48, 64, 128, 256})
         expected.append(
             QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id));
