@@ -40,6 +40,14 @@ QPixmap addressBookEmblem(int size, bool backCard)
     return pixmap;
 }
 
+QIcon addressBookIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(addressBookEmblem(size));
+    return icon;
+}
+
 QPixmap aboutPicture(int size)
 {
     QPixmap pixmap = canvas({size, size});

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QCursor>
+#include <QIcon>
 #include <QPixmap>
 
 // The address book's own pictures, drawn for this program.
 
 // The program's emblem: a card of the address book with a tab and three written lines.
 QPixmap addressBookEmblem(int size, bool backCard = false);
+// The emblem at the sizes a window's title, task bar and switcher ask for.
+QIcon addressBookIcon();
 // The picture that opens the About window, and the pointer shown over it.
 QPixmap aboutPicture(int size);
 QCursor aboutPointer();

@@ -8,7 +8,6 @@
 #include "controls/LimitedLineEdit.h"
 #include "controls/XPButton.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 
@@ -144,10 +143,7 @@ const LabelRow kFieldLabels[] = {
 
 void Address_Contact_Manager::buildScenery()
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(addressBookEmblem(size));
-    setWindowIcon(icon);
+    setWindowIcon(addressBookIcon());
 
     // Scenery first: what is made later lies on top.
     const TitleStrip strip = addTitleStrip({.outlineName = "Shape1",

@@ -1,5 +1,6 @@
 #include "addressbook/frmAbout.h"
 
+#include "ProgramInfo.h"
 #include "addressbook/AddressBookPictures.h"
 
 #include "controls/ImageControl.h"
@@ -59,6 +60,11 @@ frmAbout::frmAbout(QWidget *parent)
                        .font = kHeadingFont,
                        .color = highlight,
                        .align = Qt::AlignRight});
+    // The version fills the gap between the name and the contact details.
+    LabelVersion = addLabel({.name = "LabelVersion",
+                             .place = {3480, 1380, 1575, 255},
+                             .text = QStringLiteral("Version %1").arg(kProgramVersion),
+                             .align = Qt::AlignRight});
     Label7 = addLabel({.name = "Label7",
                        .place = {3480, 1680, 1575, 255},
                        .text = QStringLiteral("dcm@example.org"),

@@ -24,6 +24,7 @@ public:
     QLabel *Label2 = nullptr;
     QLabel *Label7 = nullptr;
     QLabel *Label8 = nullptr;
+    QLabel *LabelVersion = nullptr; // the program's version, under its name
     QLabel *Label1 = nullptr;
     QLabel *Label6 = nullptr;
     QLabel *Label4 = nullptr;

@@ -1,28 +1,26 @@
-#include "addressbook/Address_Contact_Manager.h"
-#include "controls/Fonts.h"
-#include "controls/WindowLifetime.h"
-#include "login/frmLogin2.h"
-#include "storage/ContactStore.h"
-#include "storage/Settings.h"
+#include "app/ProgramStart.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
+    // The line is read before any application object, so --help, --version and a refused option
+    // need no display and open no window.
+    CommandLine line = programCommandLine();
+    const CommandLine::Next next = line.parse(CommandLine::argumentsOf(argc, argv));
+    if (next != CommandLine::Next::OpenWindow) {
+        QCoreApplication core(argc, argv);
+        useChosenAppFolder(line);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return next == CommandLine::Next::Answer ? line.answer(out, err) : line.runOption(out, err);
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dalvor Contact Manager"));
-    installFontSubstitutions();
-    // Cancel or Close on a gate window, or closing every window, ends the program.
-    endProgramWhenNoWindowOpen();
-
-    // A new installation gets its data folder and default settings; temporary files a killed
-    // save left behind go.
-    const ContactStore store;
-    store.ensureDataFolder();
-    store.removeStaleTemporaries();
-    Settings::writeDefaultsIfMissing();
-
-    // The gate comes first: it opens the main window, the first login, or asks itself.
-    (new frmLogin2([] { (new Address_Contact_Manager)->show(); }))->Form_Load();
+    setUpDesktopApplication();
+    useChosenAppFolder(line);
+    if (!openFirstWindow())
+        return 1;
     return QApplication::exec();
 }

@@ -29,6 +29,9 @@ Answer showReal(const Box &box, QWidget *parent)
     case Icon::Question:
         dialog.setIcon(QMessageBox::Question);
         break;
+    case Icon::Critical:
+        dialog.setIcon(QMessageBox::Critical);
+        break;
     }
     if (box.buttons == Buttons::Ok) {
         dialog.setStandardButtons(QMessageBox::Ok);

@@ -10,7 +10,7 @@ class QWidget;
 // its place that records the box and answers it without ever showing one.
 namespace MsgBox {
 
-enum class Icon { None, Information, Question };
+enum class Icon { None, Information, Question, Critical };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 

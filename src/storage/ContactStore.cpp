@@ -85,11 +85,16 @@ ContactStore::ContactStore() : ContactStore(DB_Module::DataFolder()) {}
 
 bool ContactStore::ensureDataFolder() const
 {
+    return makePrivateFolder(m_dataFolder);
+}
+
+bool ContactStore::makePrivateFolder(const QString &path)
+{
 #ifdef Q_OS_WIN
-    return QDir().mkpath(m_dataFolder);
+    return QDir().mkpath(path);
 #else
     // Each missing folder, from the top down, is made 0700 (the umask may narrow it further).
-    const QString target = QDir::cleanPath(QDir(m_dataFolder).absolutePath());
+    const QString target = QDir::cleanPath(QDir(path).absolutePath());
     QStringList missing;
     for (QString folder = target; !QFileInfo::exists(folder);
          folder = QFileInfo(folder).absolutePath()) {

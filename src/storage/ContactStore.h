@@ -49,6 +49,8 @@ public:
     // Creates the data folder and its parents when missing, each folder it creates with mode
     // 0700 (an address book is personal data).
     bool ensureDataFolder() const;
+    // Creates a folder and its missing parents, each readable by its owner alone.
+    static bool makePrivateFolder(const QString &path);
 
     // Removes the temporary files a killed save left (".dalvor-XXXXXX", see AtomicFile) in the
     // data folder and in the application folder beside Settings.ini; returns how many went.

@@ -1,6 +1,7 @@
 #include "storage/DB_Module.h"
 
-#include <QCoreApplication>
+#include "storage/AppFolder.h"
+
 #include <QDir>
 
 namespace {
@@ -23,7 +24,7 @@ namespace DB_Module {
 QString AppFolder()
 {
     const QString &chosen = appFolderOverride();
-    return chosen.isEmpty() ? QCoreApplication::applicationDirPath() : chosen;
+    return chosen.isEmpty() ? chooseAppFolder().folder : chosen;
 }
 
 QString DataFolder()

@@ -1,5 +1,6 @@
 #include "addressbook/frmAbout.h"
 
+#include "ProgramInfo.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 
@@ -46,16 +47,20 @@ void tst_frmAbout::showsTheProgramsOwnTexts()
                  .join(u' '),
              QStringLiteral("Copyright © The Dalvor Contact Manager developers"));
     QCOMPARE(window.Label5->text(), QStringLiteral("All rights reserved."));
-    // Every text stays within the white panel.
+    QCOMPARE(window.LabelVersion->text(), QStringLiteral("Version ") + kProgramVersion);
+    // Every text stays within the white panel and clear of the others.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect panel = window.Shape2->geometry();
+    QList<QPair<QString, QRect>> placed;
     for (QLabel *label : window.findChildren<QLabel *>()) {
-        const QRect text(label->mapTo(&window, QPoint(0, 0)), label->sizeHint());
-        QVERIFY2(panel.contains(label->alignment() & Qt::AlignRight
-                                    ? text.translated(label->width() - text.width(), 0)
-                                    : text),
-                 qPrintable(label->objectName()));
+        QRect text(label->mapTo(&window, QPoint(0, 0)), label->sizeHint());
+        if (label->alignment() & Qt::AlignRight)
+            text.translate(label->width() - text.width(), 0);
+        QVERIFY2(panel.contains(text), qPrintable(label->objectName()));
+        for (const auto &[name, other] : std::as_const(placed))
+            QVERIFY2(!other.intersects(text), qPrintable(label->objectName() + " over " + name));
+        placed.append({label->objectName(), text});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "login/frmLogin2.h"
 #include "login/frmSettings.h"
 #include "support/MainWindowFixture.h"
+#include "support/OpenWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,16 +16,6 @@
 #include <memory>
 
 namespace {
-
-template <class Window> Window *openWindow()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (auto *window = qobject_cast<Window *>(w); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
 
 // Start-up as the program does it: the gate first, the real main window behind it.
 void startProgram()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/MessageBoxRecorder.h"
+#include "support/OpenWindow.h"
 #include "support/TempAppFolder.h"
 
 #include <QApplication>
@@ -36,15 +37,7 @@ public:
     static QString hashed(const QString &password);
     static QByteArray dataSource(const QStringList &lines);
 
-    template <class Window> static Window *openWindow()
-    {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *w : windows) {
-            if (auto *window = qobject_cast<Window *>(w); window && window->isVisible())
-                return window;
-        }
-        return nullptr;
-    }
+    template <class Window> static Window *openWindow() { return ::openWindow<Window>(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -24,7 +24,7 @@ class tst_ContactStore : public QObject {
     Q_OBJECT
 
 private slots:
-    void dataFolderIsBesideTheProgram();
+    void dataFolderIsTheAppFoldersOwn();
     void listsEveryFileButFolders();
     void missingFolderListsNothingUntilCreated();
     void exists_data();
@@ -77,12 +77,8 @@ ContactRecord tst_ContactStore::sample()
     return r;
 }
 
-void tst_ContactStore::dataFolderIsBesideTheProgram()
+void tst_ContactStore::dataFolderIsTheAppFoldersOwn()
 {
-    QCOMPARE(DB_Module::AppFolder(), QCoreApplication::applicationDirPath());
-    QCOMPARE(DB_Module::DataFolder(),
-             QCoreApplication::applicationDirPath() + "/Data/db/DalvorData/");
-    QCOMPARE(DB_Module::SettingsFile(), QCoreApplication::applicationDirPath() + "/Settings.ini");
     TempAppFolder folder;
     QCOMPARE(ContactStore().dataFolder(), folder.dataFolder());
 }

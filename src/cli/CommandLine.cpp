@@ -1,0 +1,101 @@
+#include "cli/CommandLine.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kHelp = QStringLiteral("help");
+const QString kVersion = QStringLiteral("version");
+
+} // namespace
+
+CommandLine::CommandLine(QString version, QString description, QList<CommandLineOption> options)
+    : m_version(std::move(version)), m_options(std::move(options))
+{
+    m_parser.setApplicationDescription(description);
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Shows these options.")});
+    m_parser.addOption({{QStringLiteral("v"), kVersion}, QStringLiteral("Shows the version.")});
+    for (const CommandLineOption &option : std::as_const(m_options)) {
+        m_parser.addOption({option.names, option.description, option.valueName});
+        if (!option.argumentsName.isEmpty())
+            m_parser.addPositionalArgument(
+                option.argumentsName,
+                QStringLiteral("The arguments of --%1.").arg(option.names.constLast()),
+                QStringLiteral("[%1]").arg(option.argumentsName));
+    }
+}
+
+CommandLine::Next CommandLine::parse(const QStringList &arguments)
+{
+    m_error.clear();
+    m_toRun = nullptr;
+    m_programName = arguments.isEmpty() ? QString() : QFileInfo(arguments[0]).fileName();
+    if (!m_parser.parse(arguments)) {
+        m_error = m_parser.errorText();
+        return Next::Answer;
+    }
+    if (m_parser.isSet(kHelp) || m_parser.isSet(kVersion))
+        return Next::Answer;
+    m_toRun = findGivenOptionWithWork(&m_error);
+    if (!m_error.isEmpty())
+        return Next::Answer;
+    return m_toRun ? Next::RunOption : Next::OpenWindow;
+}
+
+QStringList CommandLine::argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+const CommandLineOption *CommandLine::findGivenOptionWithWork(QString *error) const
+{
+    const CommandLineOption *found = nullptr;
+    bool takesArguments = false;
+    for (const CommandLineOption &option : m_options) {
+        if (!m_parser.isSet(option.names.constFirst()))
+            continue;
+        takesArguments = takesArguments || !option.argumentsName.isEmpty();
+        if (!option.run)
+            continue;
+        if (found) {
+            *error = QStringLiteral("--%1 and --%2 cannot be given together.")
+                         .arg(found->names.constLast(), option.names.constLast());
+            return nullptr;
+        }
+        found = &option;
+    }
+    const QStringList extra = m_parser.positionalArguments();
+    if (!extra.isEmpty() && !takesArguments) {
+        *error = QStringLiteral("Unexpected argument '%1'.").arg(extra.constFirst());
+        return nullptr;
+    }
+    return found;
+}
+
+int CommandLine::answer(QTextStream &out, QTextStream &err) const
+{
+    if (!m_error.isEmpty()) {
+        err << m_programName << ": " << m_error << '\n'
+            << "Try '" << m_programName << " --help' for the options.\n";
+        err.flush();
+        return kUsageError;
+    }
+    if (m_parser.isSet(kHelp))
+        out << m_parser.helpText();
+    else
+        out << m_programName << ' ' << m_version << '\n';
+    out.flush();
+    return 0;
+}
+
+int CommandLine::runOption(QTextStream &out, QTextStream &err) const
+{
+    const int code = m_toRun ? m_toRun->run({*this, out, err}) : 0;
+    out.flush();
+    err.flush();
+    return code;
+}

@@ -1,0 +1,238 @@
+#include "InstalledProgram.h"
+#include "ProgramInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kId = QString::fromLatin1(kApplicationId);
+
+// What the desktop looks for under the prefix, and the pixel size of each PNG icon.
+QStringList desktopFiles()
+{
+    QStringList files = {"bin/dalvor", "share/applications/" + kId + ".desktop",
+                         "share/metainfo/" + kId + ".metainfo.xml",
+                         "share/icons/hicolor/scalable/apps/" + kId + ".svg"};
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kId));
+    return files;
+}
+
+} // namespace
+
+// The program as `cmake --install` lays it out, started with HOME and the XDG folders of the
+// test's own.
+class tst_Installed : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void installsWhereTheDesktopLooks();
+    void launcherAndMetainfoValidate();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
+    void keepsItsDataInTheChosenFolder_data();
+    void keepsItsDataInTheChosenFolder();
+    void anUnusableFolderIsReported();
+
+private:
+    QProcessEnvironment userEnvironment(bool withDataHome = true) const;
+    QString usr(const QString &path) const { return m_stage.path() + "/usr/" + path; }
+
+    QTemporaryDir m_stage;
+    QString m_program;
+    std::unique_ptr<QTemporaryDir> m_home;
+    QStringList m_besideProgram;
+};
+
+void tst_Installed::initTestCase()
+{
+    QVERIFY(m_stage.isValid());
+    const QString error = installInto(m_stage.path());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_program = usr("bin/dalvor");
+}
+
+void tst_Installed::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+}
+
+void tst_Installed::cleanup()
+{
+    for (const QString &entry : std::as_const(m_besideProgram)) {
+        QFile::remove(usr("bin/") + entry);
+        QDir(usr("bin/") + entry).removeRecursively();
+    }
+    m_besideProgram.clear();
+    m_home.reset();
+}
+
+QProcessEnvironment tst_Installed::userEnvironment(bool withDataHome) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_home->path());
+    environment.insert("XDG_CONFIG_HOME", m_home->filePath("config"));
+    environment.insert("XDG_CACHE_HOME", m_home->filePath("cache"));
+    environment.insert("XDG_RUNTIME_DIR", m_home->path());
+    if (withDataHome)
+        environment.insert("XDG_DATA_HOME", m_home->filePath("data"));
+    else
+        environment.remove("XDG_DATA_HOME");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+}
+
+void tst_Installed::installsWhereTheDesktopLooks()
+{
+    for (const QString &file : desktopFiles())
+        QVERIFY2(QFileInfo(usr(file)).isFile(), qPrintable(file));
+    QVERIFY(QFileInfo(m_program).isExecutable());
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon(
+            usr(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kId)));
+        QCOMPARE(icon.size(), QSize(size, size));
+        // The emblem's card, not an empty square: its cream fill is in the middle.
+        QCOMPARE(icon.pixelColor(size * 17 / 32, size * 16 / 32), QColor(255, 255, 192));
+    }
+}
+
+void tst_Installed::launcherAndMetainfoValidate()
+{
+    for (const char *tool : {"desktop-file-validate", "appstreamcli"})
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
+                 qPrintable(QString(tool) + " is missing: scripts/setup installs it"));
+    const CommandResult desktop =
+        runCommand("desktop-file-validate", {usr("share/applications/" + kId + ".desktop")});
+    QVERIFY2(desktop.finished && desktop.exitCode == 0 && desktop.out.isEmpty(),
+             desktop.out.constData());
+    const CommandResult metainfo = runCommand(
+        "appstreamcli", {"validate", "--no-net", usr("share/metainfo/" + kId + ".metainfo.xml")});
+    QVERIFY2(metainfo.finished && metainfo.exitCode == 0, metainfo.out.constData());
+}
+
+void tst_Installed::answersWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << "dalvor " + QString(kProgramVersion) + "\n"
+                             << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--data-dir <DIR>"
+                          << "";
+    QTest::newRow("unknown") << QStringList{"--frobnicate"} << 2 << ""
+                             << "dalvor: Unknown option 'frobnicate'.\n"
+                                "Try 'dalvor --help' for the options.\n";
+}
+
+void tst_Installed::answersWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const CommandResult result =
+        runCommand(m_program, arguments, withoutDisplay(userEnvironment()));
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, exitCode);
+    if (out.isEmpty())
+        QCOMPARE(QString::fromLocal8Bit(result.out), out);
+    else
+        QVERIFY2(QString::fromLocal8Bit(result.out).contains(out), result.out.constData());
+    QCOMPARE(QString::fromLocal8Bit(result.err), err);
+    // Nothing is made on disk for an answer.
+    QCOMPARE(QDir(m_home->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void tst_Installed::keepsItsDataInTheChosenFolder_data()
+{
+    QTest::addColumn<QStringList>("besideProgram"); // folders end in "/"
+    QTest::addColumn<bool>("withDataHome");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected"); // "<bin>" or under the home
+
+    QTest::newRow("installed") << QStringList{} << true << QStringList{} << "data/dalvor";
+    QTest::newRow("installed, XDG_DATA_HOME unset")
+        << QStringList{} << false << QStringList{} << ".local/share/dalvor";
+    QTest::newRow("portable marker") << QStringList{"portable"} << true << QStringList{} << "<bin>";
+    QTest::newRow("Settings.ini beside")
+        << QStringList{"Settings.ini"} << true << QStringList{} << "<bin>";
+    QTest::newRow("Data beside") << QStringList{"Data/"} << true << QStringList{} << "<bin>";
+    QTest::newRow("data-dir over both") << QStringList{"portable", "Settings.ini"} << true
+                                        << QStringList{"--data-dir", "<home>/mine"} << "mine";
+}
+
+void tst_Installed::keepsItsDataInTheChosenFolder()
+{
+    QFETCH(QStringList, besideProgram);
+    QFETCH(bool, withDataHome);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+
+    for (const QString &entry : std::as_const(besideProgram)) {
+        m_besideProgram.append(entry);
+        if (entry.endsWith(u'/'))
+            QVERIFY(QDir().mkpath(usr("bin/") + entry));
+        else
+            QVERIFY(QFile(usr("bin/") + entry).open(QIODevice::WriteOnly));
+    }
+    arguments.replaceInStrings("<home>", m_home->path());
+    const QString folder = expected == "<bin>" ? usr("bin") : m_home->path() + u'/' + expected;
+
+    QProcess program;
+    program.setProcessEnvironment(userEnvironment(withDataHome));
+    program.start(m_program, arguments);
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + "/Data/db/DalvorData").isDir() &&
+                                 QFileInfo(folder + "/Settings.ini").size() > 0,
+                             60'000);
+    // Still running: the login gate is up, waiting for the user.
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
+    // The offscreen platform may warn (raise() is not supported), but no folder was refused.
+    const QByteArray err = program.readAllStandardError();
+    QVERIFY2(!err.contains("cannot keep its data"), err.constData());
+
+    // No other candidate was touched.
+    for (const QString &other :
+         {m_home->filePath("data/dalvor"), m_home->filePath(".local/share/dalvor"),
+          m_home->filePath("mine"), usr("bin/Data"), usr("bin/Settings.ini")}) {
+        if (!other.startsWith(folder) && !besideProgram.contains(QFileInfo(other).fileName()))
+            QVERIFY2(!QFileInfo::exists(other), qPrintable(other));
+    }
+}
+
+void tst_Installed::anUnusableFolderIsReported()
+{
+    QVERIFY(QFile(m_home->filePath("file")).open(QIODevice::WriteOnly));
+    const QString given = m_home->filePath("file/book");
+    QProcess program;
+    program.setProcessEnvironment(userEnvironment());
+    program.start(m_program, {"--data-dir", given});
+    QVERIFY(program.waitForStarted());
+    // The message goes to stderr too, then waits in its box for the user.
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains("(Not a directory)"),
+                             60'000);
+    QVERIFY2(err.contains(given.toLocal8Bit()), err.constData());
+    program.kill();
+    program.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(tst_Installed)
+#include "tst_Installed.moc"

@@ -1,0 +1,153 @@
+#include "addressbook/Address_Contact_Manager.h"
+#include "app/ProgramStart.h"
+#include "controls/WindowLifetime.h"
+#include "controls/XPButton.h"
+#include "login/frmFirstLogin.h"
+#include "storage/DB_Module.h"
+#include "support/MainWindowFixture.h"
+#include "support/OpenWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The program's own start-up after its QApplication: the line read, the folder chosen, the
+// first window opened.
+bool startProgram(const QStringList &arguments)
+{
+    CommandLine line = programCommandLine();
+    if (line.parse(QStringList{"dalvor"} + arguments) != CommandLine::Next::OpenWindow)
+        return false;
+    useChosenAppFolder(line);
+    return openFirstWindow();
+}
+
+} // namespace
+
+// Where the started program keeps its data, with HOME and the XDG folders in a temporary folder.
+// This test's executable has no Settings.ini, Data folder or portable marker beside it.
+class tst_ProgramStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstStartKeepsAnAddedContactInTheUsersDataFolder();
+    void dataDirWins();
+    void unusableFolderIsReportedAndNothingOpens();
+    void optionWorkGetsTheFolderReadyOrSaysWhyNot();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<MessageBoxRecorder> m_boxes;
+    QHash<QByteArray, QByteArray> m_environment;
+};
+
+void tst_ProgramStart::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        m_environment.insert(name, qgetenv(name));
+    qputenv("HOME", m_home->path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", m_home->filePath("share").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home->filePath("config").toLocal8Bit());
+    m_boxes = std::make_unique<MessageBoxRecorder>();
+    endProgramWhenNoWindowOpen([] {});
+}
+
+void tst_ProgramStart::cleanup()
+{
+    closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DB_Module::setAppFolder(QString());
+    for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it)
+        qputenv(it.key(), it.value());
+    m_boxes.reset();
+    m_home.reset();
+}
+
+void tst_ProgramStart::firstStartKeepsAnAddedContactInTheUsersDataFolder()
+{
+    QVERIFY(startProgram({}));
+    const QString folder = m_home->filePath("share/dalvor");
+    QCOMPARE(DB_Module::AppFolder(), folder);
+    QVERIFY(QFile::exists(folder + "/Settings.ini"));
+
+    frmFirstLogin *first = openWindow<frmFirstLogin>();
+    QVERIFY(first);
+    QTest::keyClicks(first->txtUserName, "Alice");
+    QTest::keyClicks(first->txtPassword, "Secret");
+    MainWindowFixture::click(first->XPButton_Ok);
+    Address_Contact_Manager *main = openWindow<Address_Contact_Manager>();
+    QVERIFY(main);
+    MainWindowFixture::click(main->XPButton_New);
+    QTest::keyClicks(main->Text_Name, "Bob");
+    QTest::keyClicks(main->Text_SurName, "Smith");
+    MainWindowFixture::click(main->XPButton_Add);
+    QCOMPARE(m_boxes->count(), 0);
+
+    QCOMPARE(QDir(folder + "/Data/db/DalvorData").entryList(QDir::Files), QStringList{"Bob Smith"});
+    QVERIFY(TempAppFolder::readFile(folder + "/Settings.ini").contains("UNdata=Alice"));
+    // Nothing went anywhere else: the home holds the data folder only.
+    QCOMPARE(QDir(m_home->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"share"});
+}
+
+void tst_ProgramStart::dataDirWins()
+{
+    const QString given = m_home->filePath("elsewhere/book");
+    QVERIFY(startProgram({"--data-dir", given}));
+    QCOMPARE(DB_Module::AppFolder(), given);
+    QVERIFY(QFileInfo(given + "/Data/db/DalvorData").isDir());
+    QVERIFY(QFile::exists(given + "/Settings.ini"));
+    QVERIFY(!QFile::exists(m_home->filePath("share/dalvor")));
+    QVERIFY(openWindow<frmFirstLogin>());
+}
+
+void tst_ProgramStart::unusableFolderIsReportedAndNothingOpens()
+{
+    TempAppFolder::writeFile(m_home->filePath("file"), "x");
+    const QString given = m_home->filePath("file/book");
+    QVERIFY(!startProgram({"--data-dir", given}));
+    QCOMPARE(m_boxes->count(), 1);
+    const MsgBox::Box box = m_boxes->last();
+    QCOMPARE(box.title, " Data Folder");
+    QCOMPARE(box.icon, MsgBox::Icon::Critical);
+    QVERIFY2(box.text.contains(given + "\n(Not a directory)"), qPrintable(box.text));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows)
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    m_boxes->clear();
+}
+
+void tst_ProgramStart::optionWorkGetsTheFolderReadyOrSaysWhyNot()
+{
+    TempAppFolder::writeFile(m_home->filePath("file"), "x");
+    for (const QString &given : {m_home->filePath("book"), m_home->filePath("file/book")}) {
+        CommandLine line = programCommandLine();
+        QCOMPARE(line.parse({"dalvor", "--data-dir", given}), CommandLine::Next::OpenWindow);
+        useChosenAppFolder(line);
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const bool ready = prepareAppFolderFor({line, outStream, errStream});
+        errStream.flush();
+        const bool usable = !given.contains("file/");
+        QCOMPARE(ready, usable);
+        QCOMPARE(QFile::exists(given + "/Settings.ini"), usable);
+        QCOMPARE(err.contains(given + "\n(Not a directory)"), !usable);
+        QVERIFY(out.isEmpty());
+    }
+    QCOMPARE(m_boxes->count(), 0); // no window, no box: the terminal is told
+}
+
+QTEST_MAIN(tst_ProgramStart)
+#include "tst_ProgramStart.moc"
