@@ -2,6 +2,7 @@
 
 #include "addressbook/ContactSort.h"
 #include "addressbook/EditingCommands.h"
+#include "addressbook/ImportExportCommands.h"
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
 #include "controls/ImageControl.h"
@@ -45,6 +46,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     new EditingCommands(this);
     new PrintCommands(this);
     new OpenWindowCommands(this);
+    new ImportExportCommands(this);
     Load();
 }
 
@@ -52,6 +54,11 @@ void Address_Contact_Manager::Load()
 {
     placeTwips(List1, 2500, 1300, 4550, 6100);
     Start_Show();
+    reloadList();
+}
+
+void Address_Contact_Manager::reloadList()
+{
     // Sorted before the list control sees any entry: one insertion of the whole list.
     List1->clear();
     List1->addItems(sortedContactNames(m_store.list()));
@@ -71,6 +78,7 @@ QList<QWidget *> Address_Contact_Manager::sideSet() const
             XPButton_Web_Site,
             XPButton_Notes,
             XPButton_Back_Rest,
+            XPButton_Import_Export,
             XPButton_Settings,
             XPButton_Print_All_Contacts,
             Image5,

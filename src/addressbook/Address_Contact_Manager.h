@@ -41,6 +41,8 @@ public:
     void Contacts();
     // Sorts the list; the selected contact stays selected.
     void sortList();
+    // Reads the data folder into the list again, as at start-up.
+    void reloadList();
     // Close and Exit: every open window of the program is closed, this one last; the program
     // ends. Nothing is asked and nothing is saved.
     void Exit();
@@ -88,6 +90,7 @@ public:
     XPButton *XPButton_Notes = nullptr;
     XPButton *XPButton_Print_All_Contacts = nullptr;
     XPButton *XPButton_Back_Rest = nullptr;
+    XPButton *XPButton_Import_Export = nullptr;
     XPButton *XPButton_Settings = nullptr;
 
     QLabel *Label_Name = nullptr;

@@ -68,10 +68,11 @@ public:
         : m_index(index), m_cells(cells)
     {}
     bool has(const char *header) const { return m_index.contains(key(QString::fromUtf8(header))); }
-    QString operator()(const char *header) const
+    QString operator()(const char *header) const { return IniDocument::readBack(raw(header)); }
+    QString raw(const char *header) const
     {
         const qsizetype at = m_index.value(key(QString::fromUtf8(header)), -1);
-        return at < 0 ? QString() : IniDocument::readBack(m_cells.value(at));
+        return at < 0 ? QString() : m_cells.value(at);
     }
 
 private:
@@ -113,8 +114,13 @@ void address(const Row &row, ContactRecord &r)
             v.append(c ? row(c) : QString());
         if (v.join(QString()).isEmpty())
             continue;
-        r[F::Address1] = v[0];
-        r[F::Address2] = v[1].isEmpty() ? v[5] : v[1];
+        // As with a card's address: a second street line, else the second street column, else
+        // the country, is Address2.
+        QStringList street = row.raw(a.columns[0]).split(u'\n');
+        r[F::Address1] = IniDocument::readBack(street.takeFirst());
+        r[F::Address2] = IniDocument::readBack(street.join(QStringLiteral(", ")));
+        for (const QString &next : {v[1], v[5]})
+            setIfEmpty(r, F::Address2, next);
         r[F::Town] = v[2];
         r[F::County] = v[3];
         r[F::PostCode] = v[4];
