@@ -264,15 +264,14 @@ QString displayName(const ContactRecord &r)
     return (r[F::Name] + u' ' + r[F::Surname]).trimmed();
 }
 
-// Decoded text keeps no trace of its transfer encoding or charset.
-Props normalized(Props props)
+// TYPE values are names, whatever their case ("CELL" of a 2.1 card, "cell" of a 4.0 one).
+VCardProperty withLowerTypes(VCardProperty p)
 {
-    for (VCardProperty &p : props) {
-        p.params.removeIf([&p](const VCardParam &param) {
-            return param.name == u"CHARSET" || (param.name == u"ENCODING" && !p.isBinary);
-        });
-    }
-    return props;
+    for (VCardParam &param : p.params)
+        if (param.name == u"TYPE")
+            for (QString &v : param.values)
+                v = v.toLower();
+    return p;
 }
 
 void insertBeforeKind(Props &props, const VCardProperty &p)
@@ -323,7 +322,7 @@ void settleName(MappedContact &contact, const QStringList &fallbacks)
 MappedContact fromCard(const VCard &card)
 {
     MappedContact contact;
-    contact.extras = normalized(card.properties);
+    contact.extras = card.properties;
     Props &extras = contact.extras;
     ContactRecord &r = contact.record;
     for (const Group &g : groups()) {
@@ -413,20 +412,7 @@ void dropImpliedUid(QList<VCardProperty> &extras, const QString &fileName)
 
 bool sameProperty(const VCardProperty &a, const VCardProperty &b)
 {
-    if (a.name != b.name || a.group.compare(b.group, Qt::CaseInsensitive) != 0 ||
-        a.components != b.components || a.isBinary != b.isBinary ||
-        a.params.size() != b.params.size() || (a.isBinary && a.rawValue != b.rawValue))
-        return false;
-    for (qsizetype i = 0; i < a.params.size(); ++i) {
-        const VCardParam &pa = a.params[i];
-        const VCardParam &pb = b.params[i];
-        if (pa.name != pb.name || pa.values.size() != pb.values.size())
-            return false;
-        for (qsizetype k = 0; k < pa.values.size(); ++k)
-            if (pa.values[k].compare(pb.values[k], Qt::CaseInsensitive) != 0)
-                return false;
-    }
-    return true;
+    return withLowerTypes(a) == withLowerTypes(b);
 }
 
 } // namespace ContactMapping

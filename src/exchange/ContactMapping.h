@@ -43,7 +43,7 @@ QString uidFor(const QString &fileName);
 void dropImpliedUid(QList<VCardProperty> &extras, const QString &fileName);
 QString uidOf(const QList<VCardProperty> &properties);
 
-// Same meaning: group and parameter values compared without case, values exactly.
+// Equal properties, TYPE values compared without case.
 bool sameProperty(const VCardProperty &a, const VCardProperty &b);
 
 } // namespace ContactMapping

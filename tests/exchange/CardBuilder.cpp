@@ -8,11 +8,14 @@ VCardProperty prop(const QString &name, const QStringList &components, const QSt
     p.name = name;
     for (const QString &param : params) {
         const qsizetype eq = param.indexOf(u'=');
-        p.params.append({param.first(eq), param.sliced(eq + 1).split(u',')});
+        if (param.compare(u"ENCODING=b", Qt::CaseInsensitive) == 0)
+            p.isBinary = true;
+        else
+            p.params.append({param.first(eq), param.sliced(eq + 1).split(u',')});
     }
-    p.isBinary = params.contains(u"ENCODING=b", Qt::CaseInsensitive);
-    p.components = components;
     p.rawValue = components.join(u';');
+    if (!p.isBinary)
+        p.components = components;
     return p;
 }
 

@@ -9,7 +9,7 @@
 VCardProperty prop(const QString &name, const QStringList &components,
                    const QStringList &params = {}, const QString &group = {});
 VCard card(const QList<VCardProperty> &properties);
-// A property with ENCODING=b is binary.
+// ENCODING=b makes a binary property: the value is its raw text, as the reader leaves it.
 // "NAME:component;component" for a failure message.
 QString shown(const VCardProperty &p);
 QStringList shown(const QList<VCardProperty> &properties);

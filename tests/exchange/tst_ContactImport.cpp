@@ -197,7 +197,7 @@ void tst_ContactImport::importThenExportKeepsEveryProperty()
          prop("X-ABLABEL", {"Other"}, {}, "item1"),
          prop("ADR", {"", "", "1 St\n2 Fl", "T", "C", "P", "UK"}, {"TYPE=home"}),
          prop("URL", {"http://acme.example"}), prop("NOTE", {"a, b; c\nd "}),
-         prop("CATEGORIES", {"x,y"}), prop("UID", {"urn:uuid:42"}), prop("BDAY", {"2000-01-01"})});
+         prop("CATEGORIES", {"x", "y"}), prop("UID", {"urn:uuid:42"}), prop("BDAY", {"2000-01-01"})});
     QCOMPARE(ContactImport(*m_store, DuplicateChoice::Skip)
                  .run({writeCards("in.vcf", {original})})
                  .imported,

@@ -135,11 +135,12 @@ void tst_ContactMapping::fieldsFromCard_data()
     QTest::newRow("NOTE: on one line in the field, kept whole")
         << Props{prop("NOTE", {"one\ntwo  "})} << QStringList{"Notes=one two"}
         << QStringList{"NOTE:one\ntwo  "};
-    QTest::newRow("properties without a field are kept, 2.1 charset dropped")
-        << Props{prop("N", {"Lee", "Ann", "", "", ""}), prop("TITLE", {"Boss"}, {"CHARSET=UTF-8"}),
-                 prop("X-FOO", {"bar"}), prop("CATEGORIES", {"a,b"}), prop("UID", {"u1"})}
-        << QStringList{"Name=Ann", "Surname=Lee"}
-        << QStringList{"TITLE:Boss", "X-FOO:bar", "CATEGORIES:a,b", "UID:u1"};
+    QTest::newRow("properties without a field are kept; TYPE compared without case")
+        << Props{prop("N", {"Lee", "Ann", "", "", ""}), prop("TITLE", {"Boss"}),
+                 prop("X-FOO", {"bar"}), prop("CATEGORIES", {"a", "b"}), prop("UID", {"u1"}),
+                 prop("TEL", {"7"}, {"TYPE=CELL"})}
+        << QStringList{"Name=Ann", "Surname=Lee", "MobilePhone=7"}
+        << QStringList{"TITLE:Boss", "X-FOO:bar", "CATEGORIES:a;b", "UID:u1"};
 }
 
 void tst_ContactMapping::fieldsFromCard()

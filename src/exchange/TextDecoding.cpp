@@ -1,0 +1,80 @@
+#include "exchange/TextDecoding.h"
+
+#include "storage/Cp1252.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+QByteArray fromUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return QString(decoder(bytes)).toUtf8();
+}
+
+} // namespace
+
+namespace TextDecoding {
+
+QByteArray toUtf8(const QByteArray &bytes, bool *wasUnicode)
+{
+    if (wasUnicode)
+        *wasUnicode = false;
+    const QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        return bytes.sliced(3);
+    auto encoding = QStringConverter::Utf8;
+    qsizetype skip = 0;
+    if (view.startsWith("\xFF\xFE")) {
+        encoding = QStringConverter::Utf16LE;
+        skip = 2;
+    } else if (view.startsWith("\xFE\xFF")) {
+        encoding = QStringConverter::Utf16BE;
+        skip = 2;
+    } else if (view.size() >= 2 && view[0] != 0 && view[1] == 0) {
+        encoding = QStringConverter::Utf16LE;
+    } else if (view.size() >= 2 && view[0] == 0 && view[1] != 0) {
+        encoding = QStringConverter::Utf16BE;
+    } else {
+        return bytes;
+    }
+    if (wasUnicode)
+        *wasUnicode = true;
+    return fromUtf16(view.sliced(skip), encoding);
+}
+
+QString decodeDefault(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return Cp1252::decode(bytes);
+}
+
+QString decodeCharset(QByteArrayView bytes, const QString &charset)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    const QString name = charset.trimmed().toLower();
+    if (name == u"windows-1252" || name == u"cp1252")
+        return Cp1252::decode(bytes);
+    if (name == u"utf-8" || name == u"utf8")
+        return decodeDefault(bytes);
+    QStringDecoder decoder(name.toLatin1().constData(), QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        return decodeDefault(bytes);
+    return decoder(bytes);
+}
+
+} // namespace TextDecoding
