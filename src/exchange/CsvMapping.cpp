@@ -20,6 +20,7 @@ const Column kColumns[] = {
     {F::Name, "Given Name"},
     {F::Surname, "Last Name"},
     {F::Surname, "Family Name"},
+    {F::Company, "Company"},
     {F::Company, "Organization 1 - Name"},
     {F::Company, "Organization Name"},
     {F::Email, "E-mail Address"},

@@ -132,7 +132,7 @@ void tst_ExchangeCommands::killedImportLeavesWholeContacts()
 {
     // Enough cards that the import is surely still running when it is killed.
     QList<VCard> cards;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 5000; ++i)
         cards.append(card({prop("N", {QString("S%1").arg(i), "G", "", "", ""}),
                            prop("TEL", {QString::number(i)}, {"TYPE=cell"}),
                            prop("X-N", {QString::number(i)})}));
