@@ -6,6 +6,10 @@
 
 namespace {
 
+// A value is no file: a U+FEFF at its start is text, not a byte order mark to drop.
+constexpr auto kValueFlags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
 bool isAscii(QByteArrayView bytes)
 {
     for (const char c : bytes)
@@ -39,10 +43,6 @@ QByteArray toUtf8(const QByteArray &bytes, bool *wasUnicode)
     } else if (view.startsWith("\xFE\xFF")) {
         encoding = QStringConverter::Utf16BE;
         skip = 2;
-    } else if (view.size() >= 2 && view[0] != 0 && view[1] == 0) {
-        encoding = QStringConverter::Utf16LE;
-    } else if (view.size() >= 2 && view[0] == 0 && view[1] != 0) {
-        encoding = QStringConverter::Utf16BE;
     } else {
         return bytes;
     }
@@ -55,7 +55,7 @@ QString decodeDefault(QByteArrayView bytes)
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder utf8(QStringConverter::Utf8, kValueFlags);
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
@@ -71,7 +71,7 @@ QString decodeCharset(QByteArrayView bytes, const QString &charset)
         return Cp1252::decode(bytes);
     if (name == u"utf-8" || name == u"utf8")
         return decodeDefault(bytes);
-    QStringDecoder decoder(name.toLatin1().constData(), QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(name.toLatin1().constData(), kValueFlags);
     if (!decoder.isValid())
         return decodeDefault(bytes);
     return decoder(bytes);

@@ -78,6 +78,7 @@ void tst_VCardReader::properties_data()
         {"KEY#AAAA", "NOTE|n"});
     row("data URI", card("4.0", "PHOTO:data:image/png;base64,iVBO\\,Rw0\r\n"),
         {"PHOTO#data:image/png;base64,iVBO\\,Rw0"});
+    row("escaped data URI is text", card("4.0", "PHOTO:\\data:x\r\n"), {"PHOTO|data:x"});
     row("data URI needs a media property", card("4.0", "NOTE:data:x\r\n"), {"NOTE|data:x"});
 
     // Names, groups and parameters.
@@ -85,6 +86,7 @@ void tst_VCardReader::properties_data()
         {"item1.EMAIL;TYPE=INTERNET|a@b.c", "item1.X-ABLABEL|Work"});
     row("case-insensitive names", card("3.0", "tel;Type=cell:1\r\n"), {"TEL;TYPE=cell|1"});
     row("2.1 bare parameters", card("2.1", "TEL;CELL;PREF:1\r\n"), {"TEL;TYPE=CELL;TYPE=PREF|1"});
+    row("bare list is TYPE", card("2.1", "TEL;B,X:1\r\n"), {"TEL;TYPE=B,X|1"});
     row("bare INLINE", card("2.1", "PHOTO;INLINE;GIF:x\r\n"), {"PHOTO;VALUE=INLINE;TYPE=GIF|x"});
     row("TYPE list", card("3.0", "TEL;TYPE=cell,voice:1\r\n"), {"TEL;TYPE=cell,voice|1"});
     row("quoted TYPE list", card("4.0", "TEL;TYPE=\"work,voice\";PREF=1:1\r\n"),
