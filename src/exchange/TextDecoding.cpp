@@ -18,6 +18,21 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
+// Some decoders (UTF-7, UTF-16 through ICU) pass lone surrogates on; they could not be written
+// back as UTF-8, so they become U+FFFD like any other undecodable input.
+QString withoutLoneSurrogates(QString text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 QByteArray fromUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
@@ -64,8 +79,7 @@ QString decodeDefault(QByteArrayView bytes)
 
 QString decodeCharset(QByteArrayView bytes, const QString &charset)
 {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
+    // No ASCII shortcut here: UTF-7 and UTF-16 spell other text in ASCII bytes.
     const QString name = charset.trimmed().toLower();
     if (name == u"windows-1252" || name == u"cp1252")
         return Cp1252::decode(bytes);
@@ -74,7 +88,7 @@ QString decodeCharset(QByteArrayView bytes, const QString &charset)
     QStringDecoder decoder(name.toLatin1().constData(), kValueFlags);
     if (!decoder.isValid())
         return decodeDefault(bytes);
-    return decoder(bytes);
+    return withoutLoneSurrogates(decoder(bytes));
 }
 
 } // namespace TextDecoding

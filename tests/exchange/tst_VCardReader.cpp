@@ -63,6 +63,7 @@ void tst_VCardReader::properties_data()
         card("2.1", "NOTE;ENCODING=QUOTED-PRINTABLE:a=c3=a4 =G1 b=\r\n"), {"NOTE|a\u00E4 =G1 b="});
     row("raw Shift_JIS", card("2.1", "FN;CHARSET=SHIFT_JIS:\x83\x81\x83\x82\r\n"),
         {"FN|\u30E1\u30E2"});
+    row("lone surrogate", card("2.1", "FN;CHARSET=UTF-7:a+2AA-b\r\n"), {"FN|a\uFFFDb"});
     row("unknown charset", card("2.1", "FN;CHARSET=x-nothing:J\xC3\xBCrgen\r\n"),
         {"FN|J\u00FCrgen"});
     row("8-bit valid UTF-8", card("3.0", "FN:\xE2\x82\xAC\r\n"), {"FN|\u20AC"});
