@@ -80,8 +80,11 @@ QByteArray write(const QList<QStringList> &rows)
             if (i > 0)
                 out.append(u',');
             const QString &field = row[i];
-            // A row of one empty field is written "" so that it is not read as an empty line.
-            if (needsQuotes(field) || (row.size() == 1 && field.isEmpty())) {
+            // A row of one empty field is written "" so that it is not read as an empty line, and
+            // a first field starting with U+FEFF is quoted so that it is not read as a BOM.
+            const bool first = out.isEmpty();
+            if (needsQuotes(field) || (row.size() == 1 && field.isEmpty()) ||
+                (first && field.startsWith(QChar(0xFEFF)))) {
                 out.append(u'"');
                 out.append(QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")));
                 out.append(u'"');

@@ -7,8 +7,8 @@
 // How the exchange readers turn bytes into text when the file does not say, or says a charset.
 namespace TextDecoding {
 
-// A file's bytes as UTF-8: a UTF-8 byte order mark is dropped, UTF-16 with a byte order mark (or
-// an unmarked UTF-16 file starting with an ASCII letter) is converted. wasUnicode tells the
+// A file's bytes as UTF-8: a UTF-8 byte order mark is dropped, UTF-16 with a byte order mark is
+// converted; anything else is left as it is. wasUnicode tells the
 // caller that the file was UTF-16, so charsets named inside it no longer describe the bytes.
 QByteArray toUtf8(const QByteArray &bytes, bool *wasUnicode = nullptr);
 

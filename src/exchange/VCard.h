@@ -12,8 +12,13 @@
 // BASE64) are taken out by the reader; the writer marks base64 values with ENCODING=b itself, in
 // 3.0 and 4.0 alike (a data: URI is written as it is).
 struct VCardParam {
-    QString name;       // upper-case; a 2.1 bare parameter ("CELL") becomes TYPE with that value
-    QStringList values; // as given, RFC 6868 ^-escapes undone, list values split on ","
+    // Upper-case. A 2.1 bare parameter becomes the named one it stands for: "CELL" is TYPE=CELL,
+    // "INLINE"/"URL"/"CID"/"CONTENT-ID" is VALUE, "QUOTED-PRINTABLE"/"BASE64"/"B" is ENCODING.
+    QString name;
+    // As given, split on "," outside quotes; a quoted value stays whole except in TYPE
+    // (TYPE="work,voice" is two values). RFC 6868 ^n ^^ ^' are undone, except in 2.1 cards.
+    // "X=" has no values, X="" has one empty value.
+    QStringList values;
     bool operator==(const VCardParam &) const = default;
 };
 

@@ -185,11 +185,17 @@ Header parse(QByteArrayView header, bool caretEscapes)
             values = parseValues(part, caretEscapes, true);
             for (QString &v : values)
                 v = v.trimmed();
-            paramName = bareParamName(values.value(0));
+            paramName = values.size() == 1 ? bareParamName(values.front()) : QStringLiteral("TYPE");
             if (paramName != u"TYPE")
-                values = {values.value(0).toUpper()};
+                values = {values.front().toUpper()};
         } else {
-            paramName = TextDecoding::decodeDefault(part.first(eq).trimmed()).toUpper();
+            // Names are kept to the name characters, so that what the writer puts back is read
+            // the same way (a quote in a name would start a quoted value).
+            if (!isName(part.first(eq).trimmed())) {
+                h.valid = false;
+                return h;
+            }
+            paramName = QString::fromLatin1(part.first(eq).trimmed()).toUpper();
             values = parseValues(part.sliced(eq + 1), caretEscapes, paramName == u"TYPE");
         }
         if (!takeTransfer(h, paramName, values))

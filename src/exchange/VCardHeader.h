@@ -13,7 +13,9 @@ namespace VCardHeader {
 enum class Transfer { Plain, QuotedPrintable, Base64 };
 
 struct Header {
-    bool valid = false; // a name of letters, digits, "-" and "_", with an optional group
+    // A name of letters, digits, "-" and "_", with an optional group, and parameter names of
+    // the same characters.
+    bool valid = false;
     QString group;
     QString name; // upper-case
     QList<VCardParam> params;

@@ -11,11 +11,12 @@ using VCardHeader::Transfer;
 
 QByteArray withoutBlanks(QByteArrayView bytes)
 {
-    QByteArray out;
-    out.reserve(bytes.size());
+    QByteArray out(bytes.size(), Qt::Uninitialized);
+    char *end = out.data();
     for (const char c : bytes)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f')
-            out.append(c);
+            *end++ = c;
+    out.truncate(end - out.data());
     return out;
 }
 

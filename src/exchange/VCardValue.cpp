@@ -61,7 +61,8 @@ Kind kindOf(const QString &name, const QList<VCardParam> &params)
 
 bool isDataUri(const QString &name, const QList<VCardParam> &params, QStringView value)
 {
-    if (!value.startsWith(u"data:", Qt::CaseInsensitive))
+    if (!value.startsWith(u"data:", Qt::CaseInsensitive) || value.contains(u'\n') ||
+        value.contains(u'\r'))
         return false;
     return hasValueUri(params) || oneOf(name, {u"PHOTO", u"LOGO", u"SOUND", u"KEY"});
 }

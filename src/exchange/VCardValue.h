@@ -20,8 +20,9 @@ enum class Kind { Text, Structured, List, Uri };
 
 Kind kindOf(const QString &name, const QList<VCardParam> &params);
 
-// A data: URI in a property that carries media (PHOTO, LOGO, SOUND, KEY) or says VALUE=uri: kept
-// as binary, never read as text.
+// A data: URI (on one line) in a property that carries media (PHOTO, LOGO, SOUND, KEY) or says
+// VALUE=uri: kept as binary, never read as text. The writer escapes the "d" of a text value that
+// would look like one ("\data:"), so it reads back as text.
 bool isDataUri(const QString &name, const QList<VCardParam> &params, QStringView value);
 
 QStringList split(QStringView text, Kind kind);

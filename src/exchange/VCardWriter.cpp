@@ -62,7 +62,10 @@ void appendProperty(QByteArray &out, const VCardProperty &p)
             line += ";ENCODING=b";
         line += ':' + p.rawValue.toUtf8();
     } else {
-        line += ':' + VCardValue::join(p.components, VCardValue::kindOf(name, params)).toUtf8();
+        QString value = VCardValue::join(p.components, VCardValue::kindOf(name, params));
+        if (VCardValue::isDataUri(name, params, value))
+            value.prepend(u'\\');
+        line += ':' + value.toUtf8();
     }
     appendFolded(out, line);
 }

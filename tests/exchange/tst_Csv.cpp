@@ -36,6 +36,9 @@ void tst_Csv::read_data()
     QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBFName,Stra\xC3\x9F"
                                              "e\r\n")
                                << Rows{{"Name", "Stra\u00DFe"}};
+    QTest::newRow("only the first BOM goes") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                           "a")
+                                             << Rows{{u"\uFEFFa"_qs}};
     QTest::newRow("Windows-1252") << QByteArray("M\xFCller,\x80\r\n")
                                   << Rows{{"M\u00FCller", "\u20AC"}};
     QTest::newRow("empty") << QByteArray() << Rows{};
@@ -57,6 +60,9 @@ void tst_Csv::write_data()
                            << QByteArray("First Name,Last Name\r\nAnn,Lee\r\n");
     QTest::newRow("quoted") << Rows{{"a,b", "say \"hi\"", "1\n2", " pad", ""}}
                             << QByteArray("\"a,b\",\"say \"\"hi\"\"\",\"1\n2\",\" pad\",\r\n");
+    QTest::newRow("leading U+FEFF") << Rows{{u"\uFEFFa"_qs, u"\uFEFF"_qs}}
+                                    << QByteArray("\"\xEF\xBB\xBF"
+                                                  "a\",\xEF\xBB\xBF\r\n");
     QTest::newRow("one empty field") << Rows{{""}} << QByteArray("\"\"\r\n");
     QTest::newRow("UTF-8") << Rows{{"Stra\u00DFe \u6771"}}
                            << QByteArray("Stra\xC3\x9F"

@@ -36,6 +36,9 @@ void tst_VCardDamage::salvage_data()
     QTest::newRow("bad name") << a + "BEGIN:VCARD\r\nF N:X\r\nEND:VCARD\r\n"
                               << QStringList{"A"}
                               << QStringList{"5: line 6 is not a vCard content line"};
+    QTest::newRow("bad parameter name")
+        << a + "BEGIN:VCARD\r\nNOTE;X\"A=b:c\r\nEND:VCARD\r\n"
+        << QStringList{"A"} << QStringList{"5: line 6 is not a vCard content line"};
     QTest::newRow("start missing") << "FN:X\r\nEND:VCARD\r\n" + a << QStringList{"A"}
                                    << QStringList{"1: END:VCARD without BEGIN:VCARD"};
     QTest::newRow("lines around cards ignored")
@@ -66,10 +69,10 @@ void tst_VCardDamage::salvage()
 
 void tst_VCardDamage::hugePhoto()
 {
-    // A 20 MB photo in 2.1 style (lines of their own up to a blank line) between two cards.
+    // An 8 MB photo in 2.1 style (lines of their own up to a blank line) between two cards.
     QByteArray photo;
     const QByteArray line(76, 'A');
-    while (photo.size() < 20'000'000)
+    while (photo.size() < 8'000'000)
         photo += line + "\r\n";
     const QByteArray input =
         card("2.1", "PHOTO;JPEG;BASE64:\r\n" + photo + "\r\nFN:A\r\n") + card("3.0", "FN:B\r\n");

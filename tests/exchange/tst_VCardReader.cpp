@@ -63,6 +63,7 @@ void tst_VCardReader::properties_data()
         card("2.1", "NOTE;ENCODING=QUOTED-PRINTABLE:a=c3=a4 =G1 b=\r\n"), {"NOTE|a\u00E4 =G1 b="});
     row("raw Shift_JIS", card("2.1", "FN;CHARSET=SHIFT_JIS:\x83\x81\x83\x82\r\n"),
         {"FN|\u30E1\u30E2"});
+    row("lone surrogate", card("2.1", "FN;CHARSET=UTF-7:a+2AA-b\r\n"), {"FN|a\uFFFDb"});
     row("unknown charset", card("2.1", "FN;CHARSET=x-nothing:J\xC3\xBCrgen\r\n"),
         {"FN|J\u00FCrgen"});
     row("8-bit valid UTF-8", card("3.0", "FN:\xE2\x82\xAC\r\n"), {"FN|\u20AC"});
@@ -78,6 +79,7 @@ void tst_VCardReader::properties_data()
         {"KEY#AAAA", "NOTE|n"});
     row("data URI", card("4.0", "PHOTO:data:image/png;base64,iVBO\\,Rw0\r\n"),
         {"PHOTO#data:image/png;base64,iVBO\\,Rw0"});
+    row("escaped data URI is text", card("4.0", "PHOTO:\\data:x\r\n"), {"PHOTO|data:x"});
     row("data URI needs a media property", card("4.0", "NOTE:data:x\r\n"), {"NOTE|data:x"});
 
     // Names, groups and parameters.
@@ -85,6 +87,7 @@ void tst_VCardReader::properties_data()
         {"item1.EMAIL;TYPE=INTERNET|a@b.c", "item1.X-ABLABEL|Work"});
     row("case-insensitive names", card("3.0", "tel;Type=cell:1\r\n"), {"TEL;TYPE=cell|1"});
     row("2.1 bare parameters", card("2.1", "TEL;CELL;PREF:1\r\n"), {"TEL;TYPE=CELL;TYPE=PREF|1"});
+    row("bare list is TYPE", card("2.1", "TEL;B,X:1\r\n"), {"TEL;TYPE=B,X|1"});
     row("bare INLINE", card("2.1", "PHOTO;INLINE;GIF:x\r\n"), {"PHOTO;VALUE=INLINE;TYPE=GIF|x"});
     row("TYPE list", card("3.0", "TEL;TYPE=cell,voice:1\r\n"), {"TEL;TYPE=cell,voice|1"});
     row("quoted TYPE list", card("4.0", "TEL;TYPE=\"work,voice\";PREF=1:1\r\n"),

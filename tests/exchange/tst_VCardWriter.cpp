@@ -151,6 +151,8 @@ void tst_VCardWriter::contentLine_data()
                             << QByteArray("PHOTO;TYPE=JPEG;ENCODING=b:AAAA");
     QTest::newRow("data URI") << binary("PHOTO", "data:image/png;base64,AA")
                               << QByteArray("PHOTO:data:image/png;base64,AA");
+    QTest::newRow("text like a data URI")
+        << prop("PHOTO", {"data:x"}) << QByteArray("PHOTO:\\data:x");
     QTest::newRow("charset dropped")
         << prop("NOTE", {"x"}, {{"CHARSET", {"utf-8"}}, {"ENCODING", {"QUOTED-PRINTABLE"}}})
         << QByteArray("NOTE:x");
