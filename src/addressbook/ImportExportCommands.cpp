@@ -21,6 +21,11 @@ ImportExportCommands::ImportExportCommands(Address_Contact_Manager *window)
     window->installEventFilter(this);
 }
 
+ImportExportCommands::~ImportExportCommands()
+{
+    delete m_importExport;
+}
+
 ImportExport *ImportExportCommands::ImportExportWindow()
 {
     return showOnce(m_importExport, [this] {

@@ -15,6 +15,8 @@ class ImportExportCommands : public QObject {
 
 public:
     explicit ImportExportCommands(Address_Contact_Manager *window);
+    // The import and export window reads the main window's store and selection: it goes with it.
+    ~ImportExportCommands() override;
 
     ImportExport *ImportExportWindow();
     // The vCard and CSV files among the URLs' local files.

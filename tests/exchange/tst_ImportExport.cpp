@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@ private slots:
     void importThroughTheWindowShowsTheContact();
     void droppedFilesAreImported();
     void exportSelectedWritesThatContact();
+    void windowGoesWithTheMainWindow();
 
 private:
     static ImportExport *openWindow(MainWindowFixture &fx);
@@ -43,7 +45,7 @@ void tst_ImportExport::chooseFileNext(const QString &path)
         if (!dialog)
             return;
         dialog->selectFile(path);
-        dialog->accept();
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its own accept protected
         timer->deleteLater();
     });
     timer->start(10);
@@ -55,7 +57,7 @@ void tst_ImportExport::buttonSitsBelowBackupRestoreInListMode()
     XPButton *above = fx.window->XPButton_Back_Rest;
     XPButton *button = fx.window->XPButton_Import_Export;
     QVERIFY(button->isVisible());
-    QCOMPARE(button->text(), "Import/Export");
+    QCOMPARE(button->caption(), "Import/Export");
     QCOMPARE(button->size(), above->size());
     QCOMPARE(button->x(), above->x());
     QCOMPARE(button->y() - above->y(), above->y() - fx.window->XPButton_Print_All_Contacts->y());
@@ -122,6 +124,17 @@ void tst_ImportExport::exportSelectedWritesThatContact()
     const QByteArray written = TempAppFolder::readFile(path);
     QVERIFY(written.contains("FN:Bo Ek\r\n"));
     QVERIFY(!written.contains("Ann"));
+}
+
+void tst_ImportExport::windowGoesWithTheMainWindow()
+{
+    QPointer<ImportExport> window;
+    {
+        MainWindowFixture fx({"Ann Lee"});
+        window = openWindow(fx);
+        QVERIFY(window);
+    }
+    QVERIFY(window.isNull());
 }
 
 QTEST_MAIN(tst_ImportExport)
