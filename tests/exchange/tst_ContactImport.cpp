@@ -22,6 +22,8 @@ private slots:
     void sameUidUpdatesTheContact();
     void exportThenImportGivesTheSameFiles();
     void importThenExportKeepsEveryProperty();
+    void realSamplesComeBackWhole_data();
+    void realSamplesComeBackWhole();
     void stoppedImportLeavesWholeContacts();
     void namesNeedingWords_data();
     void namesNeedingWords();
@@ -189,15 +191,16 @@ void tst_ContactImport::exportThenImportGivesTheSameFiles()
 
 void tst_ContactImport::importThenExportKeepsEveryProperty()
 {
-    const VCard original = card(
-        {prop("N", {"Lee", "Ann", "M", "Dr.", ""}), prop("FN", {"Dr. Ann M Lee"}),
-         prop("ORG", {"Acme", "Sales"}), prop("TEL", {"1"}, {"TYPE=work,voice", "PREF=1"}),
-         prop("TEL", {"2"}, {"TYPE=cell"}), prop("TEL", {"3"}, {"TYPE=cell"}),
-         prop("EMAIL", {"a@x"}), prop("EMAIL", {"b@x"}, {}, "item1"),
-         prop("X-ABLABEL", {"Other"}, {}, "item1"),
-         prop("ADR", {"", "", "1 St\n2 Fl", "T", "C", "P", "UK"}, {"TYPE=home"}),
-         prop("URL", {"http://acme.example"}), prop("NOTE", {"a, b; c\nd "}),
-         prop("CATEGORIES", {"x", "y"}), prop("UID", {"urn:uuid:42"}), prop("BDAY", {"2000-01-01"})});
+    const VCard original =
+        card({prop("N", {"Lee", "Ann", "M", "Dr.", ""}), prop("FN", {"Dr. Ann M Lee"}),
+              prop("ORG", {"Acme", "Sales"}), prop("TEL", {"1"}, {"TYPE=work,voice", "PREF=1"}),
+              prop("TEL", {"2"}, {"TYPE=cell"}), prop("TEL", {"3"}, {"TYPE=cell"}),
+              prop("EMAIL", {"a@x"}), prop("EMAIL", {"b@x"}, {}, "item1"),
+              prop("X-ABLABEL", {"Other"}, {}, "item1"),
+              prop("ADR", {"", "", "1 St\n2 Fl", "T", "C", "P", "UK"}, {"TYPE=home"}),
+              prop("URL", {"http://acme.example"}), prop("NOTE", {"a, b; c\nd "}),
+              prop("CATEGORIES", {"x", "y"}), prop("UID", {"urn:uuid:42"}),
+              prop("BDAY", {"2000-01-01"})});
     QCOMPARE(ContactImport(*m_store, DuplicateChoice::Skip)
                  .run({writeCards("in.vcf", {original})})
                  .imported,
@@ -212,6 +215,54 @@ void tst_ContactImport::importThenExportKeepsEveryProperty()
             found = found || ContactMapping::sameProperty(p, q);
         QVERIFY2(found, qPrintable(shown(p) + " is missing from " +
                                    shown(back.cards.first().properties).join(" | ")));
+    }
+}
+
+void tst_ContactImport::realSamplesComeBackWhole_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir samples(QStringLiteral(VCARD_SAMPLES));
+    for (const QString &name : samples.entryList({"*.vcf"}, QDir::Files))
+        QTest::newRow(qPrintable(name)) << samples.filePath(name);
+}
+
+void tst_ContactImport::realSamplesComeBackWhole()
+{
+    // One card at a time, so each exported card is compared with the card it came from.
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const VCardReadResult sample = VCardReader::read(file.readAll());
+    QVERIFY(!sample.cards.isEmpty());
+    for (qsizetype n = 0; n < sample.cards.size(); ++n) {
+        const QString folder = QString("in%1").arg(n);
+        QVERIFY(QDir(m_dir->path()).mkpath(folder));
+        const ContactStore store(m_dir->filePath(folder) + u'/');
+        const VCard &original = sample.cards[n];
+        const QString one = writeFile(folder + ".vcf", VCardWriter::write({original}));
+        QCOMPARE(ContactImport(store, DuplicateChoice::Skip).run({one}).imported, 1);
+        const QByteArray exported = ContactExport::bytes(store, store.list(), ExportFormat::VCard4);
+        const VCardReadResult back = VCardReader::read(exported);
+        QCOMPARE(back.cards.size(), 1);
+        for (const VCardProperty &p : original.properties) {
+            bool found = false;
+            for (const VCardProperty &q : back.cards.first().properties)
+                found = found || ContactMapping::sameProperty(p, q);
+            QVERIFY2(found,
+                     qPrintable(QString("card %1: ").arg(n) + shown(p) + " is missing from " +
+                                shown(back.cards.first().properties).join(" | ")));
+        }
+        // And the export read in again gives the same contact file.
+        const ContactStore again(m_dir->filePath(folder + "again") + u'/');
+        QCOMPARE(ContactImport(again, DuplicateChoice::Skip)
+                     .run({writeFile(folder + "out.vcf", exported)})
+                     .imported,
+                 1);
+        const QString name = store.list().first();
+        QFile a(store.pathOf(name));
+        QFile b(again.pathOf(name));
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
     }
 }
 
