@@ -34,9 +34,10 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     buildControls();
 
     connect(List1, &QListWidget::itemClicked, this, &Address_Contact_Manager::listClicked);
-    // A selection moved with the keyboard counts as a click on the entry.
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    // A selection moved with the keyboard counts as a click on the entry. The current row alone
+    // does not: Qt makes the first row current when the list takes the focus, selecting nothing.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!List1->selectedItems().isEmpty())
             listClicked();
     });
     connect(XPButton_Contacts, &XPButton::Click, this, &Address_Contact_Manager::Contacts);

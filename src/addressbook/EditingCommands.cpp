@@ -81,6 +81,7 @@ void EditingCommands::Edit()
     showEditableFields();
     w.List1->hide();
     w.XPButton_Contacts->setEnabled(true);
+    m_editedFile = w.store().fileOf(w.entryText());
     w.LoadContactForEdit();
 }
 
@@ -103,6 +104,13 @@ void EditingCommands::New()
 void EditingCommands::Add()
 {
     Address_Contact_Manager &w = *m_window;
+    // Blanks around a name do not survive the contact file, so they go before anything else: the
+    // list entry, the file's name and the stored name then agree.
+    for (QLineEdit *box : {w.Text_Name, w.Text_SurName}) {
+        const QString trimmed = ContactStore::trimBlanks(box->text());
+        if (trimmed != box->text())
+            box->setText(trimmed);
+    }
     const QString given = w.Text_Name->text();
     const QString surname = w.Text_SurName->text();
     const QString entry = given + u' ' + surname;
@@ -118,6 +126,12 @@ void EditingCommands::Add()
     if (!ContactStore::isAllowedInFileName(given) || !ContactStore::isAllowedInFileName(surname)) {
         inform(QStringLiteral("A name or surname cannot hold any of these characters: %1 ")
                    .arg(ContactStore::forbiddenCharacters()),
+               QStringLiteral(" Add Name: ") + entry, &w);
+        return;
+    }
+    // Enclosing quotes would be lost too, and the contact would read back under another name.
+    if (!ContactStore::readsBackAsWritten(given) || !ContactStore::readsBackAsWritten(surname)) {
+        inform(QStringLiteral("A name or surname cannot begin and end with a quotation mark. "),
                QStringLiteral(" Add Name: ") + entry, &w);
         return;
     }
@@ -143,11 +157,13 @@ void EditingCommands::Add()
 void EditingCommands::Save()
 {
     Address_Contact_Manager &w = *m_window;
-    const QString fileName = ContactStore::fileNameFor(w.Text_Name->text(), w.Text_SurName->text());
-    const StoreResult written = w.store().write(fileName, recordFromBoxes(w));
+    // Back into the file Edit opened, never one named from the name boxes: a stored name may read
+    // back other than the file is named (blanks, quotes, a file renamed by hand), and that name
+    // can belong to another contact.
+    const StoreResult written = w.store().write(m_editedFile, recordFromBoxes(w));
     if (!written.ok()) {
         // The edits stay in the boxes, so the user can try again.
-        inform(failureText(QStringLiteral("Saving"), fileName, written.reason),
+        inform(failureText(QStringLiteral("Saving"), m_editedFile, written.reason),
                QStringLiteral(" Save Contact"), &w);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class Address_Contact_Manager;
 
@@ -24,4 +25,6 @@ private:
     void showEditableFields();
 
     Address_Contact_Manager *m_window;
+    // The contact file Edit opened, which Save writes back.
+    QString m_editedFile;
 };

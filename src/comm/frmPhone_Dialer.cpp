@@ -188,8 +188,10 @@ void frmPhone_Dialer::buildControls()
     styleTextBox(Text2, FontDef{"Courier New", 8.25, true},
                  sysColor(SysColor::InactiveCaptionText));
 
-    // Kept beyond the window's right edge: it only holds the port the probe found.
+    // Kept beyond the window's right edge: it only holds the port the probe found. The focus never
+    // goes there, so nothing typed can change the port Dial uses.
     Text3 = addWidget<QLineEdit>("Text3", {5760, 1320, 975, 285});
+    Text3->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmPhone_Dialer::Timer1_Timer()

@@ -161,8 +161,13 @@ BorderlessWindow::TitleStrip BorderlessWindow::addTitleStrip(const TitleStripDef
                            .toolTip = QStringLiteral(" Move "),
                            .pointer = movePointer()},
                           host);
-    // Any button starts the move; only the press does, the release belongs to the move.
-    connect(strip.move, &ImageControl::MouseDown, this, [this] { FormDrag(this); });
+    // Only a press of the left button starts the move, and only the press: the release belongs to
+    // the move. A window manager's move ends at the release of the left button, so a move begun by
+    // another button would go on following the pointer after that button is let go.
+    connect(strip.move, &ImageControl::MouseDown, this, [this](qint16 button) {
+        if (button == 1)
+            FormDrag(this);
+    });
 
     if (def.minimize) {
         strip.minimize = addImage({.name = def.minimize,

@@ -216,6 +216,8 @@ void XPButton::focusInEvent(QFocusEvent *)
 void XPButton::focusOutEvent(QFocusEvent *)
 {
     HasFocus = false;
+    // A key pressed before the focus left (to a message box, say) is not this button's to finish.
+    LastKeyCode = 0;
     Redraw(0);
 }
 
@@ -347,6 +349,9 @@ void XPButton::keyReleaseEvent(QKeyEvent *event)
         return;
     const qint16 code = keyCode(event->key());
     if ((code == 13 && LastKeyCode == 13) || (code == 32 && LastKeyCode == 32)) {
+        // The press is used up before the click: a message box the click opens may be closed by
+        // the next press of the key, whose release then comes here without a press of its own.
+        LastKeyCode = 0;
         Redraw(0);
         LastButton = 1;
         emit Click();

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -26,12 +27,19 @@ bool isLineBreak(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+// The text exactly as the box holds it. toPlainText() would turn each non-breaking space into a
+// blank; the raw text keeps every character, with a paragraph separator between lines.
+QString shownText(const QPlainTextEdit *box)
+{
+    return box->document()->toRawText();
+}
+
 // Turns every character of the box that matches into a blank, in place: the length stays, so the
 // caret can go back where it was, and the change joins the edit that caused it so that one undo
 // takes back both. Returns whether anything was turned.
 bool blankOut(QPlainTextEdit *box, const std::function<bool(QChar)> &matches)
 {
-    const QString text = box->toPlainText();
+    const QString text = shownText(box);
     QTextCursor edit(box->document());
     bool changed = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -185,7 +193,7 @@ void frmNotes::XPButton_Save_Click()
     if (blankOut(Text_Notes, isLineBreak))
         placeCaret(Text_Notes, caret);
 
-    const StoreResult result = ContactStore().writeNotes(m_boundContact, Text_Notes->toPlainText());
+    const StoreResult result = ContactStore().writeNotes(m_boundContact, shownText(Text_Notes));
     if (!result.ok()) {
         // Kept in edit mode with the text, so the user can try again or copy the note away.
         MsgBox::inform(QStringLiteral("The notes could not be saved! (%1)").arg(result.reason),

@@ -225,6 +225,20 @@ StoreResult ContactStore::remove(const QString &entryText) const
     return {};
 }
 
+QString ContactStore::trimBlanks(const QString &text)
+{
+    return ::trimBlanks(text);
+}
+
+bool ContactStore::readsBackAsWritten(const QString &value)
+{
+    // Asked of the file format itself, so the answer follows its reading rules exactly.
+    IniDocument probe;
+    const QString name = QStringLiteral("s");
+    probe.setValue(name, name, value);
+    return probe.value(name, name) == value;
+}
+
 QString ContactStore::fileNameFor(const QString &givenName, const QString &surname)
 {
     return trimBlanks(givenName) + u' ' + surname;

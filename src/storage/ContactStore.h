@@ -73,6 +73,11 @@ public:
 
     // The given name with the blanks at its ends removed, one blank, the surname as typed.
     static QString fileNameFor(const QString &givenName, const QString &surname);
+    // The text without the blanks (U+0020 only) at its ends.
+    static QString trimBlanks(const QString &text);
+    // Whether a field written with this text reads back as the same text: reading drops blanks
+    // around a value and one pair of enclosing quotes.
+    static bool readsBackAsWritten(const QString &value);
     // False when the text holds a character a file name cannot hold.
     static bool isAllowedInFileName(const QString &text);
     // The characters refused in a name, for the message that refuses one: \ / : * ? " < > |

@@ -51,6 +51,12 @@ void tst_ContactList::startUpListsTheDataFolderSorted()
     f.folder.writeContact("notes.txt", "plain text\r\n");
     QDir(f.folder.dataFolder()).mkdir("a folder");
     f.open();
+    // Activated, the window gives the list the focus and Qt makes its first row current: that
+    // is no selection.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    QTRY_VERIFY(f.window->List1->hasFocus());
+    QCOMPARE(f.window->List1->currentRow(), 0);
     QCOMPARE(f.entries(), (QStringList{"alice adams", "Alice Jones", "bob smith", "notes.txt"}));
     QCOMPARE(f.window->entryText(), QString());
     for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Print, f.window->XPButton_Edit,

@@ -34,8 +34,11 @@ private slots:
     void messages_data();
     void messages();
     void addWritesThirteenSectionsAndListsTheContact();
-    void addTrimsTheGivenNameForTheFileOnly_data();
-    void addTrimsTheGivenNameForTheFileOnly();
+    void addTrimsBothNames_data();
+    void addTrimsBothNames();
+    void addOfAKnownNameTypedWithATrailingBlank();
+    void saveWritesTheFileEditOpened_data();
+    void saveWritesTheFileEditOpened();
     void addOfAnExistingContactThenAnotherSurname();
     void saveKeepsNotes();
     void longStoredValuesStayWhole();
@@ -77,10 +80,28 @@ void tst_EditingCommands::messages_data()
         << "Add"
         << "Ann"
         << "Lee" << info(" Name Ann Lee already in the contact manager !", " Add Name: Ann Lee");
-    QTest::newRow("Add keeps the typed blank in the message")
+    // Blanks around the names go before anything else is looked at.
+    QTest::newRow("Add of a contact that exists, typed with blanks around")
         << "Add"
-        << "Ann "
-        << "Lee" << info(" Name Ann  Lee already in the contact manager !", " Add Name: Ann  Lee");
+        << " Ann "
+        << "Lee " << info(" Name Ann Lee already in the contact manager !", " Add Name: Ann Lee");
+    QTest::newRow("Add with a given name of blanks only")
+        << "Add"
+        << "  "
+        << "Lee" << info("Please enter name", " Enter Name");
+    QTest::newRow("Add with a surname of blanks only")
+        << "Add"
+        << "Ann"
+        << " " << info("Please enter surname", " Enter Surname");
+    // Enclosing quotes would not come back from the file.
+    const QString quoted("A name or surname cannot begin and end with a quotation mark. ");
+    QTest::newRow("Add of a given name in quotes") << "Add"
+                                                   << "'Ann'"
+                                                   << "Lee" << info(quoted, " Add Name: 'Ann' Lee");
+    QTest::newRow("Add of a surname in quotes, blanks around")
+        << "Add"
+        << "Ann"
+        << " 'Lee' " << info(quoted, " Add Name: Ann 'Lee'");
     QTest::newRow("Add of a name a file cannot hold")
         << "Add"
         << "Ann"
@@ -108,7 +129,8 @@ void tst_EditingCommands::messages()
         typeContact(f, given, surname);
         f.click(w.XPButton_Add);
         QVERIFY(w.XPButton_Add->isVisible()); // still in new contact mode
-        QCOMPARE(w.Text_Name->text(), given);
+        QCOMPARE(w.Text_Name->text(), given.trimmed());
+        QCOMPARE(w.Text_SurName->text(), surname.trimmed());
     } else {
         f.click(command == "View"   ? w.XPButton_View
                 : command == "Edit" ? w.XPButton_Edit
@@ -148,35 +170,115 @@ void tst_EditingCommands::addWritesThirteenSectionsAndListsTheContact()
                         "[WebSite]",     "WebSite=moe.example"}));
 }
 
-void tst_EditingCommands::addTrimsTheGivenNameForTheFileOnly_data()
+void tst_EditingCommands::addTrimsBothNames_data()
 {
     QTest::addColumn<QString>("given");
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("surname");
+    QTest::newRow("a blank after the given name") << "Ann "
+                                                  << "Lee";
     QTest::newRow("blanks around the given name") << "  Ann "
-                                                  << "Ann Lee"
-                                                  << "  Ann  Lee";
-    QTest::newRow("given name of blanks only") << "  "
-                                               << " Lee"
-                                               << "   Lee";
+                                                  << "Lee";
+    QTest::newRow("blanks around the surname") << "Ann"
+                                               << " Lee  ";
 }
 
-void tst_EditingCommands::addTrimsTheGivenNameForTheFileOnly()
+void tst_EditingCommands::addTrimsBothNames()
 {
     QFETCH(QString, given);
-    QFETCH(QString, fileName);
-    QFETCH(QString, entry);
+    QFETCH(QString, surname);
     MainWindowFixture f;
-    typeContact(f, given, "Lee");
+    typeContact(f, given, surname);
     f.click(f.window->XPButton_Add);
     QCOMPARE(f.boxes.count(), 0);
-    QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList{fileName});
-    QCOMPARE(f.entries(), QStringList{entry});
+    // Entry, file and stored names agree, so the contact is reached through its entry.
+    QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList{"Ann Lee"});
+    QCOMPARE(f.entries(), QStringList{"Ann Lee"});
+    QVERIFY(TempAppFolder::readFile(f.folder.contactPath("Ann Lee"))
+                .startsWith("[Name]\r\nName=Ann\r\n[Surname]\r\nSurName=Lee\r\n"));
+    f.select("Ann Lee");
+    f.click(f.window->XPButton_View);
+    QCOMPARE(f.window->Text_Name->text(), QString("Ann"));
+    QCOMPARE(f.window->Text_SurName->text(), QString("Lee"));
 
-    // The exists test uses the trimmed name as well.
-    typeContact(f, given.trimmed() + " ", "Lee");
+    // The exists test sees the same name.
+    f.click(f.window->XPButton_Contacts);
+    typeContact(f, given, surname);
     f.click(f.window->XPButton_Add);
     QCOMPARE(f.boxes.count(), 1);
+    QCOMPARE(f.entries(), QStringList{"Ann Lee"});
+
+    f.click(f.window->XPButton_Contacts);
+    f.select("Ann Lee");
+    f.click(f.window->XPButton_Delete);
+    QCOMPARE(f.boxes.count(), 2); // the question only
+    QCOMPARE(f.entries(), QStringList());
+    QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList());
+}
+
+void tst_EditingCommands::addOfAKnownNameTypedWithATrailingBlank()
+{
+    // "Ann Lee" exists; the new contact's surname is typed "Lee ": it is the same name.
+    MainWindowFixture f;
+    f.writeContact("Ann Lee", "Ann", "Lee", "[Phone]\r\nPhone=222\r\n");
+    f.open();
+    const QByteArray before = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
+    typeContact(f, "Ann", "Lee ");
+    QTest::keyClicks(f.window->Text_Phone, "111");
+    f.click(f.window->XPButton_Add);
+    QCOMPARE(f.boxes.boxes(), QList<Box>{info(" Name Ann Lee already in the contact manager !",
+                                              " Add Name: Ann Lee")});
+    QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList{"Ann Lee"});
+    QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), before);
+
+    // Edit and Save of "Ann Lee" keep its own phone number.
+    f.click(f.window->XPButton_Contacts);
+    f.select("Ann Lee");
+    f.click(f.window->XPButton_Edit);
+    f.click(f.window->XPButton_Save);
+    QCOMPARE(f.boxes.count(), 1);
+    QCOMPARE(f.entries(), QStringList{"Ann Lee"});
+    QCOMPARE(f.window->store().readField("Ann Lee", ContactField::Phone), QString("222"));
+}
+
+void tst_EditingCommands::saveWritesTheFileEditOpened_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("storedGiven");
+    QTest::addColumn<QString>("storedSurname");
+    // Each file's stored name reads back as "Ann Lee", the name of another contact.
+    QTest::newRow("surname stored with a trailing blank") << "Ann Lee "
+                                                          << "Ann"
+                                                          << "Lee ";
+    QTest::newRow("given name stored in quotes") << "'Ann' Lee"
+                                                 << "'Ann'"
+                                                 << "Lee";
+    QTest::newRow("file renamed by hand") << "Annie Lee"
+                                          << "Ann"
+                                          << "Lee";
+}
+
+void tst_EditingCommands::saveWritesTheFileEditOpened()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, storedGiven);
+    QFETCH(QString, storedSurname);
+    MainWindowFixture f;
+    f.writeContact("Ann Lee", "Ann", "Lee", "[Phone]\r\nPhone=222\r\n");
+    f.writeContact(fileName, storedGiven, storedSurname, "[Phone]\r\nPhone=333\r\n");
+    f.open();
+    const QByteArray annLee = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
+    f.select(fileName);
+    f.click(f.window->XPButton_Edit);
+    QCOMPARE(f.window->Text_Name->text(), QString("Ann"));
+    QCOMPARE(f.window->Text_SurName->text(), QString("Lee"));
+    QVERIFY(f.window->Text_Name->isReadOnly() && f.window->Text_SurName->isReadOnly());
+    f.window->Text_Phone->setText("111");
+    f.click(f.window->XPButton_Save);
+
+    QCOMPARE(f.boxes.count(), 0);
+    QCOMPARE(f.window->store().readField(fileName, ContactField::Phone), QString("111"));
+    QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), annLee);
+    QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files).size(), 2);
 }
 
 void tst_EditingCommands::addOfAnExistingContactThenAnotherSurname()

@@ -50,6 +50,7 @@ private slots:
     void closingStopsAProbeAtOnce();
     void keypadAppendsAndClearEmpties();
     void typingIsLimitedButAStoredNumberShowsWhole();
+    void tabNeverReachesThePortBox();
 
 private:
     frmPhone_Dialer *openDialer();
@@ -351,6 +352,26 @@ void tst_PhoneDialer::typingIsLimitedButAStoredNumberShowsWhole()
     // The keypad is the program's own input: no limit.
     QTest::mouseClick(dialer->XPButton_9, Qt::LeftButton);
     QCOMPARE(box->text(), QStringLiteral("12AB345678909"));
+}
+
+void tst_PhoneDialer::tabNeverReachesThePortBox()
+{
+    frmPhone_Dialer *dialer = openDialer();
+    QTRY_COMPARE_WITH_TIMEOUT(dialer->Text3->text(), QStringLiteral("1"), kProbeTimeout);
+    dialer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialer));
+    dialer->Text1->setFocus();
+
+    // Round the whole Tab chain, back to the number box.
+    QList<QWidget *> reached;
+    do {
+        QTest::keyClick(dialer->focusWidget(), Qt::Key_Tab);
+        reached.append(dialer->focusWidget());
+    } while (dialer->focusWidget() != dialer->Text1 && reached.size() < 50);
+    QCOMPARE(reached.last(), dialer->Text1);
+    QVERIFY(reached.contains(dialer->XPButton_Exit));
+    QVERIFY(!reached.contains(dialer->Text3));
+    QCOMPARE(dialer->Text3->text(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(tst_PhoneDialer)

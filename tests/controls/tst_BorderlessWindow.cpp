@@ -195,13 +195,17 @@ void tst_BorderlessWindow::stripImagesLookAndTell()
 void tst_BorderlessWindow::formDragMovesByThePointersTravel_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
-    QTest::newRow("left button") << Qt::LeftButton;
-    QTest::newRow("right button") << Qt::RightButton;
+    QTest::addColumn<QPoint>("travel");
+    QTest::newRow("left button") << Qt::LeftButton << QPoint(40, 25);
+    // Only the left button moves the window.
+    QTest::newRow("right button") << Qt::RightButton << QPoint();
+    QTest::newRow("middle button") << Qt::MiddleButton << QPoint();
 }
 
 void tst_BorderlessWindow::formDragMovesByThePointersTravel()
 {
     QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, travel);
     auto *window = open(new TestWindow);
     auto *other = open(new TestWindow);
     ImageControl *image = window->addTitleStrip(kLoginStrip).move;
@@ -209,16 +213,17 @@ void tst_BorderlessWindow::formDragMovesByThePointersTravel()
     const QPoint start = window->pos();
     const QPoint otherStart = other->pos();
 
+    // Offscreen, no window manager takes the move: the window follows the pointer itself.
     QTest::mouseMove(image, QPoint(5, 5));
     QTest::mousePress(image, button, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseMove(image, QPoint(45, 30)); // the button is held: a drag
-    QTRY_COMPARE(window->pos(), start + QPoint(40, 25));
+    QTRY_COMPARE(window->pos(), start + travel);
     QTest::mouseRelease(image, button, Qt::NoModifier, QPoint(5, 5));
 
     // The release ended the move: the pointer goes on alone. (The move is handled before
     // mouseMove returns.)
     QTest::mouseMove(image, QPoint(20, 20));
-    QCOMPARE(window->pos(), start + QPoint(40, 25));
+    QCOMPARE(window->pos(), start + travel);
     QCOMPARE(other->pos(), otherStart);
 }
 

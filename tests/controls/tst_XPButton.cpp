@@ -1,5 +1,7 @@
 #include "controls/XPButton.h"
 
+#include "controls/MsgBox.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -106,7 +108,8 @@ void tst_XPButton::cleanup()
 // Runs a script of steps separated by blanks: "move@x,y" moves the pointer to a point of the
 // button (dragging while a button is held), "leave" moves it onto the host and waits for the
 // hover look to end, "pressL@x,y", "releaseL@x,y", "dclickL@x,y" (L left, R right) and
-// "down:Key" / "up:Key" with Space, Return or a letter.
+// "down:Key" / "up:Key" with Space, Return or a letter; "box" shows a real message box and
+// closes it with a press of Enter.
 void tst_XPButton::run(const QString &script)
 {
     for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -131,6 +134,14 @@ void tst_XPButton::run(const QString &script)
             QTest::mouseRelease(m_button, mouse, Qt::NoModifier, at);
         } else if (verb.startsWith(QLatin1String("dclick"))) {
             QTest::mouseDClick(m_button, mouse, Qt::NoModifier, at);
+        } else if (verb == QLatin1String("box")) {
+            // A real modal message box, closed by a press of Enter once it is active.
+            QTimer::singleShot(0, this, [] {
+                QWidget *box = QApplication::activeModalWidget();
+                QVERIFY(box && QTest::qWaitForWindowActive(box));
+                QTest::keyPress(box, Qt::Key_Return);
+            });
+            MsgBox::inform(QStringLiteral("box"), MsgBox::Icon::None, QString(), m_host.get());
         } else if (verb == QLatin1String("down")) {
             QTest::keyPress(m_button, key);
         } else if (verb == QLatin1String("up")) {
@@ -203,6 +214,18 @@ void tst_XPButton::events_data()
         << "down:Space down:A up:Space up:A"
         << QStringList{"KeyDown(32,0)", "KeyPress(32)", "KeyDown(65,0)",
                        "KeyPress(97)",  "KeyUp(32,0)",  "KeyUp(65,0)"};
+    // A key's press is used up by its click: the release of a later press that went elsewhere (to
+    // a message box the click opened) clicks nothing.
+    QTest::newRow("enter released twice")
+        << "down:Return up:Return up:Return"
+        << QStringList{"KeyDown(13,0)", "KeyPress(13)", "Click", "KeyUp(13,0)", "KeyUp(13,0)"};
+    QTest::newRow("space released twice")
+        << "down:Space up:Space up:Space"
+        << QStringList{"KeyDown(32,0)", "KeyPress(32)", "Click", "KeyUp(32,0)", "KeyUp(32,0)"};
+    // A message box between press and release takes the focus: the key code does not outlast it.
+    QTest::newRow("enter pressed, a box closed by enter, enter released")
+        << "down:Return box up:Return"
+        << QStringList{"KeyDown(13,0)", "KeyPress(13)", "KeyUp(13,0)"};
     QTest::newRow("space pressed, enter released")
         << "down:Space up:Return" << QStringList{"KeyDown(32,0)", "KeyPress(32)", "KeyUp(13,0)"};
 }

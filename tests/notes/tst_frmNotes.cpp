@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -53,6 +54,8 @@ private slots:
     void closeDropsEdits_data();
     void closeDropsEdits();
     void pastedLineBreaksBecomeBlanks();
+    void nonBreakingSpacesAreSavedAsShown_data();
+    void nonBreakingSpacesAreSavedAsShown();
     void failedSaveKeepsTheEdits();
 
 private:
@@ -306,6 +309,38 @@ void tst_frmNotes::pastedLineBreaksBecomeBlanks()
     QVERIFY(TempAppFolder::readFile(m_folder->contactPath(kBob))
                 .endsWith("Notes=Owes us lunch at the station at noon\r\n"));
     QCOMPARE(window->Text_Notes->toPlainText(), storedNotes(kBob));
+}
+
+void tst_frmNotes::nonBreakingSpacesAreSavedAsShown_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    const QChar nbsp(0x00A0);
+    QTest::newRow("stored, saved unchanged")
+        << QString("10%1km north").arg(nbsp) << "" << QString("10%1km north").arg(nbsp);
+    QTest::newRow("typed") << "Owes us lunch" << QString("%1at%1noon").arg(nbsp)
+                           << QString("Owes us lunch%1at%1noon").arg(nbsp);
+    // The not sign still stands for a blank beside them.
+    QTest::newRow("beside a not sign")
+        << "Call¬back" << QString("%1¬x").arg(nbsp) << QString("Call back%1 x").arg(nbsp);
+}
+
+void tst_frmNotes::nonBreakingSpacesAreSavedAsShown()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    const QString carol = QStringLiteral("Carol Ng");
+    m_folder->writeContact(carol,
+                           crlfLines({"[Name]", "Name=Carol", "[Notes]", "Notes=" + stored}));
+    frmNotes *window = open(carol);
+    edit(typed);
+    QTest::mouseClick(window->XPButton_Save, Qt::LeftButton);
+
+    QCOMPARE(m_boxes->count(), 0);
+    QCOMPARE(storedNotes(carol), saved);
+    QCOMPARE(window->Text_Notes->document()->toRawText(), saved);
 }
 
 void tst_frmNotes::failedSaveKeepsTheEdits()
