@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ContactImport.h"
 #include "storage/ContactStore.h"
 
 #include <QByteArray>
@@ -18,14 +19,18 @@ std::optional<ExportFormat> formatFromWord(const QString &word);
 
 // The contacts the entries name, as one file's bytes.
 QByteArray bytes(const ContactStore &store, const QStringList &entries, ExportFormat format);
+// The same, told after each contact read; nothing when the progress asks to stop.
+std::optional<QByteArray> bytes(const ContactStore &store, const QStringList &entries,
+                                ExportFormat format, const ContactImport::Progress &progress);
 
 struct Result {
     int exported = 0;
-    QString error; // empty when the file was written
+    QString error;          // empty when the file was written
+    bool cancelled = false; // stopped before the file was written: no file
     QString text() const;
 };
-// Writes the file whole, atomically.
+// Writes the file whole, atomically; a stopped export leaves no file.
 Result write(const ContactStore &store, const QStringList &entries, const QString &path,
-             ExportFormat format);
+             ExportFormat format, const ContactImport::Progress &progress = {});
 
 } // namespace ContactExport

@@ -26,6 +26,22 @@ const QString kVCard4Filter = QStringLiteral("vCard 4.0 (*.vcf *.vcard)");
 const QString kVCard3Filter = QStringLiteral("vCard 3.0, for older phones (*.vcf *.vcard)");
 const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
 
+// Runs the work with a progress bar that shows only when it takes over a second; its Cancel asks
+// the work to stop.
+template <class Work> auto withProgress(QWidget *parent, const QString &label, Work work)
+{
+    QProgressDialog progress(label, QStringLiteral("Cancel"), 0, 0, parent);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    const auto result = work([&progress](qsizetype done, qsizetype total) {
+        progress.setMaximum(int(total));
+        progress.setValue(int(done));
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    return result;
+}
+
 } // namespace
 
 ImportExport::ImportExport(const ContactStore &store, std::function<QString()> selectedEntry,
@@ -131,17 +147,11 @@ void ImportExport::importChosen()
 
 ImportSummary ImportExport::importFiles(const QStringList &files)
 {
-    QProgressDialog progress(QStringLiteral("Importing contacts..."), QStringLiteral("Cancel"), 0,
-                             0, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(1000);
-    const ImportSummary summary = ContactImport(m_store, duplicateChoice())
-                                      .run(files, [&progress](qsizetype done, qsizetype total) {
-                                          progress.setMaximum(int(total));
-                                          progress.setValue(int(done));
-                                          return !progress.wasCanceled();
-                                      });
-    progress.reset();
+    const ImportSummary summary =
+        withProgress(this, QStringLiteral("Importing contacts..."),
+                     [this, &files](const ContactImport::Progress &progress) {
+                         return ContactImport(m_store, duplicateChoice()).run(files, progress);
+                     });
     if (summary.imported + summary.updated > 0)
         emit contactsChanged();
     MsgBox::inform(summary.text(), MsgBox::Icon::Information, kTitle, this);
@@ -179,6 +189,10 @@ void ImportExport::exportContacts(bool selectedOnly)
     }
     if (format == ExportFormat::VCard4 && filter == kVCard3Filter)
         format = ExportFormat::VCard3;
-    const ContactExport::Result result = ContactExport::write(m_store, entries, path, *format);
+    const ContactExport::Result result =
+        withProgress(this, QStringLiteral("Exporting contacts..."),
+                     [&](const ContactImport::Progress &progress) {
+                         return ContactExport::write(m_store, entries, path, *format, progress);
+                     });
     MsgBox::inform(result.text(), MsgBox::Icon::Information, kTitle, this);
 }

@@ -25,6 +25,7 @@ private slots:
     void realSamplesComeBackWhole_data();
     void realSamplesComeBackWhole();
     void stoppedImportLeavesWholeContacts();
+    void stoppedExportWritesNoFile();
     void namesNeedingWords_data();
     void namesNeedingWords();
     void csvLayouts_data();
@@ -287,6 +288,40 @@ void tst_ContactImport::stoppedImportLeavesWholeContacts()
         QCOMPARE(c.record[F::MobilePhone], QString::number(i));
         QCOMPARE(c.extraLines, QStringList{QString("X-N:%1").arg(i)});
     }
+}
+
+void tst_ContactImport::stoppedExportWritesNoFile()
+{
+    for (const QString &given : {"A", "B", "C"}) {
+        ContactRecord r;
+        r[F::Name] = given;
+        r[F::Surname] = "Lee";
+        QVERIFY(m_store->write(given + " Lee", r).ok());
+    }
+    const QString path = m_dir->filePath("out.csv");
+    QList<qsizetype> told;
+    const ContactExport::Result stopped = ContactExport::write(
+        *m_store, m_store->list(), path, ExportFormat::Csv, [&told](qsizetype done, qsizetype) {
+            told.append(done);
+            return done < 2;
+        });
+    QVERIFY(stopped.cancelled);
+    QCOMPARE(told, (QList<qsizetype>{0, 1, 2}));
+    QCOMPARE(stopped.text(), "Export stopped: no file was written");
+    QVERIFY(!QFile::exists(path));
+
+    told.clear();
+    const ContactExport::Result whole =
+        ContactExport::write(*m_store, m_store->list(), path, ExportFormat::VCard4,
+                             [&told](qsizetype done, qsizetype total) {
+                                 told.append(done * 10 + total);
+                                 return true;
+                             });
+    QCOMPARE(whole.text(), "Exported: 3");
+    QCOMPARE(told, (QList<qsizetype>{3, 13, 23, 33}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(VCardReader::read(file.readAll()).cards.size(), 3);
 }
 
 void tst_ContactImport::namesNeedingWords_data()
