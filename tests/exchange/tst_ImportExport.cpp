@@ -1,4 +1,5 @@
 #include "CardBuilder.h"
+#include "controls/ImageControl.h"
 #include "controls/XPButton.h"
 #include "exchange/ImportExport.h"
 #include "support/MainWindowFixture.h"
@@ -61,6 +62,14 @@ void tst_ImportExport::buttonSitsBelowBackupRestoreInListMode()
     QCOMPARE(button->size(), above->size());
     QCOMPARE(button->x(), above->x());
     QCOMPARE(button->y() - above->y(), above->y() - fx.window->XPButton_Print_All_Contacts->y());
+    // It covers none of the pictures of the side column, nor do they cover each other.
+    const QList<QWidget *> pictures{fx.window->Image5, fx.window->Image6, fx.window->Image8};
+    for (QWidget *picture : pictures) {
+        QVERIFY(picture->isVisible());
+        QVERIFY2(!button->geometry().intersects(picture->geometry()),
+                 qPrintable(picture->objectName()));
+    }
+    QVERIFY(!fx.window->Image6->geometry().intersects(fx.window->Image5->geometry()));
     // A contact shown: the side column goes, the button with it.
     fx.select("Bo Ek");
     MainWindowFixture::click(fx.window->XPButton_View);
