@@ -6,12 +6,15 @@
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
 #include "controls/ImageControl.h"
+#include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 
@@ -60,9 +63,26 @@ void Address_Contact_Manager::Load()
 
 void Address_Contact_Manager::reloadList()
 {
+    const QString selected = entryText();
     // Sorted before the list control sees any entry: one insertion of the whole list.
     List1->clear();
-    List1->addItems(sortedContactNames(m_store.list()));
+    int undecodable = 0;
+    List1->addItems(sortedContactNames(m_store.list(&undecodable)));
+    // Files whose names are not valid UTF-8 cannot be reached by a listed text: they are left
+    // out, and the user is told once, over the shown window, how many and where.
+    if (undecodable > 0) {
+        QTimer::singleShot(0, this, [this, undecodable] {
+            MsgBox::inform(
+                QStringLiteral("%1 file(s) in the data folder %2 are left out of the list: their "
+                               "names are not valid UTF-8. Rename them to see them listed. ")
+                    .arg(undecodable)
+                    .arg(QDir::toNativeSeparators(m_store.dataFolder())),
+                MsgBox::Icon::Information, QStringLiteral(" Contacts Left Out"), this);
+        });
+    }
+    if (const QList<QListWidgetItem *> same = List1->findItems(selected, Qt::MatchExactly);
+        !selected.isEmpty() && !same.isEmpty())
+        List1->setCurrentItem(same.first());
 }
 
 QString Address_Contact_Manager::entryText() const

@@ -41,7 +41,8 @@ public:
     void Contacts();
     // Sorts the list; the selected contact stays selected.
     void sortList();
-    // Reads the data folder into the list again, as at start-up.
+    // Reads the list again from the data folder, as after a restore; the mode stays as it is and
+    // the selected contact stays selected while its entry is still there.
     void reloadList();
     // Close and Exit: every open window of the program is closed, this one last; the program
     // ends. Nothing is asked and nothing is saved.

@@ -57,7 +57,14 @@ ContactPrinting::Outcome ContactPrinting::printAllContacts()
 
 ContactPrinting::Outcome ContactPrinting::printSelected(bool withNotes)
 {
-    const ContactRecord contact = ContactStore().read(m_host.entryText());
+    const QString entry = m_host.entryText();
+    const ContactLookup found = ContactStore().lookup(entry);
+    if (!found.found()) {
+        m_problems = {found.problemText(entry)};
+        m_problemTitle = found.problemTitle();
+        return Outcome::NotRead;
+    }
+    const ContactRecord &contact = found.record;
     return run(m_chooser.choosePrinter(), [&](PrintTarget &printer) {
         m_host.setBusy(true);
         printer.endLine();
@@ -80,7 +87,15 @@ ContactPrinting::Outcome ContactPrinting::printEvery(bool withNotes)
         const int count = m_host.entryCount();
         for (int i = 0; i < count; ++i) {
             m_host.selectEntry(i);
-            const ContactRecord contact = store.read(m_host.entryText());
+            const QString entry = m_host.entryText();
+            const ContactLookup found = store.lookup(entry);
+            if (!found.found()) {
+                // Left out and reported afterwards: never printed as an empty contact.
+                m_problems.append(found.problemText(entry));
+                m_problemTitle = found.problemTitle();
+                continue;
+            }
+            const ContactRecord &contact = found.record;
             m_host.setBusy(true);
             printer.endLine();
             printer.setCurrentX(kOneInch);

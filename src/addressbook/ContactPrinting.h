@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,7 +31,8 @@ public:
         NotAsked,    // the print-notes setting is neither 1 nor 2: nothing happened
         Cancelled,   // the print dialog was cancelled
         Printed,
-        Failed, // the printer failed: the run stopped and its open document was dropped
+        Failed,  // the printer failed: the run stopped and its open document was dropped
+        NotRead, // the selected contact has no file or it cannot be read: nothing was printed
     };
 
     ContactPrinting(PrintHost &host, PrinterChooser &chooser);
@@ -46,6 +48,11 @@ public:
     Outcome Print_All_Notes() { return printEvery(true); }
     Outcome Print_All() { return printEvery(false); }
 
+    // After NotRead, or after printing all contacts when some could not be read (they are left
+    // out): what to tell the user, and the title; empty when every contact was read.
+    QString problemText() const { return m_problems.join(QString()); }
+    QString problemTitle() const { return m_problemTitle; }
+
 private:
     Outcome printSelected(bool withNotes);
     Outcome printEvery(bool withNotes);
@@ -55,4 +62,6 @@ private:
 
     PrintHost &m_host;
     PrinterChooser &m_chooser;
+    QStringList m_problems;
+    QString m_problemTitle;
 };

@@ -54,8 +54,20 @@ void EditingCommands::View()
         inform(QStringLiteral("Please highlight name to view! "), kHighlightTitle, m_window);
         return;
     }
+    if (!contactIsThere())
+        return;
     m_window->Start_Hide();
     m_window->ShowContact();
+}
+
+bool EditingCommands::contactIsThere()
+{
+    // A contact without its file (or with one that cannot be read) is never shown as empty boxes.
+    const QString entry = m_window->entryText();
+    const ContactLookup found = m_window->store().lookup(entry);
+    if (!found.found())
+        inform(found.problemText(entry), found.problemTitle(), m_window);
+    return found.found();
 }
 
 void EditingCommands::showEditableFields()
@@ -71,6 +83,8 @@ void EditingCommands::Edit()
         inform(QStringLiteral("Please highlight name to edit! "), kHighlightTitle, m_window);
         return;
     }
+    if (!contactIsThere())
+        return;
     Address_Contact_Manager &w = *m_window;
     w.Start_Hide();
     for (XPButton *b :
@@ -193,6 +207,10 @@ void EditingCommands::Delete()
                QStringLiteral(" Comfirm Delete: ") + entry, &w);
         return;
     }
+    // No file was deleted: the entry, which names nothing, goes, and the user is told so.
+    if (removed.status == StoreResult::Status::AlreadyGone)
+        inform(ContactLookup().problemText(entry) + QStringLiteral("It is taken off the list. "),
+               ContactLookup().problemTitle(), &w);
     delete w.List1->takeItem(w.List1->row(w.List1->selectedItems().first()));
     w.List1->clearSelection();
     w.List1->setCurrentRow(-1);

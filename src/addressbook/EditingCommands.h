@@ -21,6 +21,8 @@ public:
     void Delete();
 
 private:
+    // Whether the selected entry's contact file is there and readable; if not, says so.
+    bool contactIsThere();
     // Shows the boxes editable with the web address beside its "http://" label.
     void showEditableFields();
 

@@ -56,7 +56,13 @@ void OpenWindowCommands::WebSite()
         return;
     }
     // Stored without a scheme, as typed beside the form's "http://" label.
-    const QString address = m_window->store().readField(entry, ContactField::WebSite);
+    const ContactLookup found = m_window->store().lookup(entry);
+    if (!found.found()) {
+        MsgBox::inform(found.problemText(entry), MsgBox::Icon::Information, found.problemTitle(),
+                       m_window);
+        return;
+    }
+    const QString address = found.record[ContactField::WebSite];
     if (address.isEmpty()) {
         MsgBox::inform(QStringLiteral("No web site address for this contact! "),
                        MsgBox::Icon::Information, QStringLiteral(" No Web Site Addr."), m_window);
@@ -81,5 +87,10 @@ frmSettings *OpenWindowCommands::Settings()
 
 BackupRestore *OpenWindowCommands::BackRest()
 {
-    return showOnce(m_backupRestore, [] { return new BackupRestore(addressBookEmblem(64)); });
+    return showOnce(m_backupRestore, [this] {
+        auto *window = new BackupRestore(addressBookEmblem(64));
+        // A restore changes the data folder under the list.
+        connect(window, &BackupRestore::restored, m_window, &Address_Contact_Manager::reloadList);
+        return window;
+    });
 }

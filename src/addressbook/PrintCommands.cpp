@@ -49,16 +49,27 @@ PrintCommands::~PrintCommands() = default;
 
 void PrintCommands::Print()
 {
-    if (ContactPrinting(*m_host, chooser()).printSelectedContact() ==
-        ContactPrinting::Outcome::NoSelection)
+    ContactPrinting printing(*m_host, chooser());
+    if (printing.printSelectedContact() == ContactPrinting::Outcome::NoSelection)
         MsgBox::inform(QStringLiteral("Please highlight name to print out the details! "),
                        MsgBox::Icon::Information, QStringLiteral(" Print Out Contact Details"),
                        m_window);
+    reportProblems(printing);
 }
 
 void PrintCommands::PrintAllContacts()
 {
-    ContactPrinting(*m_host, chooser()).printAllContacts();
+    ContactPrinting printing(*m_host, chooser());
+    printing.printAllContacts();
+    reportProblems(printing);
+}
+
+void PrintCommands::reportProblems(const ContactPrinting &printing)
+{
+    // A contact that has no file or cannot be read is never printed as an empty one.
+    if (!printing.problemText().isEmpty())
+        MsgBox::inform(printing.problemText(), MsgBox::Icon::Information, printing.problemTitle(),
+                       m_window);
 }
 
 void PrintCommands::setPrinterChooser(std::unique_ptr<PrinterChooser> chooser)

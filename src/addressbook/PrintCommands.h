@@ -7,6 +7,7 @@
 class Address_Contact_Manager;
 class PrintHost;
 class PrinterChooser;
+class ContactPrinting;
 
 // Print and Print All Contacts: the selected contact, or every contact in list order, printed
 // on the printer the user chooses in the print dialog.
@@ -24,6 +25,8 @@ public:
     void setPrinterChooser(std::unique_ptr<PrinterChooser> chooser);
 
 private:
+    // Tells the user of the contacts the run could not read.
+    void reportProblems(const ContactPrinting &printing);
     PrinterChooser &chooser();
 
     Address_Contact_Manager *m_window;

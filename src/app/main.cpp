@@ -15,8 +15,11 @@ int main(int argc, char *argv[])
     // Cancel or Close on a gate window, or closing every window, ends the program.
     endProgramWhenNoWindowOpen();
 
-    // A new installation gets its data folder and default settings.
-    ContactStore().ensureDataFolder();
+    // A new installation gets its data folder and default settings; temporary files a killed
+    // save left behind go.
+    const ContactStore store;
+    store.ensureDataFolder();
+    store.removeStaleTemporaries();
     Settings::writeDefaultsIfMissing();
 
     // The gate comes first: it opens the main window, the first login, or asks itself.

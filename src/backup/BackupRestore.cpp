@@ -302,7 +302,7 @@ bool BackupRestore::refuseEmptyPaths()
     return true;
 }
 
-vbXCopy::XCopyStatus BackupRestore::copy()
+vbXCopy::XCopyStatus BackupRestore::copy(const vbXCopy::XCopyOptions &options)
 {
     Text_Backup_Path->setText(BackupRun::runPath(Text_Backup_Path->text()));
     Text_Restore_Path->setText(BackupRun::runPath(Text_Restore_Path->text()));
@@ -319,13 +319,16 @@ vbXCopy::XCopyStatus BackupRestore::copy()
         somethingFailed = true;
     };
     const vbXCopy::XCopyStatus status = vbXCopy::XCopyFolder(
-        Text_Backup_Path->text(), Text_Restore_Path->text(), BackupRun::switches(), callbacks);
+        Text_Backup_Path->text(), Text_Restore_Path->text(), options, callbacks);
     return somethingFailed ? vbXCopy::XCopyFailed : status;
 }
 
 void BackupRestore::RunBackup()
 {
-    if (copy() < 0) {
+    // A folder typed that is not there yet becomes the backup's new place. Where it cannot be
+    // made (no volume, no right to write there), the copy fails with the usual text.
+    BackupRun::makeDestination(Text_Restore_Path->text());
+    if (copy(BackupRun::backupSwitches()) < 0) {
         Label3->setText(QStringLiteral("Backup Error!"));
         Label_Msg->clear();
         Label_Backup_Err->setText(kBackupErrorText);
@@ -340,7 +343,7 @@ void BackupRestore::RunRestore()
 {
     // Copies into a missing data folder would all fail unseen and still report success.
     ContactStore().ensureDataFolder();
-    if (copy() < 0) {
+    if (copy(BackupRun::switches()) < 0) {
         Label3->setText(QStringLiteral("Restore Error!"));
         Label_Msg->clear();
     } else {
@@ -348,4 +351,5 @@ void BackupRestore::RunRestore()
         Label_Msg->clear();
     }
     XPButton_Exit->setEnabled(true);
+    emit restored();
 }

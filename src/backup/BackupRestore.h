@@ -49,6 +49,10 @@ public:
     // The explanation a failed backup shows under the heading.
     static const QString kBackupErrorText;
 
+signals:
+    // A restore has run and may have changed the data folder, also when some file failed.
+    void restored();
+
 private:
     void buildControls(const QPixmap &logo);
     void chooseBackup();
@@ -59,7 +63,7 @@ private:
     void takeFolder();
     void backupRestoreClicked();
     bool refuseEmptyPaths();
-    vbXCopy::XCopyStatus copy();
+    vbXCopy::XCopyStatus copy(const vbXCopy::XCopyOptions &options);
     void RunBackup();
     void RunRestore();
 };

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <filesystem>
+
 namespace BackupRun {
 namespace {
 
@@ -40,6 +42,13 @@ vbXCopy::XCopyOptions switches()
     return options;
 }
 
+vbXCopy::XCopyOptions backupSwitches()
+{
+    vbXCopy::XCopyOptions options = switches();
+    options.FollowTopLinks = true;
+    return options;
+}
+
 QString backupSource()
 {
     return QDir::toNativeSeparators(DB_Module::AppFolder() + QStringLiteral("/Data/db"));
@@ -59,6 +68,15 @@ QString runPath(const QString &boxText)
 {
     const QString path = withSeparator(boxText);
     return XCopyPath::nameCase() == Qt::CaseInsensitive ? path.toUpper() : path;
+}
+
+void makeDestination(const QString &boxText)
+{
+    // A relative path would be made wherever the program happened to start.
+    const std::filesystem::path folder = XCopyPath::toPath(runPath(boxText));
+    std::error_code ec;
+    if (folder.is_absolute())
+        std::filesystem::create_directories(folder, ec);
 }
 
 bool sourceNamesNoFolder(const QString &boxText)

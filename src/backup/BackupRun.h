@@ -12,6 +12,9 @@ namespace BackupRun {
 // read-only. Cut-off date, exclude text and file pattern keep their initial values.
 vbXCopy::XCopyOptions switches();
 
+// The switches of a backup: as above, and the data folder is followed where it is a link.
+vbXCopy::XCopyOptions backupSwitches();
+
 // The folder a backup copies, the data folder's parent, so the backup holds a "DalvorData"
 // folder; and the folder a restore copies into, the data folder. No trailing separator.
 QString backupSource();
@@ -23,6 +26,10 @@ QString folderText(const QString &folder);
 // A box's path as the run hands it to the engine: a separator at its end. Upper-cased only where
 // file names ignore case, so it still names the folder the user chose.
 QString runPath(const QString &boxText);
+
+// Makes the folder a destination box names, with its missing parents, so a backup can go into a
+// new folder. A folder that cannot be made, or a relative path, is left for the copy to fail on.
+void makeDestination(const QString &boxText);
 
 // Whether a source box names no folder: empty, blank or a lone separator. Copying from there
 // would walk the root of the file system.

@@ -83,6 +83,27 @@ bool carriesMark(const std::filesystem::path &path, const struct stat &st)
     return size > 0 && std::string_view(value, static_cast<size_t>(size)) == markFor(st);
 }
 
+// Sets or clears the archived mark. The kernel lets only a writer change a file's extended
+// attributes, so a file without its owner's write bit gets it for the moment of the change.
+bool writeMark(const std::filesystem::path &path, const struct stat &st, bool archived)
+{
+    const mode_t mode = st.st_mode & 07777;
+    const bool lend = !S_ISLNK(st.st_mode) && !(mode & S_IWUSR);
+    if (lend && ::chmod(path.c_str(), mode | S_IWUSR) != 0)
+        return false;
+    // Neither chmod nor the mark itself changes the modification time the mark holds.
+    const std::string mark = markFor(st);
+    const bool done =
+        archived ? ::lsetxattr(path.c_str(), ArchivedMark, mark.data(), mark.size(), 0) == 0
+                 : ::lremovexattr(path.c_str(), ArchivedMark) == 0 || errno == ENODATA ||
+                       errno == ENOTSUP;
+    const int error = errno;
+    if (lend && ::chmod(path.c_str(), mode) != 0 && done)
+        return false;
+    errno = error;
+    return done;
+}
+
 } // namespace
 
 std::optional<Info> read(const std::filesystem::path &path, std::error_code &ec)
@@ -112,6 +133,12 @@ bool write(const std::filesystem::path &path, unsigned bits, std::error_code &ec
         ec = lastError();
         return false;
     }
+    // The mark first: once the write bits are gone, an ordinary user could no longer change it.
+    const bool archived = !(bits & Archive);
+    if (archived != carriesMark(path, st) && !writeMark(path, st, archived)) {
+        ec = lastError();
+        return false;
+    }
     // A link's own permissions mean nothing and cannot be changed.
     if (!S_ISLNK(st.st_mode)) {
         const mode_t mode = st.st_mode & 07777;
@@ -121,20 +148,6 @@ bool write(const std::filesystem::path &path, unsigned bits, std::error_code &ec
             ec = lastError();
             return false;
         }
-    }
-    if (bits & Archive) {
-        if (::lremovexattr(path.c_str(), ArchivedMark) != 0 && errno != ENODATA &&
-            errno != ENOTSUP) {
-            ec = lastError();
-            return false;
-        }
-        return true;
-    }
-    // Neither chmod nor the mark itself changes the modification time the mark holds.
-    const std::string mark = markFor(st);
-    if (::lsetxattr(path.c_str(), ArchivedMark, mark.data(), mark.size(), 0) != 0) {
-        ec = lastError();
-        return false;
     }
     return true;
 }

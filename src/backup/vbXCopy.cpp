@@ -41,8 +41,8 @@ public:
         : m_options(options), m_callbacks(callbacks), m_pattern(options.FilePattern)
     {}
 
-    bool copyFiles(const fs::path &source, const fs::path &destination) const;
-    XCopyStatus copyFolder(const fs::path &source, const fs::path &destination) const;
+    bool copyFiles(const fs::path &source, const fs::path &destination, bool top) const;
+    XCopyStatus copyFolder(const fs::path &source, const fs::path &destination, bool top) const;
     void report(const fs::path &path, std::error_code ec, bool endedFolder) const;
     void report(const fs::path &path, const QString &reason, bool endedFolder) const;
 
@@ -133,8 +133,16 @@ bool Run::mayReplace(const fs::path &to) const
     return m_options.ReadOnlyOverwrite || !(existing->bits & ReadOnly);
 }
 
-bool Run::copyFiles(const fs::path &source, const fs::path &destination) const
+// Whether the entry is a link to a folder that the walk follows as a folder.
+bool followedLink(const fs::directory_entry &entry, bool follow)
 {
+    std::error_code ec;
+    return follow && entry.is_symlink(ec) && fs::is_directory(entry.path(), ec);
+}
+
+bool Run::copyFiles(const fs::path &source, const fs::path &destination, bool top) const
+{
+    const bool follow = top && m_options.FollowTopLinks;
     std::error_code ec;
     fs::directory_iterator entry(source, ec);
     if (ec) {
@@ -143,7 +151,8 @@ bool Run::copyFiles(const fs::path &source, const fs::path &destination) const
     }
     bool looking = false; // whether a file has been looked at yet
     for (const fs::directory_iterator end; entry != end;) {
-        if (!XCopyPath::isFolder(*entry) && m_pattern.matches(entry->path().filename())) {
+        if (!XCopyPath::isFolder(*entry) && !followedLink(*entry, follow) &&
+            m_pattern.matches(entry->path().filename())) {
             const fs::path &from = entry->path();
             const std::optional<Info> info = FileAttributes::read(from, ec);
             if (info) {
@@ -168,11 +177,12 @@ bool Run::copyFiles(const fs::path &source, const fs::path &destination) const
 }
 
 // The walkable subfolders' names, collected whole before any of them is handled.
-std::optional<std::vector<fs::path>> subfolders(const fs::path &folder, std::error_code &ec)
+std::optional<std::vector<fs::path>> subfolders(const fs::path &folder, bool followLinks,
+                                                std::error_code &ec)
 {
     std::vector<fs::path> names;
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
-        if (!XCopyPath::isFolder(*entry))
+        if (!XCopyPath::isFolder(*entry) && !followedLink(*entry, followLinks))
             continue;
         std::error_code ignored;
         const std::optional<Info> info = FileAttributes::read(entry->path(), ignored);
@@ -194,16 +204,17 @@ std::optional<qint64> countEntries(const fs::path &folder, std::error_code &ec)
     return count;
 }
 
-XCopyStatus Run::copyFolder(const fs::path &source, const fs::path &destination) const
+XCopyStatus Run::copyFolder(const fs::path &source, const fs::path &destination, bool top) const
 {
     const XCopyOptions &o = m_options;
-    if (!o.TreeOnly && !copyFiles(source, destination))
+    if (!o.TreeOnly && !copyFiles(source, destination, top))
         return XCopyFailed;
     if (!o.SubDirs && !o.EmptyDirs && !o.TreeOnly)
         return XCopyDone;
 
     std::error_code ec;
-    const std::optional<std::vector<fs::path>> names = subfolders(source, ec);
+    const bool follow = top && o.FollowTopLinks;
+    const std::optional<std::vector<fs::path>> names = subfolders(source, follow, ec);
     if (!names) {
         report(source, ec, true);
         return XCopyFailed;
@@ -211,6 +222,11 @@ XCopyStatus Run::copyFolder(const fs::path &source, const fs::path &destination)
     for (const fs::path &name : *names) {
         const fs::path from = source / name;
         const fs::path to = destination / name;
+        // A followed link may lead to where the copies go.
+        if (follow && XCopyPath::isSameOrInside(to, from)) {
+            report(to, QStringLiteral("The destination lies inside the source folder"), true);
+            return XCopyFailed;
+        }
         const std::optional<qint64> entries = countEntries(from, ec);
         if (!entries) {
             report(from, ec, true);
@@ -225,7 +241,7 @@ XCopyStatus Run::copyFolder(const fs::path &source, const fs::path &destination)
         }
         // A subfolder's own failure ends only its own walk.
         if (*entries != 0)
-            copyFolder(from, to);
+            copyFolder(from, to, false);
     }
     return XCopyDone;
 }
@@ -254,7 +270,7 @@ XCopyStatus XCopyFolder(const QString &source, const QString &destination,
         run.report(to, QStringLiteral("The destination lies inside the source folder"), true);
         return XCopyFailed;
     }
-    return run.copyFolder(from, to);
+    return run.copyFolder(from, to, true);
 }
 
 bool XCopyFiles(const QString &source, const QString &destination, const XCopyOptions &options,
@@ -265,7 +281,7 @@ bool XCopyFiles(const QString &source, const QString &destination, const XCopyOp
         run.report({}, QStringLiteral("No destination folder given"), true);
         return false;
     }
-    return run.copyFiles(XCopyPath::toPath(source), XCopyPath::toPath(destination));
+    return run.copyFiles(XCopyPath::toPath(source), XCopyPath::toPath(destination), true);
 }
 
 std::optional<qint64> CountEntries(const QString &folder)

@@ -12,8 +12,9 @@
 // walk its subfolders, under switches named after those of the command-line copy tool. It knows
 // nothing of windows: the caller answers the overwrite question and shows the outcome.
 //
-// Runs synchronously on the caller's thread. Symbolic links are copied as links and never
-// followed; every file is written under a temporary name and renamed into place.
+// Runs synchronously on the caller's thread. The two folders named are followed where they are
+// links; below them symbolic links are copied as links and never followed (but see
+// FollowTopLinks). Every file is written under a temporary name and renamed into place.
 namespace vbXCopy {
 
 struct XCopyOptions {
@@ -29,6 +30,10 @@ struct XCopyOptions {
     bool KeepReadOnly = false;      // /K  a read-only source file gives a read-only copy
     bool ExcludeFilter = false;     // /EXCLUDE  skip files whose destination path holds ExcludeText
     bool TreeOnly = false;          // /T  make the folder tree, empty folders included; no files
+    // No switch of the tool: a link to a folder lying in the source folder itself is walked as
+    // that folder (the data folder may be a link to where the contacts really are); links further
+    // down stay links.
+    bool FollowTopLinks = false;
 
     // The zero date, 30 December 1899, lets every file through /D.
     QDateTime CutoffDate{QDate(1899, 12, 30), QTime(0, 0)};

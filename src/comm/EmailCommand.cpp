@@ -16,7 +16,13 @@ void EmailCommand::run(const QString &entryText, QWidget *parent)
         return;
     }
     // Put in as stored: the user's mail program judges the address.
-    const QString address = ContactStore().readField(entryText, ContactField::Email);
+    const ContactLookup found = ContactStore().lookup(entryText);
+    if (!found.found()) {
+        MsgBox::inform(found.problemText(entryText), MsgBox::Icon::Information,
+                       found.problemTitle(), parent);
+        return;
+    }
+    const QString address = found.record[ContactField::Email];
     if (address.isEmpty()) {
         MsgBox::inform(QStringLiteral("No email address for this contact! "),
                        MsgBox::Icon::Information, QStringLiteral(" No Email Addr."), parent);

@@ -7,6 +7,15 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+
+#ifndef Q_OS_WIN
+#include <cstring>
+#include <unistd.h>
+
+extern char **environ;
+#endif
+
 namespace {
 
 QString oneLine(QString text)
@@ -73,7 +82,35 @@ QUrl mailtoAddress(const QString &recipient, const QString &subject, const QStri
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 
-bool handOverMail(const QUrl &address)
+qsizetype mailtoLimit()
 {
-    return desktopHasMailProgram() && QDesktopServices::openUrl(address);
+#ifdef Q_OS_WIN
+    // Room on the command line for the mail program's own path and switches.
+    return 32767 - 1024;
+#else
+    // The program's name and the few switches a desktop's opener adds go with it.
+    constexpr qsizetype kRoomForTheRest = 4096;
+    qsizetype total = ::sysconf(_SC_ARG_MAX);
+    if (total <= 0)
+        total = 131072;
+    for (char **variable = environ; *variable; ++variable)
+        total -= qsizetype(std::strlen(*variable) + 1 + sizeof(char *));
+    total -= kRoomForTheRest;
+#ifdef Q_OS_LINUX
+    constexpr qsizetype kMaxArgStrlen = 32 * 4096; // MAX_ARG_STRLEN, closing NUL included
+    return std::max<qsizetype>(0, std::min(total, kMaxArgStrlen - 1));
+#else
+    return std::max<qsizetype>(0, total);
+#endif
+#endif
+}
+
+MailHandOver handOverMail(const QUrl &address)
+{
+    // Starting the opener with a longer one fails just as when no program is there (E2BIG).
+    if (address.toEncoded().size() > mailtoLimit())
+        return MailHandOver::TooLong;
+    if (!desktopHasMailProgram() || !QDesktopServices::openUrl(address))
+        return MailHandOver::NoMailProgram;
+    return MailHandOver::HandedOver;
 }

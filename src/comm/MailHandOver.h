@@ -12,7 +12,17 @@
 // as CR LF (%0D%0A). An empty subject or body is left out.
 QUrl mailtoAddress(const QString &recipient, const QString &subject, const QString &body);
 
-// Hands the address over. False when nothing on the system takes mailto: addresses or the
-// hand-over failed; true once a mail program has it (or a handler a test put in with
-// QDesktopServices::setUrlHandler).
-bool handOverMail(const QUrl &address);
+// The longest mailto: address, in bytes of its encoded form, that can be handed over. On Linux
+// the address reaches xdg-open as one argument of a new program: the kernel takes at most
+// MAX_ARG_STRLEN (131072) bytes per argument, its closing NUL included, and ARG_MAX bytes for
+// all arguments and the environment together. Windows passes it on a command line of at most
+// 32767 characters.
+qsizetype mailtoLimit();
+
+enum class MailHandOver {
+    HandedOver,    // a mail program has it (or a handler a test put in with setUrlHandler)
+    NoMailProgram, // nothing on the system takes mailto: addresses, or the hand-over failed
+    TooLong,       // longer than mailtoLimit(): not tried, as no program could be given it
+};
+
+MailHandOver handOverMail(const QUrl &address);

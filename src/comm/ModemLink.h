@@ -22,6 +22,7 @@ namespace ModemCommand {
 inline constexpr char kProbe[] = "AT\r";
 inline constexpr char kHangUp[] = "ATH\r";
 // Tone dialling of the number; the semicolon returns the modem to command mode afterwards.
+// Characters a dial string may not hold are left out of the number.
 QByteArray dial(const QString &number);
 } // namespace ModemCommand
 

@@ -65,7 +65,13 @@ void start(Number which, const QString &entryText, QWidget *parent)
         return;
     }
     const NumberKind kind = kindOf(which);
-    const QString number = ContactStore().readField(entryText, kind.field);
+    const ContactLookup found = ContactStore().lookup(entryText);
+    if (!found.found()) {
+        MsgBox::inform(found.problemText(entryText), MsgBox::Icon::Information,
+                       found.problemTitle(), parent);
+        return;
+    }
+    const QString number = found.record[kind.field];
     if (number.isEmpty()) {
         MsgBox::inform(kind.missingText, MsgBox::Icon::Information, kind.missingTitle, parent);
         return;

@@ -6,6 +6,7 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -46,13 +47,17 @@ namespace ModemCommand {
 
 QByteArray dial(const QString &number)
 {
+    // Only what a dial string may hold goes out: digits, "*", "#", "+", the pause ",", the
+    // modifiers P T W (pulse, tone, wait for dial tone, either case), "!" (flash) and "@" (wait
+    // for quiet), and the blank, "(", ")" and "-" that modems pass over as layout. Anything else
+    // could end the command early (a control character, or a ";" that returns the modem to
+    // command mode, also as the low seven bits of an 8-bit character such as 0xBB) and let the
+    // rest of a stored number run as further modem commands.
+    static constexpr std::string_view kDialCharacters = "0123456789*#+,PpTtWw!@ ()-";
     QByteArray command("ATDT");
-    // A control character (a carriage return above all) would end the command early, and a
-    // semicolon would return the modem to command mode mid-number; either would let the rest of
-    // a stored number run as further modem commands, so neither goes out.
     for (const QChar c : number) {
-        if (c.category() != QChar::Other_Control && c != u';')
-            command += c.unicode() <= 0xFF ? char(c.unicode()) : '?';
+        if (c.unicode() < 0x80 && kDialCharacters.find(char(c.unicode())) != std::string_view::npos)
+            command += char(c.unicode());
     }
     return command + ";\r";
 }

@@ -19,6 +19,12 @@ namespace {
 const FontDef kLabelFont{"Verdana", 9, true};
 const FontDef kBoxFont{"Verdana", 8.25};
 
+const QString kMailerTitle = QStringLiteral("Dalvor Zediro Mailer");
+const QString kHandedOverText =
+    QStringLiteral("The message has been handed to your mail program to send...");
+const QString kTooLongText =
+    QStringLiteral("The message is too long to hand to your mail program, please shorten it...");
+
 // One notice for the whole program, whichever composer opened it.
 QPointer<msgBoxNotInstalled> &notice()
 {
@@ -168,10 +174,17 @@ void frmMAPIOutXpress::Send()
 {
     const QUrl address =
         mailtoAddress(txtSendTo->text(), txtSubject->text(), txtMessage->toPlainText());
-    if (!handOverMail(address)) {
+    switch (handOverMail(address)) {
+    case MailHandOver::NoMailProgram:
         showOnce(notice(), [] { return new msgBoxNotInstalled; });
-        return;
+        break;
+    case MailHandOver::TooLong:
+        MsgBox::inform(kTooLongText, MsgBox::Icon::Information, kMailerTitle, this);
+        break;
+    case MailHandOver::HandedOver:
+        // The mail program sends it, or keeps it for the user to send: all we know is that it
+        // has it.
+        MsgBox::inform(kHandedOverText, MsgBox::Icon::Information, kMailerTitle, this);
+        break;
     }
-    MsgBox::inform(QStringLiteral("The message has been sent..."), MsgBox::Icon::Information,
-                   QStringLiteral("Dalvor Zediro Mailer"), this);
 }

@@ -1,5 +1,6 @@
 #include "login/frmFirstLogin.h"
 
+#include "controls/MsgBox.h"
 #include "controls/WarningSign.h"
 #include "login/LoginLook.h"
 #include "login/LoginPictures.h"
@@ -53,23 +54,49 @@ void frmFirstLogin::XPButton_Ok_Click()
         tryAgain(QStringLiteral("Please enter User Name and Password, try again!"));
         return;
     }
-    // The user name may be empty: a password alone is enough.
+    // The user name may be empty: a password alone is enough. A password that could not be
+    // stored is never taken as set: the window stays, so the user can try again or cancel.
+    if (!store())
+        return;
     close();
     openMainWindow();
 }
 
+bool frmFirstLogin::store()
+{
+    QString error;
+    bool stored = false;
+    {
+        const WaitCursor wait; // hashing a password takes a noticeable moment
+        stored = Settings::writeLogin(txtUserName->text(), txtPassword->text(), &error);
+    }
+    if (!stored) {
+        tryAgain(QStringLiteral("The user name and password could not be saved! (%1) "
+                                "No password is set.")
+                     .arg(error));
+        return false;
+    }
+    m_stored = true;
+    return true;
+}
+
 void frmFirstLogin::closeEvent(QCloseEvent *event)
 {
-    // Every way out stores the boxes, once: a window already closed is not stored again.
+    // Every way out stores the boxes, once: a window already closed is not stored again. A
+    // failure is reported; the window closes all the same (Cancel and Close end the program).
     if (!m_stored) {
         m_stored = true;
-        Settings::writeUserName(txtUserName->text());
-        if (txtPassword->text().isEmpty()) {
-            Settings::writePassword(QString());
-        } else {
+        QString error;
+        bool stored = false;
+        {
             const WaitCursor wait;
-            Settings::writePassword(txtPassword->text());
+            stored = Settings::writeLogin(txtUserName->text(), txtPassword->text(), &error);
         }
+        if (!stored)
+            MsgBox::inform(QStringLiteral("The user name and password could not be saved! (%1) "
+                                          "No password is set.")
+                               .arg(error),
+                           MsgBox::Icon::None, QString::fromLatin1(LoginLook::kGateTitle), this);
     }
     GateWindow::closeEvent(event);
 }

@@ -4,6 +4,8 @@
 
 // The first-login window: the user sets the user name and password the login window asks for
 // from then on. Whenever it closes, by OK, Cancel or Close, it stores what the two boxes hold.
+// A store that fails is reported with its reason; OK then keeps the window open instead of
+// opening the main window as if the password were set.
 class frmFirstLogin : public GateWindow {
     Q_OBJECT
 
@@ -15,5 +17,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Stores the user name and password; on failure tells the user why. Whether it worked.
+    bool store();
+
     bool m_stored = false;
 };

@@ -1,6 +1,7 @@
 #include "login/frmSettings.h"
 
 #include "controls/ImageControl.h"
+#include "controls/MsgBox.h"
 #include "controls/WarningSign.h"
 #include "controls/XPButton.h"
 #include "login/LoginLook.h"
@@ -97,9 +98,16 @@ void frmSettings::Form_Load()
 
 void frmSettings::XPButton_Ok_Click()
 {
-    // In this order; a write the disk refuses is lost and the window closes all the same.
-    Settings::writeFlag(Settings::kLogon, Check1->isChecked());
-    Settings::writeFlag(Settings::kPrintNotesOfContact, Check2->isChecked());
-    Settings::writeFlag(Settings::kPrintNotesOfAll, Check3->isChecked());
+    // All three in one write: a write the disk refuses changes nothing, is reported, and the
+    // window stays open with the boxes as they are, so the user can try again or cancel.
+    QString error;
+    if (!Settings::writeFlags({{Settings::kLogon, Check1->isChecked()},
+                               {Settings::kPrintNotesOfContact, Check2->isChecked()},
+                               {Settings::kPrintNotesOfAll, Check3->isChecked()}},
+                              &error)) {
+        MsgBox::inform(QStringLiteral("The settings could not be saved! (%1)").arg(error),
+                       MsgBox::Icon::Information, QStringLiteral(" Settings Not Saved"), this);
+        return;
+    }
     close();
 }

@@ -13,7 +13,13 @@ void NotesCommand::run(const QString &entryText, QWidget *parent)
                        MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), parent);
         return;
     }
-    const QString note = ContactStore().readField(entryText, ContactField::Notes);
+    const ContactLookup found = ContactStore().lookup(entryText);
+    if (!found.found()) {
+        MsgBox::inform(found.problemText(entryText), MsgBox::Icon::Information,
+                       found.problemTitle(), parent);
+        return;
+    }
+    const QString note = found.record[ContactField::Notes];
     frmNotes *window = showOnce(m_window, [] { return new frmNotes; });
     window->bind(entryText, note);
     // Shown over the open window: the user can press Edit and write a first note.

@@ -1,14 +1,22 @@
 #include "storage/ContactStore.h"
 
+#include "storage/AtomicFile.h"
 #include "storage/DB_Module.h"
+#include "storage/RegularFile.h"
 #include "storage/clsIniFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -51,7 +59,32 @@ fs::path nativePath(const QString &path)
     return fs::path(QFile::encodeName(path).toStdString());
 }
 
+// The name as the listing gives it, when its bytes are valid UTF-8 (and so map back to the same
+// bytes); nothing when they are not: such a file could not be reached by its listed text.
+std::optional<QString> decodedName(const fs::path &name)
+{
+    const QByteArray raw = QByteArray::fromStdString(name.native());
+    const QString decoded = QFile::decodeName(raw);
+    if (QFile::encodeName(decoded) != raw)
+        return std::nullopt;
+    return decoded;
+}
+
 } // namespace
+
+QString ContactLookup::problemText(const QString &entryText) const
+{
+    if (status == Status::NotFound)
+        return QStringLiteral("\"%1\" could not be found: there is no contact file of that name. ")
+            .arg(entryText);
+    return QStringLiteral("\"%1\" cannot be read: %2. ").arg(entryText, reason);
+}
+
+QString ContactLookup::problemTitle() const
+{
+    return status == Status::NotFound ? QStringLiteral(" Contact Not Found")
+                                      : QStringLiteral(" Contact Not Read");
+}
 
 ContactStore::ContactStore(QString dataFolder) : m_dataFolder(std::move(dataFolder)) {}
 
@@ -59,21 +92,58 @@ ContactStore::ContactStore() : ContactStore(DB_Module::DataFolder()) {}
 
 bool ContactStore::ensureDataFolder() const
 {
+#ifdef Q_OS_WIN
     return QDir().mkpath(m_dataFolder);
+#else
+    // Each missing folder, from the top down, is made 0700 (the umask may narrow it further).
+    const QString target = QDir::cleanPath(QDir(m_dataFolder).absolutePath());
+    QStringList missing;
+    for (QString folder = target; !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).absolutePath()) {
+        missing.prepend(folder);
+        if (QFileInfo(folder).absolutePath() == folder)
+            break;
+    }
+    for (const QString &folder : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(target).isDir();
+#endif
 }
 
-QStringList ContactStore::list() const
+int ContactStore::removeStaleTemporaries() const
+{
+    int removed = AtomicFile::removeStaleTemporaries(m_dataFolder);
+    const QString settingsFolder = QFileInfo(DB_Module::SettingsFile()).absolutePath();
+    if (QDir(settingsFolder) != QDir(m_dataFolder))
+        removed += AtomicFile::removeStaleTemporaries(settingsFolder);
+    return removed;
+}
+
+QStringList ContactStore::list(int *undecodable) const
 {
     QStringList names;
+    int leftOut = 0;
     std::error_code ec;
     fs::directory_iterator it(nativePath(m_dataFolder), ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         // The entry type comes with the listing; only symbolic links cost a look at the target.
+        // is_regular_file follows a link, so a link counts when it ends at a regular file.
         std::error_code typeError;
-        if (it->is_directory(typeError))
+        if (!it->is_regular_file(typeError))
             continue;
-        names.append(QFile::decodeName(it->path().filename().native().c_str()));
+        const std::optional<QString> name = decodedName(it->path().filename());
+        if (!name) {
+            ++leftOut;
+            continue;
+        }
+        if (AtomicFile::isTemporaryName(*name))
+            continue;
+        names.append(*name);
     }
+    if (undecodable)
+        *undecodable = leftOut;
     return names;
 }
 
@@ -90,19 +160,36 @@ QString ContactStore::fileOf(const QString &entryText) const
     return exists(entryText) ? entryText : trimBlanks(entryText);
 }
 
+ContactLookup ContactStore::lookup(const QString &entryText) const
+{
+    ContactLookup result;
+    const QString fileName = fileOf(entryText);
+    if (!isPlainName(fileName) || AtomicFile::isTemporaryName(fileName))
+        return result;
+    const RegularFile::ReadResult file = RegularFile::read(pathOf(fileName));
+    switch (file.status) {
+    case RegularFile::ReadResult::Status::Read:
+        break;
+    case RegularFile::ReadResult::Status::Missing:
+        return result;
+    case RegularFile::ReadResult::Status::NotRegular:
+    case RegularFile::ReadResult::Status::TooLarge:
+    case RegularFile::ReadResult::Status::Failed:
+        result.status = ContactLookup::Status::Refused;
+        result.reason = file.reason;
+        return result;
+    }
+    const IniDocument doc = IniDocument::fromBytes(file.bytes);
+    for (const ContactFieldInfo &info : contactFields())
+        result.record[info.field] =
+            doc.value(QString::fromLatin1(info.section), QString::fromLatin1(info.keyRead));
+    result.status = ContactLookup::Status::Found;
+    return result;
+}
+
 ContactRecord ContactStore::read(const QString &entryText) const
 {
-    ContactRecord record;
-    const QString fileName = fileOf(entryText);
-    if (!isPlainName(fileName))
-        return record;
-    clsIniFile ini;
-    ini.setFile(pathOf(fileName));
-    const IniDocument doc = ini.Document();
-    for (const ContactFieldInfo &info : contactFields())
-        record[info.field] =
-            doc.value(QString::fromLatin1(info.section), QString::fromLatin1(info.keyRead));
-    return record;
+    return lookup(entryText).record;
 }
 
 ContactFile ContactStore::readWhole(const QString &entryText) const
@@ -155,13 +242,7 @@ StoreResult ContactStore::writeWhole(const QString &fileName, const ContactFile 
 
 QString ContactStore::readField(const QString &entryText, ContactField field) const
 {
-    const QString fileName = fileOf(entryText);
-    if (!isPlainName(fileName))
-        return {};
-    const ContactFieldInfo &info = fieldInfo(field);
-    clsIniFile ini;
-    ini.setFile(pathOf(fileName));
-    return ini.GetValue(QString::fromLatin1(info.section), QString::fromLatin1(info.keyRead));
+    return lookup(entryText).record[field];
 }
 
 StoreResult ContactStore::write(const QString &fileName, const ContactRecord &record) const
@@ -199,6 +280,10 @@ StoreResult ContactStore::writeNotes(const QString &entryText, const QString &no
     const QString fileName = fileOf(entryText);
     if (!isPlainName(fileName))
         return StoreResult::failed(QStringLiteral("no contact is named"));
+    // The notes belong to a contact that is there: a save never makes a stray file.
+    std::error_code ec;
+    if (fs::symlink_status(nativePath(pathOf(fileName)), ec).type() == fs::file_type::not_found)
+        return StoreResult::failed(QStringLiteral("\"%1\" could not be found").arg(entryText));
     const ContactFieldInfo &info = fieldInfo(ContactField::Notes);
     return writeValues(fileName, {{QString::fromLatin1(info.section),
                                    QString::fromLatin1(info.keyWritten), notes}});

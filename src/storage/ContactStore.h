@@ -25,6 +25,25 @@ struct StoreResult {
     static StoreResult failed(const QString &why) { return {Status::Failed, why}; }
 };
 
+// What a look-up of a contact found: its fields, or why there are none to show. A window that
+// reads a contact shows problemText() instead of empty boxes when it was not found or refused.
+struct ContactLookup {
+    enum class Status {
+        Found,
+        NotFound, // no file of the entry's name (or of its trimmed name)
+        Refused,  // a file that is not a regular one, too large, or unreadable
+    };
+    Status status = Status::NotFound;
+    ContactRecord record;
+    QString reason; // for Refused: why
+
+    bool found() const { return status == Status::Found; }
+    // The message for a look-up that did not find the contact: "Ann  Lee" could not be found...
+    QString problemText(const QString &entryText) const;
+    // The title of that message.
+    QString problemTitle() const;
+};
+
 // The address book on disk: one INI file per contact in the data folder, named after the contact.
 // Knows nothing of windows; every operation reports its outcome instead of showing it.
 class ContactStore {
@@ -36,12 +55,22 @@ public:
     const QString &dataFolder() const { return m_dataFolder; }
     QString pathOf(const QString &fileName) const { return m_dataFolder + fileName; }
 
-    // Creates the data folder and its parents when missing.
+    // Creates the data folder and its parents when missing, each folder it creates with mode
+    // 0700 (an address book is personal data).
     bool ensureDataFolder() const;
 
-    // The names of everything directly in the data folder but folders, hidden files included, in
-    // the order the listing gives them. A folder that cannot be listed gives an empty list.
-    QStringList list() const;
+    // Removes the temporary files a killed save left (".dalvor-XXXXXX", see AtomicFile) in the
+    // data folder and in the application folder beside Settings.ini; returns how many went.
+    // Called once at start-up: a temporary of a save still running would go too.
+    int removeStaleTemporaries() const;
+
+    // The names of the regular files directly in the data folder (a symbolic link counts when it
+    // ends at a regular file), hidden files included, in the order the listing gives them.
+    // Left out: folders, FIFOs, devices, sockets, dangling links, the writer's temporary files,
+    // and names that are not valid UTF-8 (they could not be reached by their listed text); how
+    // many of the last were left out goes to *undecodable when given. A folder that cannot be
+    // listed gives an empty list.
+    QStringList list(int *undecodable = nullptr) const;
 
     // Whether anything of that name is in the data folder already: writing a new contact there
     // must never replace another file, hidden or not, nor run into a folder.
@@ -53,8 +82,11 @@ public:
     // with a blank is still reached, and never its trimmed namesake.
     QString fileOf(const QString &entryText) const;
 
-    // All fields of the contact the entry names; one read of the file. A missing file reads as
-    // all fields empty.
+    // All fields of the contact the entry names; one read of the file, opened without blocking.
+    // Only a regular file of at most RegularFile::kMaxBytes is read; anything else, and a
+    // missing file, is reported rather than read as empty fields.
+    ContactLookup lookup(const QString &entryText) const;
+    // As lookup(), with all fields empty when the contact was not found or refused.
     ContactRecord read(const QString &entryText) const;
     QString readField(const QString &entryText, ContactField field) const;
 
@@ -66,7 +98,8 @@ public:
     // Writes every field and the extra section in one atomic replace: the extra section is
     // replaced whole, other sections stay. Empty notes add no Notes section where none was.
     StoreResult writeWhole(const QString &fileName, const ContactFile &contact) const;
-    // Writes the notes into the file the entry names.
+    // Writes the notes into the file the entry names; fails, creating nothing, when that file is
+    // not there.
     StoreResult writeNotes(const QString &entryText, const QString &notes) const;
     // Removes exactly the one file the entry names.
     StoreResult remove(const QString &entryText) const;

@@ -88,10 +88,26 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
         doc.m_lines.append(std::move(line));
     };
 
+    // Lines end at line feeds (a CR before one is part of the line end); a file without any
+    // line feed ends its lines at carriage returns, as old Mac files do and as Windows reads them.
+    bool hasLineFeed = false;
+    bool hasCarriageReturn = false;
+    for (qsizetype pos = 0; pos < body.size() && !hasLineFeed; pos += unit) {
+        hasLineFeed = isUnit(pos, '\n');
+        hasCarriageReturn = hasCarriageReturn || isUnit(pos, '\r');
+    }
+    doc.m_crOnly = !hasLineFeed && hasCarriageReturn;
+    const char lineEnd = hasLineFeed ? '\n' : '\r';
+
     qsizetype begin = 0;
     for (qsizetype pos = 0; pos < body.size(); pos += unit) {
-        if (isUnit(pos, '\n')) {
-            addLine(begin, pos, pos + unit);
+        if (isUnit(pos, lineEnd)) {
+            if (hasLineFeed) {
+                addLine(begin, pos, pos + unit);
+            } else {
+                addLine(begin, pos, pos);
+                doc.m_lines.last().eol = body.sliced(pos, unit).toByteArray(); // the CR itself
+            }
             begin = pos + unit;
         }
     }
@@ -213,8 +229,10 @@ QStringList IniDocument::sectionKeys(const QString &section) const
 {
     QStringList keys;
     const Range range = findSection(trimmed(section));
+    // Only lines with a value part name a key, as GetPrivateProfileString lists them; a line
+    // without "=" is left out (sectionEntries still lists it bare).
     for (qsizetype i = range.first + 1; range.first >= 0 && i < range.end; ++i) {
-        if (m_lines[i].kind == Kind::Entry)
+        if (m_lines[i].kind == Kind::Entry && m_lines[i].hasEquals)
             keys.append(m_lines[i].name);
     }
     return keys;
@@ -265,7 +283,9 @@ IniDocument::Line IniDocument::makeLine(const QString &text, const QByteArray &e
 
 QByteArray IniDocument::lineEnd() const
 {
-    return encode(QStringLiteral("\r\n"));
+    // A file whose lines end at carriage returns gets its new lines ended the same way: a line
+    // feed would make the whole file one line at the next read.
+    return encode(m_crOnly ? QStringLiteral("\r") : QStringLiteral("\r\n"));
 }
 
 QByteArray IniDocument::encode(IniEncoding encoding, const QString &text)

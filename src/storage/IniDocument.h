@@ -35,7 +35,8 @@ public:
     QString value(const QString &section, const QString &key) const;
     // "key=value" per entry line of the section, in file order (no trailing empty element).
     QStringList sectionEntries(const QString &section) const;
-    // The key names of the section, in file order (no trailing empty element).
+    // The key names of the section, in file order (no trailing empty element); only lines
+    // holding "=" name a key.
     QStringList sectionKeys(const QString &section) const;
 
     // Replaces the key's value where it stands, or adds the key at the end of its section, or
@@ -77,5 +78,6 @@ private:
 
     IniEncoding m_encoding = IniEncoding::Ansi;
     QList<Line> m_lines;
-    QByteArray m_trailer; // a dangling odd byte of a UTF-16 file, kept as it was
+    QByteArray m_trailer;  // a dangling odd byte of a UTF-16 file, kept as it was
+    bool m_crOnly = false; // the file had no line feed: its lines end at carriage returns
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -14,6 +15,8 @@ clsIniFile settingsFile()
 {
     clsIniFile ini;
     ini.setFile(DB_Module::SettingsFile());
+    // It holds the password hash: only its owner may read it.
+    ini.setOwnerOnly(true);
     return ini;
 }
 
@@ -22,9 +25,27 @@ QString read(const char *section, const char *key)
     return settingsFile().GetValue(QString::fromLatin1(section), QString::fromLatin1(key));
 }
 
-bool write(const char *section, const char *key, const QString &value)
+bool write(const char *section, const char *key, const QString &value, QString *error)
 {
-    return settingsFile().WriteValue(QString::fromLatin1(section), QString::fromLatin1(key), value);
+    return settingsFile().WriteValues(
+        {{QString::fromLatin1(section), QString::fromLatin1(key), value}}, error);
+}
+
+IniWrite flagWrite(const Settings::FlagKey &flag, bool ticked)
+{
+    return {QString::fromLatin1(flag.section), QString::fromLatin1(flag.key),
+            QString::number(ticked ? 1 : 2)};
+}
+
+// The stored form of a password: empty, or hashed with a fresh salt; nothing without a salt.
+std::optional<QString> storedForm(const QString &password, QString *error)
+{
+    if (password.isEmpty())
+        return QString();
+    auto hashed = PasswordHash::hash(password);
+    if (!hashed && error)
+        *error = QStringLiteral("no secure random salt could be made for the password");
+    return hashed;
 }
 
 } // namespace
@@ -49,10 +70,17 @@ FlagValue readFlag(const FlagKey &flag)
     return parseFlag(read(flag.section, flag.key));
 }
 
-bool writeFlag(const FlagKey &flag, bool ticked)
+bool writeFlag(const FlagKey &flag, bool ticked, QString *error)
 {
-    return settingsFile().WriteValue(QString::fromLatin1(flag.section),
-                                     QString::fromLatin1(flag.key), qint64(ticked ? 1 : 2));
+    return settingsFile().WriteValues({flagWrite(flag, ticked)}, error);
+}
+
+bool writeFlags(const QList<std::pair<FlagKey, bool>> &flags, QString *error)
+{
+    QList<IniWrite> writes;
+    for (const auto &[flag, ticked] : flags)
+        writes.append(flagWrite(flag, ticked));
+    return settingsFile().WriteValues(writes, error);
 }
 
 QString readUserName()
@@ -65,21 +93,30 @@ QString readStoredPassword()
     return read(kUserSection, kPasswordKey);
 }
 
-bool writeUserName(const QString &userName)
+bool writeUserName(const QString &userName, QString *error)
 {
-    return write(kUserSection, kUserNameKey, userName);
+    return write(kUserSection, kUserNameKey, userName, error);
 }
 
-bool writePassword(const QString &password)
+bool writePassword(const QString &password, QString *error)
 {
-    if (password.isEmpty())
-        return write(kUserSection, kPasswordKey, QString());
-    const auto hashed = PasswordHash::hash(password);
     // Without a secure salt nothing is stored rather than something weaker.
-    return hashed && write(kUserSection, kPasswordKey, *hashed);
+    const std::optional<QString> stored = storedForm(password, error);
+    return stored && write(kUserSection, kPasswordKey, *stored, error);
 }
 
-bool writeDefaultsIfMissing()
+bool writeLogin(const QString &userName, const QString &password, QString *error)
+{
+    const std::optional<QString> stored = storedForm(password, error);
+    if (!stored)
+        return false;
+    const QString section = QString::fromLatin1(kUserSection);
+    return settingsFile().WriteValues({{section, QString::fromLatin1(kUserNameKey), userName},
+                                       {section, QString::fromLatin1(kPasswordKey), *stored}},
+                                      error);
+}
+
+bool writeDefaultsIfMissing(QString *error)
 {
     clsIniFile ini = settingsFile();
     if (QFileInfo::exists(ini.File()))
@@ -89,7 +126,8 @@ bool writeDefaultsIfMissing()
                         QString::number(value)};
     };
     return ini.WriteValues({entry(kLogon, 1), entry(kPrintNotesOfContact, 2),
-                            entry(kPrintNotesOfAll, 2), entry(kPhoneNoticeOff, 2)});
+                            entry(kPrintNotesOfAll, 2), entry(kPhoneNoticeOff, 2)},
+                           error);
 }
 
 } // namespace Settings

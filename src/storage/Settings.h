@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // Settings.ini in the application folder. Nothing is cached: every read opens the file at the
 // moment the value is needed and every write goes straight to it.
@@ -30,17 +33,22 @@ enum class FlagValue { One, Two, OtherNumber, NotANumber };
 
 FlagValue parseFlag(const QString &text);
 FlagValue readFlag(const FlagKey &flag);
-// Writes 1 for ticked, 2 for unticked; whether it reached the disk.
-bool writeFlag(const FlagKey &flag, bool ticked);
+// Writes 1 for ticked, 2 for unticked; whether it reached the disk. On failure, *error (when
+// given) says why. Settings.ini is only ever written with mode 0600 (see clsIniFile::setOwnerOnly).
+bool writeFlag(const FlagKey &flag, bool ticked, QString *error = nullptr);
+// Several flags in one atomic write: all reach the disk or none.
+bool writeFlags(const QList<std::pair<FlagKey, bool>> &flags, QString *error = nullptr);
 
 QString readUserName();
 QString readStoredPassword();
-bool writeUserName(const QString &userName);
+bool writeUserName(const QString &userName, QString *error = nullptr);
 // Stores the empty value for an empty password, otherwise its hashed form with a fresh salt.
-bool writePassword(const QString &password);
+bool writePassword(const QString &password, QString *error = nullptr);
+// The user name and the password (as writePassword stores it) in one atomic write.
+bool writeLogin(const QString &userName, const QString &password, QString *error = nullptr);
 
 // A new installation: when Settings.ini is missing, write logon=1, Checked2=2, Checked3=2 and
 // CheckedYN=2, so the first start offers the first login and printing works.
-bool writeDefaultsIfMissing();
+bool writeDefaultsIfMissing(QString *error = nullptr);
 
 } // namespace Settings

@@ -1,9 +1,11 @@
 #include "storage/clsIniFile.h"
 
+#include "storage/AtomicFile.h"
+#include "storage/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -44,10 +46,11 @@ void clsIniFile::setFolder(const QString &folder)
 
 IniDocument clsIniFile::Document() const
 {
-    QFile file(m_file);
-    if (m_file.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // A FIFO, a device or an oversized file reads as missing; it is never read into memory.
+    if (m_file.isEmpty())
         return {};
-    return IniDocument::fromBytes(file.readAll());
+    const RegularFile::ReadResult read = RegularFile::read(m_file);
+    return read.ok() ? IniDocument::fromBytes(read.bytes) : IniDocument();
 }
 
 QString clsIniFile::GetValue(const QString &section, const QString &key) const
@@ -103,13 +106,15 @@ bool clsIniFile::Update(const std::function<void(IniDocument &)> &change, QStrin
             setError(error, QStringLiteral("the file is read-only"));
             return false;
         }
-        QFile file(m_file);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const RegularFile::ReadResult read = RegularFile::read(m_file);
+        if (!read.ok()) {
             // Rewriting a file that cannot be read would lose what it holds.
-            setError(error, QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
+            setError(error,
+                     QStringLiteral("the file cannot be read: %1")
+                         .arg(read.reason.isEmpty() ? QStringLiteral("it is gone") : read.reason));
             return false;
         }
-        before = file.readAll();
+        before = read.bytes;
     } else if (!info.dir().exists()) {
         setError(error, QStringLiteral("the folder %1 does not exist")
                             .arg(QDir::toNativeSeparators(info.absolutePath())));
@@ -122,10 +127,12 @@ bool clsIniFile::Update(const std::function<void(IniDocument &)> &change, QStrin
     if (info.exists() && after == before)
         return true;
 
-    QSaveFile file(m_file);
-    if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() || !file.commit()) {
-        setError(error, file.errorString());
-        file.cancelWriting();
+    // Every step checked; on failure the old file stays as it was and no temporary is left.
+    const std::optional<QString> failure = AtomicFile::write(
+        m_file, after,
+        m_ownerOnly ? AtomicFile::Mode::OwnerOnly : AtomicFile::Mode::KeepOrOwnerOnly);
+    if (failure) {
+        setError(error, *failure);
         return false;
     }
     return true;

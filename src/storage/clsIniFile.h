@@ -18,11 +18,15 @@ public:
     // Kept for the caller; takes no part in any path.
     QString Folder() const;
     void setFolder(const QString &folder);
+    // A file only its owner may read (Settings.ini, which holds the password hash): created
+    // 0600, and an existing file loses its group and other permission bits when rewritten.
+    // Otherwise a new file is 0600 too and an existing one keeps its mode.
+    void setOwnerOnly(bool ownerOnly) { m_ownerOnly = ownerOnly; }
 
     // The value, or the empty text when the file, section or key is missing.
     QString GetValue(const QString &section, const QString &key) const;
     // Whether the value reached the disk. A read-only file or a missing folder is refused and
-    // left untouched.
+    // left untouched; so is every failed step of the write (a full disk, a failed flush).
     bool WriteValue(const QString &section, const QString &key, const QString &value);
     bool WriteValue(const QString &section, const QString &key, qint64 value);
     // One element per entry line ("key=value"), then one empty element; none for a missing or
@@ -42,4 +46,5 @@ public:
 private:
     QString m_file;
     QString m_folder;
+    bool m_ownerOnly = false;
 };

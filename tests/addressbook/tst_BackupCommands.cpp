@@ -4,9 +4,11 @@
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -29,6 +31,7 @@ class tst_BackupCommands : public QObject {
 private slots:
     void backRestOpensTheWindowOnce();
     void exitClosesTheBackupWindowToo();
+    void restoreRefreshesTheList();
 };
 
 void tst_BackupCommands::backRestOpensTheWindowOnce()
@@ -65,6 +68,28 @@ void tst_BackupCommands::exitClosesTheBackupWindowToo()
     QVERIFY(backup);
     f.click(f.window->XPButton_Exit);
     QTRY_VERIFY(backup.isNull());
+}
+
+void tst_BackupCommands::restoreRefreshesTheList()
+{
+    MainWindowFixture f({"Alice Jones", "Carol King"});
+    QTemporaryDir saved;
+    TempAppFolder::writeFile(saved.filePath("Bob Smith"),
+                             crlfLines({"[Name]", "Name=Bob", "[Surname]", "SurName=Smith"}));
+    f.select("Carol King");
+    f.click(f.window->XPButton_Back_Rest);
+    QPointer<BackupRestore> backup = openBackupWindows().value(0);
+    QVERIFY(backup);
+    QTest::mouseClick(backup->Option_Restore, Qt::LeftButton);
+    backup->Text_Backup_Path->setText(saved.path());
+
+    f.click(backup->XPButton_Backup_Restore);
+
+    QCOMPARE(backup->Label3->text(), QStringLiteral("Restore Successful"));
+    QCOMPARE(f.entries(), (QStringList{"Alice Jones", "Bob Smith", "Carol King"}));
+    // The contact that was selected still is, and its commands still work on it.
+    QCOMPARE(f.window->entryText(), QStringLiteral("Carol King"));
+    delete backup.data();
 }
 
 QTEST_MAIN(tst_BackupCommands)

@@ -373,7 +373,9 @@ void tst_EditingCommands::deleteOfAFileAlreadyGone()
     QFile::remove(f.folder.contactPath("Ann Lee"));
     f.select("Ann Lee");
     f.click(f.window->XPButton_Delete);
-    QCOMPARE(f.boxes.count(), 1); // the question only
+    // The question, then the news that nothing was deleted (issue 12, item 5).
+    QCOMPARE(f.boxes.count(), 2);
+    QVERIFY(f.boxes.last().text.startsWith("\"Ann Lee\" could not be found"));
     QCOMPARE(f.entries(), QStringList{"Bob Ray"});
     QCOMPARE(f.window->entryText(), QString());
     QVERIFY(f.window->XPButton_Edit->isEnabled());
@@ -392,8 +394,8 @@ void tst_EditingCommands::deleteRemovesOnlyItsOwnFile()
 void tst_EditingCommands::failedAddKeepsTheNewContact()
 {
     MainWindowFixture f({"Bob Ray"});
-    if (!f.folder.makeImmutable(QDir::cleanPath(f.folder.dataFolder())))
-        QSKIP("chattr +i is not available on this file system");
+    if (!f.folder.refuseWrites(QDir::cleanPath(f.folder.dataFolder())))
+        QSKIP("this file system cannot refuse writes");
     typeContact(f, "Ann", "Lee");
     f.click(f.window->XPButton_Add);
 
@@ -414,8 +416,8 @@ void tst_EditingCommands::failedSaveKeepsTheEdits()
     f.select("Ann Lee");
     f.click(f.window->XPButton_Edit);
     QTest::keyClicks(f.window->Text_Town, "Leeds");
-    if (!f.folder.makeImmutable(f.folder.contactPath("Ann Lee")))
-        QSKIP("chattr +i is not available on this file system");
+    if (!f.folder.refuseWrites(f.folder.contactPath("Ann Lee")))
+        QSKIP("this file system cannot refuse writes");
     f.click(f.window->XPButton_Save);
 
     QCOMPARE(f.boxes.count(), 1);
@@ -428,8 +430,8 @@ void tst_EditingCommands::failedSaveKeepsTheEdits()
 void tst_EditingCommands::failedDeleteKeepsTheEntry()
 {
     MainWindowFixture f({"Ann Lee"});
-    if (!f.folder.makeImmutable(f.folder.contactPath("Ann Lee")))
-        QSKIP("chattr +i is not available on this file system");
+    if (!f.folder.refuseWrites(f.folder.contactPath("Ann Lee")))
+        QSKIP("this file system cannot refuse writes");
     f.select("Ann Lee");
     f.click(f.window->XPButton_Delete);
     QCOMPARE(f.boxes.count(), 2);

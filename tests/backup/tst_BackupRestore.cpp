@@ -86,6 +86,7 @@ private slots:
     void restoreCopiesIntoTheDataFolder();
     void runOutcome_data();
     void runOutcome();
+    void linkedDataFolderIsFollowed();
     void fileThatCannotBeCopiedFailsTheRun_data();
     void fileThatCannotBeCopiedFailsTheRun();
     void noOptionChosen();
@@ -424,7 +425,8 @@ void tst_BackupRestore::restoreBrowseTakesTheChosenFolder()
 
 void tst_BackupRestore::backupCopiesTheDataFolder()
 {
-    writeContacts(m_app->dataFolder(), {"Alice Jones", "Bob Smith", ".hidden"});
+    writeContacts(m_app->dataFolder(), {"Alice Jones", "Bob Smith", ".hidden", "Read Only"});
+    QVERIFY(QFile::setPermissions(m_app->contactPath("Read Only"), QFile::ReadOwner));
     BackupRestore *w = open();
     click(w->Option_Backup);
     PaintWatch watch(w->Label_Msg, w->XPButton_Exit);
@@ -439,7 +441,11 @@ void tst_BackupRestore::backupCopiesTheDataFolder()
     QCOMPARE(filesOf(m_stick->path()), (QMap<QString, QByteArray>{{"DalvorData/", {}}}));
     QCOMPARE(filesOf(m_stick->path() + QStringLiteral("/DalvorData")),
              filesOf(m_app->dataFolder()));
-    QCOMPARE(filesOf(m_app->dataFolder()).size(), 3);
+    QCOMPARE(filesOf(m_app->dataFolder()).size(), 4);
+    // A read-only contact is copied read-only.
+    QCOMPARE(QFile::permissions(m_stick->path() + QStringLiteral("/DalvorData/Read Only")) &
+                 (QFile::WriteOwner | QFile::ReadOwner),
+             QFile::ReadOwner);
     // Both paths get their separator and keep their letter case.
     QCOMPARE(w->Text_Backup_Path->text(), m_app->path() + QStringLiteral("/Data/db/"));
     QCOMPARE(w->Text_Restore_Path->text(), m_stick->path() + QLatin1Char('/'));
@@ -449,8 +455,9 @@ void tst_BackupRestore::restoreCopiesIntoTheDataFolder()
 {
     writeContacts(m_app->dataFolder(), {"Alice Jones", "Carol King"});
     const QString saved = m_stick->path() + QStringLiteral("/Saved Backup/DalvorData");
-    writeContacts(saved, {"Alice Jones", "Bob Smith"});
+    writeContacts(saved, {"Alice Jones", "Bob Smith", "Read Only"});
     TempAppFolder::writeFile(saved + QStringLiteral("/Alice Jones"), "restored");
+    QVERIFY(QFile::setPermissions(saved + QStringLiteral("/Read Only"), QFile::ReadOwner));
     // The data folder went missing: the restore makes it again.
     QVERIFY(QDir(m_app->dataFolder()).removeRecursively());
 
@@ -485,9 +492,13 @@ void tst_BackupRestore::runOutcome_data()
         << "backup"
         << "earlier backup"
         << "Backup Error!" << BackupRestore::kBackupErrorText;
-    QTest::newRow("backup to a missing folder")
+    QTest::newRow("backup to a new folder") << "backup"
+                                            << "missing folder"
+                                            << "Backup Successful"
+                                            << "";
+    QTest::newRow("backup where a file is in the way")
         << "backup"
-        << "missing folder"
+        << "file in the way"
         << "Backup Error!" << BackupRestore::kBackupErrorText;
     QTest::newRow("backup into the data folder")
         << "backup"
@@ -519,7 +530,9 @@ void tst_BackupRestore::runOutcome()
     if (setup == "earlier backup")
         QVERIFY(QDir(other).mkdir(QStringLiteral("DalvorData")));
     else if (setup == "missing folder")
-        other += QStringLiteral("/missing");
+        other += QStringLiteral("/missing/new");
+    else if (setup == "file in the way")
+        TempAppFolder::writeFile(other += QStringLiteral("/file"), "not a folder");
     else if (setup == "inside the source")
         other = backup ? m_app->dataFolder() : m_app->path() + QStringLiteral("/Data/db");
 
@@ -535,8 +548,42 @@ void tst_BackupRestore::runOutcome()
     QVERIFY(w->XPButton_Exit->isEnabled());
     QVERIFY(m_boxes->boxes().isEmpty());
     QCOMPARE(filesOf(m_app->dataFolder()).keys(), QStringList{"Alice Jones"});
+    if (heading == "Backup Successful")
+        QCOMPARE(filesOf(other + QStringLiteral("/DalvorData")), filesOf(m_app->dataFolder()));
     // The same mode stays chosen; another run may follow.
     QVERIFY((backup ? w->Option_Backup : w->Option_Restore)->isChecked());
+}
+
+void tst_BackupRestore::linkedDataFolderIsFollowed()
+{
+    // The contacts live elsewhere; the data folder is a link to them, holding a link of its own.
+    const QString real = m_home->path() + QStringLiteral("/contacts");
+    writeContacts(real, {"Alice Jones"});
+    QVERIFY(QFile::link(QStringLiteral("Alice Jones"), real + QStringLiteral("/Also Alice")));
+    const QString data = QDir::cleanPath(m_app->dataFolder());
+    QVERIFY(QDir(data).removeRecursively());
+    QVERIFY(QFile::link(real, data));
+
+    BackupRestore *w = open();
+    click(w->Option_Backup);
+    click(w->XPButton_Backup_Restore);
+    QCOMPARE(w->Label3->text(), QStringLiteral("Backup Successful"));
+    const QString backup = m_stick->path() + QStringLiteral("/DalvorData");
+    QVERIFY(!QFileInfo(backup).isSymLink());
+    QCOMPARE(filesOf(backup), filesOf(real));
+    // Links below the data folder stay links.
+    QCOMPARE(QFileInfo(backup + QStringLiteral("/Also Alice")).symLinkTarget(),
+             backup + QStringLiteral("/Alice Jones"));
+
+    // A restore goes through the link into the folder it names.
+    const QString saved = m_stick->path() + QStringLiteral("/Saved");
+    writeContacts(saved, {"Bob Smith"});
+    click(w->Option_Restore);
+    w->Text_Backup_Path->setText(saved);
+    click(w->XPButton_Backup_Restore);
+    QCOMPARE(w->Label3->text(), QStringLiteral("Restore Successful"));
+    QVERIFY(QFileInfo(data).isSymLink());
+    QCOMPARE(filesOf(real).keys(), (QStringList{"Alice Jones", "Also Alice", "Bob Smith"}));
 }
 
 void tst_BackupRestore::fileThatCannotBeCopiedFailsTheRun_data()
@@ -563,8 +610,8 @@ void tst_BackupRestore::fileThatCannotBeCopiedFailsTheRun()
         QCOMPARE(::mkfifo(QFile::encodeName(m_app->contactPath(QStringLiteral("pipe"))), 0644), 0);
     } else {
         writeContacts(saved, {"Bob Smith"});
-        if (!m_app->makeImmutable(m_app->dataFolder()))
-            QSKIP("this file system cannot refuse writes to root");
+        if (!m_app->refuseWrites(m_app->dataFolder()))
+            QSKIP("this file system cannot refuse writes");
     }
 
     BackupRestore *w = open();

@@ -34,6 +34,7 @@ XCopyOptions switches(const QString &text)
         {"/K", &XCopyOptions::KeepReadOnly},
         {"/EXCLUDE", &XCopyOptions::ExcludeFilter},
         {"/T", &XCopyOptions::TreeOnly},
+        {"/FOLLOWTOP", &XCopyOptions::FollowTopLinks}, // no switch of the tool
     };
     XCopyOptions options;
     for (const QString &word : text.split(' ', Qt::SkipEmptyParts)) {
@@ -98,6 +99,7 @@ private slots:
     void nestedFolderErrorEndsOnlyItsSubtree();
     void refusesDestinationInsideSource_data();
     void refusesDestinationInsideSource();
+    void followedLinkIntoTheDestinationIsRefused();
     void failsWithoutFolders();
     void pipeIsNotRead();
     void archiveBitFollowsChanges();
@@ -197,6 +199,13 @@ void tst_vbXCopy::copiesTree_data()
         << QStringList() << "/E /H" << false
         << QStringList{"a=src",     "gone -> nowhere", "loop -> .", "sub/", "sub/back -> ../sub",
                        "sub/x=src", "up -> .."}
+        << QStringList();
+    QTest::newRow("/FOLLOWTOP walks links in the source folder only")
+        << QStringList{"top -> sub", "sub/x", "sub/down -> ../sub", "file -> sub/x"}
+        << QStringList() << "/S /FOLLOWTOP" << false
+        << QStringList{"file -> sub/x",   "sub/", "sub/down -> ../sub",
+                       "sub/x=src",       "top/", "top/down -> ../sub",
+                       "top/x=?src:sub/x"}
         << QStringList();
     QTest::newRow("empty source") << QStringList() << QStringList() << "/S /E" << false
                                   << QStringList() << QStringList();
@@ -322,6 +331,21 @@ void tst_vbXCopy::refusesDestinationInsideSource()
     }
 }
 
+void tst_vbXCopy::followedLinkIntoTheDestinationIsRefused()
+{
+    QTemporaryDir tmp;
+    const QString src = tmp.path() + "/src/";
+    const QString dst = tmp.path() + "/dst/";
+    XCopyTree::make(dst, {"x"}, "old");
+    XCopyTree::make(src, {"data -> ../dst"}, "src");
+
+    Recorder recorder;
+    QCOMPARE(XCopyFolder(src, dst, switches("/S /FOLLOWTOP"), recorder.callbacks()), XCopyFailed);
+    QCOMPARE(XCopyTree::read(dst), QStringList{"x=old"});
+    QCOMPARE(recorder.errors.size(), 1);
+    QCOMPARE(recorder.errors[0].path, dst + "data");
+}
+
 void tst_vbXCopy::failsWithoutFolders()
 {
     QTemporaryDir tmp;
@@ -399,8 +423,8 @@ void tst_vbXCopy::failedCopyKeepsArchiveBit()
     const QString dst = folder.path() + "/dst/";
     XCopyTree::make(src, {"a|ro"}, "src");
     XCopyTree::make(dst, {}, "old");
-    if (!folder.makeImmutable(dst))
-        QSKIP("this file system cannot refuse writes to root");
+    if (!folder.refuseWrites(dst))
+        QSKIP("this file system cannot refuse writes");
 
     Recorder recorder;
     // A single file's failure is passed over; the run itself succeeds.

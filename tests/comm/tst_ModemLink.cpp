@@ -23,11 +23,17 @@ void tst_ModemLink::dialCommand_data()
     QTest::newRow("digits") << "0123" << QByteArray("ATDT0123;\r");
     QTest::newRow("as it stands") << "+44 (0)20 7946-0000,*#"
                                   << QByteArray("ATDT+44 (0)20 7946-0000,*#;\r");
+    QTest::newRow("dial modifiers") << "9W0123,,P45T6!@" << QByteArray("ATDT9W0123,,P45T6!@;\r");
     // A carriage return stored in a contact file must not end the command and start another.
     QTest::newRow("control characters")
-        << QStringLiteral("0123\rATS0=1\n\t\x7f") << QByteArray("ATDT0123ATS0=1;\r");
-    QTest::newRow("semicolons") << "0123;Z;ATH" << QByteArray("ATDT0123ZATH;\r");
-    QTest::newRow("beyond 8 bits") << QStringLiteral("12\u20ac3") << QByteArray("ATDT12?3;\r");
+        << QStringLiteral("0123\rATS0=1\n\t\x7f") << QByteArray("ATDT0123T01;\r");
+    QTest::newRow("semicolons") << "0123;Z;ATH" << QByteArray("ATDT0123T;\r");
+    // 8-bit characters whose low seven bits are ";" or a carriage return, and C1 controls.
+    QTest::newRow("8-bit characters")
+        << QStringLiteral("01\u00bb23\u008d4\u009b5\u00e96") << QByteArray("ATDT0123456;\r");
+    QTest::newRow("letters and other signs")
+        << QStringLiteral("0800 FLOWERS ext.12?&=") << QByteArray("ATDT0800 W t12;\r");
+    QTest::newRow("beyond 8 bits") << QStringLiteral("12\u20ac3\uff14") << QByteArray("ATDT123;\r");
 }
 
 void tst_ModemLink::dialCommand()

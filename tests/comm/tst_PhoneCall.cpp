@@ -81,9 +81,11 @@ void tst_PhoneCall::stopsWithAMessage_data()
     QTest::newRow("Mobile, none stored") << PhoneCall::Number::Mobile << "Bob"
                                          << "No mobile number for this contact! "
                                          << " No Mobile Nr.";
-    QTest::newRow("no such file") << PhoneCall::Number::Phone << "Carol"
-                                  << "No phone number for this contact! "
-                                  << " No Phone Nr.";
+    // Issue 12, item 5: an entry without a file says so.
+    QTest::newRow("no such file")
+        << PhoneCall::Number::Phone << "Carol"
+        << "\"Carol\" could not be found: there is no contact file of that name. "
+        << " Contact Not Found";
 }
 
 void tst_PhoneCall::stopsWithAMessage()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrlQuery>
@@ -61,6 +62,9 @@ private slots:
     void sendHandsOverEncodedAddress_data();
     void sendHandsOverEncodedAddress();
     void sendWithoutMailProgramShowsTheNotice();
+    void mailtoLimitIsTheKernels();
+    void sendOfAMessageTooLongToHandOver_data();
+    void sendOfAMessageTooLongToHandOver();
 
 private:
     frmMAPIOutXpress *open(const QString &entry);
@@ -116,9 +120,11 @@ void tst_frmMAPIOutXpress::refusedWithoutAnAddress_data()
     QTest::newRow("empty address")
         << "Carol"
         << Box{"No email address for this contact! ", " No Email Addr.", Icon::Information};
+    // Issue 12, item 5: an entry without a file says so.
     QTest::newRow("no contact file")
         << "Dave"
-        << Box{"No email address for this contact! ", " No Email Addr.", Icon::Information};
+        << Box{"\"Dave\" could not be found: there is no contact file of that name. ",
+               " Contact Not Found", Icon::Information};
 }
 
 void tst_frmMAPIOutXpress::refusedWithoutAnAddress()
@@ -281,8 +287,9 @@ void tst_frmMAPIOutXpress::sendHandsOverEncodedAddress()
     QCOMPARE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
              QString(body).replace(u'\n', QStringLiteral("\r\n")));
 
-    QCOMPARE(m_boxes->boxes(), (QList<Box>{{"The message has been sent...", "Dalvor Zediro Mailer",
-                                            Icon::Information}}));
+    QCOMPARE(m_boxes->boxes(),
+             (QList<Box>{{"The message has been handed to your mail program to send...",
+                          "Dalvor Zediro Mailer", Icon::Information}}));
     QCOMPARE(handedOverBeforeMessage, 1);
     QVERIFY(!window->findChild<msgBoxNotInstalled *>());
 }
@@ -316,6 +323,61 @@ void tst_frmMAPIOutXpress::sendWithoutMailProgramShowsTheNotice()
     QTest::mouseClick(notice->XPButton_OK, Qt::LeftButton);
     QTRY_VERIFY(notice.isNull());
     QVERIFY(window->isVisible());
+}
+
+void tst_frmMAPIOutXpress::mailtoLimitIsTheKernels()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the limit is checked against the Linux kernel");
+#else
+    // A program started with the address as its one argument, as xdg-open is.
+    const auto starts = [](qsizetype size) {
+        return QProcess::startDetached(QStringLiteral("/bin/true"), {QString(size, u'a')});
+    };
+    QCOMPARE(mailtoLimit(), 131071);
+    QVERIFY(starts(mailtoLimit()));
+    QVERIFY(!starts(mailtoLimit() + 1));
+#endif
+}
+
+void tst_frmMAPIOutXpress::sendOfAMessageTooLongToHandOver_data()
+{
+    QTest::addColumn<qsizetype>("beyondLimit"); // bytes of the address beyond mailtoLimit()
+    QTest::addColumn<QString>("text");
+    QTest::newRow("at the limit") << qsizetype(0)
+                                  << "The message has been handed to your mail program to send...";
+    QTest::newRow("one byte more")
+        << qsizetype(1)
+        << "The message is too long to hand to your mail program, please shorten it...";
+}
+
+void tst_frmMAPIOutXpress::sendOfAMessageTooLongToHandOver()
+{
+    QFETCH(qsizetype, beyondLimit);
+    QFETCH(QString, text);
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_catcher, "take");
+    frmMAPIOutXpress *window = open(kAlice);
+    // Lines of letters, so the box lays it out quickly; a line break goes out as %0D%0A.
+    const QString line = QString(99, u'x') + u'\n';
+    qsizetype left =
+        mailtoLimit() + beyondLimit - QByteArray("mailto:alice@example.org?body=").size();
+    QString body;
+    for (; left >= 99 + 6; left -= 99 + 6)
+        body += line;
+    body += QString(left, u'x');
+    window->txtMessage->setPlainText(body);
+
+    QTest::mouseClick(window->Image_Send_1, Qt::LeftButton);
+
+    QCOMPARE(m_boxes->boxes(), (QList<Box>{{text, "Dalvor Zediro Mailer", Icon::Information}}));
+    QCOMPARE(m_catcher.addresses.size(), beyondLimit ? 0 : 1);
+    if (!beyondLimit)
+        QCOMPARE(m_catcher.addresses.first().toEncoded().size(), mailtoLimit());
+    // Not the notice for a computer without a mail program.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<msgBoxNotInstalled *>(w) || !w->isVisible());
+    // The text stays for the user to shorten.
+    QCOMPARE(window->txtMessage->toPlainText(), body);
 }
 
 QTEST_MAIN(tst_frmMAPIOutXpress)

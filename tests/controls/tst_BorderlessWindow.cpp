@@ -8,6 +8,10 @@
 #include <QScreen>
 #include <QTest>
 
+// Declared before the first QFETCH: a Release build instantiates the metatype there.
+Q_DECLARE_METATYPE(TwipsRect)
+Q_DECLARE_METATYPE(XPButtonDef)
+
 namespace {
 
 // A window of the program's kind with its builders in reach of the test.
@@ -366,9 +370,6 @@ void tst_BorderlessWindow::labelsAndShapesFromDefinitions()
     QCOMPARE(QColor(shown.pixel(9, 100)), QColor(0, 0, 128));      // transparent inside
     QVERIFY(panel->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
-
-Q_DECLARE_METATYPE(TwipsRect)
-Q_DECLARE_METATYPE(XPButtonDef)
 
 QTEST_MAIN(tst_BorderlessWindow)
 #include "tst_BorderlessWindow.moc"

@@ -26,6 +26,7 @@ private slots:
     void firstLoginStoresTheBoxesOnEveryWayOut_data();
     void firstLoginStoresTheBoxesOnEveryWayOut();
     void freshInstallationGoesThroughFirstLogin();
+    void unwritableSettingsAreReportedAndNoPasswordIsSet();
 
 private:
     std::unique_ptr<GateFixture> m_gate;
@@ -124,6 +125,41 @@ void tst_FirstLogin::freshInstallationGoesThroughFirstLogin()
     QTest::mouseClick(gate->XPButton_Ok, Qt::LeftButton);
     QCOMPARE(m_gate->boxes.count(), 1);
     QCOMPARE(m_gate->mainOpened, 2);
+}
+
+void tst_FirstLogin::unwritableSettingsAreReportedAndNoPasswordIsSet()
+{
+    const QByteArray before = GateFixture::dataSource({QStringLiteral("logon=1")});
+    m_gate->folder.writeSettings(before);
+    // Without its owner's write bit the program refuses the file, as root too.
+    QVERIFY(QFile::setPermissions(m_gate->folder.settingsFile(), QFile::ReadOwner));
+    m_gate->startGate();
+    QPointer<frmFirstLogin> window = GateFixture::openWindow<frmFirstLogin>();
+    QVERIFY(window);
+    GateFixture::typeInto(window->txtUserName, QStringLiteral("Alice"));
+    GateFixture::typeInto(window->txtPassword, QStringLiteral("Secret"));
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+
+    // Told why; the window stays and the main window does not open as if the password were set.
+    QCOMPARE(m_gate->boxes.count(), 1);
+    const QString text = m_gate->boxes.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("The user name and password could not be saved! (")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("read-only")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("No password is set")), qPrintable(text));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window.isNull() && window->isVisible());
+    QCOMPARE(m_gate->mainOpened, 0);
+    QCOMPARE(TempAppFolder::readFile(m_gate->folder.settingsFile()), before);
+
+    // Cancel tries once more, reports again, and ends the program.
+    QTest::mouseClick(window->XPButton_Cancel, Qt::LeftButton);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(m_gate->boxes.count(), 2);
+    QVERIFY(m_gate->boxes.last().text.contains(QStringLiteral("could not be saved")));
+    QTRY_COMPARE(m_gate->ended, 1);
+    QCOMPARE(m_gate->mainOpened, 0);
+    QCOMPARE(TempAppFolder::readFile(m_gate->folder.settingsFile()), before);
 }
 
 QTEST_MAIN(tst_FirstLogin)

@@ -2,12 +2,16 @@
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 #include "login/frmSettings.h"
+#include "storage/DB_Module.h"
 #include "storage/Settings.h"
+#include "support/FullDisk.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempAppFolder.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -44,7 +48,9 @@ private slots:
     void okOverwritesAnotherNumber();
     void cancelAndCloseWriteNothing_data();
     void cancelAndCloseWriteNothing();
-    void okClosesWhenTheFileRefusesWrites();
+    void okReportsARefusedWriteAndStaysOpen_data();
+    void okReportsARefusedWriteAndStaysOpen();
+    void okReportsAFullDiskAndStaysOpen();
 
 private:
     frmSettings *open();
@@ -171,17 +177,72 @@ void tst_frmSettings::cancelAndCloseWriteNothing()
     QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()), before);
 }
 
-void tst_frmSettings::okClosesWhenTheFileRefusesWrites()
+void tst_frmSettings::okReportsARefusedWriteAndStaysOpen_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason");
+    // Without its owner's write bit the file is refused by the program itself, as root too.
+    QTest::newRow("read-only file") << "readonly"
+                                    << "the file is read-only";
+    QTest::newRow("immutable file") << "immutable"
+                                    << "";
+}
+
+void tst_frmSettings::okReportsARefusedWriteAndStaysOpen()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
     const QByteArray before = settingsWith("1", "2", "2");
     m_folder->writeSettings(before);
-    if (!m_folder->makeImmutable(m_folder->settingsFile()))
+    if (how == "readonly")
+        QVERIFY(QFile::setPermissions(m_folder->settingsFile(), QFile::ReadOwner));
+    else if (!m_folder->makeImmutable(m_folder->settingsFile()))
         QSKIP("the file system cannot make a file refuse writes");
     QPointer<frmSettings> window = open();
     window->Check3->setChecked(true);
     QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
-    QTRY_VERIFY(window.isNull());
+    QCOMPARE(m_boxes->count(), 1);
+    const QString text = m_boxes->last().text;
+    QVERIFY2(text.startsWith("The settings could not be saved! ("), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QCOMPARE(m_boxes->last().title, QString(" Settings Not Saved"));
+    // The window stays, with the boxes as the user left them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window.isNull());
+    QVERIFY(window->isVisible());
+    QVERIFY(window->Check3->isChecked());
     QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()), before);
+    m_boxes->clear();
+}
+
+void tst_frmSettings::okReportsAFullDiskAndStaysOpen()
+{
+    FullDisk disk(64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    DB_Module::setAppFolder(disk.path());
+    const auto restore = qScopeGuard([this] { DB_Module::setAppFolder(m_folder->path()); });
+    QVERIFY(Settings::writeDefaultsIfMissing());
+    QVERIFY(Settings::writeLogin("Alice", "Secret"));
+    const QByteArray before = TempAppFolder::readFile(DB_Module::SettingsFile());
+    QVERIFY(disk.fill());
+
+    QPointer<frmSettings> window = open();
+    window->Check1->setChecked(false);
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QCOMPARE(m_boxes->count(), 1);
+    QVERIFY2(m_boxes->last().text.startsWith("The settings could not be saved! (No space left on "
+                                             "device"),
+             qPrintable(m_boxes->last().text));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window.isNull() && window->isVisible());
+    // Settings.ini keeps logon, UNdata and PWdata; no temporary is left beside it.
+    QCOMPARE(TempAppFolder::readFile(DB_Module::SettingsFile()), before);
+    QCOMPARE(Settings::readUserName(), QString("Alice"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"filler", "Settings.ini"}));
+    window->close();
+    m_boxes->clear();
 }
 
 QTEST_MAIN(tst_frmSettings)

@@ -349,8 +349,8 @@ void tst_frmNotes::failedSaveKeepsTheEdits()
     const QByteArray before = TempAppFolder::readFile(path);
     frmNotes *window = open(kAlice);
     edit(QStringLiteral("!"));
-    if (!m_folder->makeImmutable(path))
-        QSKIP("chattr +i is not available on this file system");
+    if (!m_folder->refuseWrites(path))
+        QSKIP("this file system cannot refuse writes");
     QTest::mouseClick(window->XPButton_Save, Qt::LeftButton);
 
     QCOMPARE(m_boxes->count(), 1);

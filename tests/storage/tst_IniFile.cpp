@@ -124,6 +124,39 @@ void tst_IniFile::operations_data()
         QByteArray("[Notes]\r\nNotes=one two [Name] Name=x end\r\n"));
     row("Windows-1252 text", kNoFile, "write", "S", "k", QString::fromUtf8("Zoë € “q”"),
         QStringList{"true"}, QByteArray("[S]\r\nk=Zo\xeb \x80 \x93q\x94\r\n"));
+    // GetSectionKeys lists only lines with a value part; GetSection lists a bare line bare.
+    const QByteArray mixed("[s]\r\nname1=val1\r\nname2=\r\nname3\r\nname4=val4\r\n");
+    row("keys skip lines without =", mixed, "keys", "s", "", "",
+        QStringList{"name1", "name2", "name4", ""}, mixed);
+    row("section keeps lines without = bare", mixed, "section", "s", "", "",
+        QStringList{"name1=val1", "name2=", "name3", "name4=val4", ""}, mixed);
+    row("keys: a bare line only", QByteArray("[s]\r\nname3\r\n"), "keys", "s", "", "",
+        QStringList{}, QByteArray("[s]\r\nname3\r\n"));
+    // A file without any line feed ends its lines at carriage returns (old Mac line ends).
+    const QByteArray mac("[S]\rk=1\r[T]\rj=2\r");
+    row("CR-only file: a value of the second section", mac, "get", "T", "j", "", QStringList{"2"},
+        mac);
+    row("CR-only file: a value of the first section", mac, "get", "S", "k", "", QStringList{"1"},
+        mac);
+    row("CR-only file: keys", mac, "keys", "S", "", "", QStringList{"k", ""}, mac);
+    row("CR-only file: section", mac, "section", "T", "", "", QStringList{"j=2", ""}, mac);
+    row("CR-only file: replace keeps CR line ends", mac, "write", "S", "k", "9",
+        QStringList{"true"}, QByteArray("[S]\rk=9\r[T]\rj=2\r"));
+    row("CR-only file: new key ends with CR", mac, "write", "S", "z", "3", QStringList{"true"},
+        QByteArray("[S]\rk=1\rz=3\r[T]\rj=2\r"));
+    row("CR-only file: new section ends with CR", QByteArray("[S]\rk=1"), "write", "U", "u", "4",
+        QStringList{"true"}, QByteArray("[S]\rk=1\r[U]\ru=4\r"));
+    row("CR-only file: blank lines", QByteArray("[S]\r\rk=1\r"), "get", "S", "k", "",
+        QStringList{"1"}, QByteArray("[S]\r\rk=1\r"));
+    // A file with line feeds ends lines only at line feeds: a lone CR is part of its line.
+    row("file with LF: a lone CR does not end a line", QByteArray("[S]\rk=1\n[T]\nj=2\n"), "get",
+        "S", "k", "", QStringList{""}, QByteArray("[S]\rk=1\n[T]\nj=2\n"));
+    row("file with LF: the other section still reads", QByteArray("[S]\rk=1\n[T]\nj=2\n"), "get",
+        "T", "j", "", QStringList{"2"}, QByteArray("[S]\rk=1\n[T]\nj=2\n"));
+    row("file with LF only: new key ends with CR LF, others stay LF", QByteArray("[S]\nk=1\n"),
+        "write", "S", "z", "3", QStringList{"true"}, QByteArray("[S]\nk=1\nz=3\r\n"));
+    row("no line end at all: new lines end with CR LF", QByteArray("[S]"), "write", "S", "k", "1",
+        QStringList{"true"}, QByteArray("[S]\r\nk=1\r\n"));
     row("Windows-1252 text read", QByteArray("[S]\r\nk=Zo\xeb \x80\r\n"), "get", "S", "k", "",
         QStringList{"Zoë €"}, QByteArray("[S]\r\nk=Zo\xeb \x80\r\n"));
 }
@@ -251,12 +284,12 @@ void tst_IniFile::refusedWritesLeaveTheFileAlone()
     } else if (how == "immutablefolder") {
         file = folder.path() + "/locked/c.ini";
         QDir(folder.path()).mkdir("locked");
-        if (!folder.makeImmutable(folder.path() + "/locked"))
-            QSKIP("chattr +i is not available on this file system");
+        if (!folder.refuseWrites(folder.path() + "/locked"))
+            QSKIP("this file system cannot refuse writes");
     } else {
         TempAppFolder::writeFile(file, old);
-        if (how == "immutable" && !folder.makeImmutable(file))
-            QSKIP("chattr +i is not available on this file system");
+        if (how == "immutable" && !folder.refuseWrites(file))
+            QSKIP("this file system cannot refuse writes");
         if (how == "readonly")
             QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
     }

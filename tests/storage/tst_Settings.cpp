@@ -2,8 +2,22 @@
 #include "storage/Settings.h"
 #include "support/TempAppFolder.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+} // namespace
 
 class tst_Settings : public QObject {
     Q_OBJECT
@@ -20,6 +34,7 @@ private slots:
     void plainStoredPassword();
     void malformedHashNeverMatches_data();
     void malformedHashNeverMatches();
+    void settingsFileIsOwnerOnly();
 };
 
 void tst_Settings::parseFlag_data()
@@ -149,6 +164,25 @@ void tst_Settings::malformedHashNeverMatches()
     QVERIFY(PasswordHash::isHashedForm(stored));
     QVERIFY(!PasswordHash::matches(stored, stored));
     QVERIFY(!PasswordHash::matches(stored, ""));
+}
+
+void tst_Settings::settingsFileIsOwnerOnly()
+{
+    TempAppFolder folder;
+    const mode_t oldMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+    // Created 0600: it holds the password hash.
+    QVERIFY(Settings::writeDefaultsIfMissing());
+    QCOMPARE(modeOf(folder.settingsFile()), mode_t(0600));
+    QVERIFY(Settings::writeLogin("Alice", "Secret"));
+    QCOMPARE(modeOf(folder.settingsFile()), mode_t(0600));
+    // An older, wider file is narrowed to its owner's bits when rewritten, never widened.
+    QCOMPARE(::chmod(QFile::encodeName(folder.settingsFile()).constData(), 0644), 0);
+    QVERIFY(Settings::writeFlag(Settings::kLogon, false));
+    QCOMPARE(modeOf(folder.settingsFile()), mode_t(0600));
+    QCOMPARE(::chmod(QFile::encodeName(folder.settingsFile()).constData(), 0200 | 0400), 0);
+    QVERIFY(Settings::writeFlag(Settings::kLogon, true));
+    QCOMPARE(modeOf(folder.settingsFile()), mode_t(0600));
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

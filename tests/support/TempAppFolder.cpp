@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QProcess>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 TempAppFolder::TempAppFolder()
 {
     if (m_dir.isValid()) {
@@ -16,6 +20,8 @@ TempAppFolder::TempAppFolder()
 
 TempAppFolder::~TempAppFolder()
 {
+    for (const auto &[path, permissions] : std::as_const(m_unwritable))
+        QFile::setPermissions(path, permissions);
     for (const QString &p : std::as_const(m_immutable))
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), p});
     DB_Module::setAppFolder(QString());
@@ -62,6 +68,21 @@ bool TempAppFolder::makeImmutable(const QString &path)
         chattr.exitCode() != 0)
         return false;
     m_immutable.append(path);
+    return true;
+}
+
+bool TempAppFolder::refuseWrites(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() == 0)
+        return makeImmutable(path);
+#endif
+    const QFile::Permissions permissions = QFile::permissions(path);
+    constexpr QFile::Permissions writeBits =
+        QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    if (!QFile::setPermissions(path, permissions & ~writeBits))
+        return false;
+    m_unwritable.append({path, permissions});
     return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,9 +32,15 @@ public:
     // fixture goes. False when the file system cannot do it.
     bool makeImmutable(const QString &path);
 
+    // Makes a file or folder refuse the process's changes the way it can: as root through
+    // makeImmutable (root passes permission checks), as an ordinary user by taking away every
+    // write bit, which that user's writes then meet. Undone when the fixture goes.
+    bool refuseWrites(const QString &path);
+
 private:
     QTemporaryDir m_dir;
     QStringList m_immutable;
+    QList<QPair<QString, QFile::Permissions>> m_unwritable;
 };
 
 // Lines joined with CR LF after each, as the Windows program writes them.

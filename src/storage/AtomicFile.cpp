@@ -1,0 +1,181 @@
+#include "storage/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <QSaveFile>
+#else
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QString kTemporaryPrefix = QStringLiteral(".dalvor-");
+constexpr qsizetype kRandomPartLength = 6; // the XXXXXX of mkostemp
+
+AtomicFile::FailureHook &failureHook()
+{
+    static AtomicFile::FailureHook hook = nullptr;
+    return hook;
+}
+
+// The errno a test wants the step to fail with; 0 when it runs for real.
+int injected(AtomicFile::Step step)
+{
+    const AtomicFile::FailureHook hook = failureHook();
+    return hook ? hook(step) : 0;
+}
+
+QString reason(int error, const char *during)
+{
+    return QStringLiteral("%1, while %2").arg(qt_error_string(error), QLatin1String(during));
+}
+
+} // namespace
+
+namespace AtomicFile {
+
+bool isTemporaryName(const QString &fileName)
+{
+    if (fileName.size() != kTemporaryPrefix.size() + kRandomPartLength ||
+        !fileName.startsWith(kTemporaryPrefix))
+        return false;
+    for (qsizetype i = kTemporaryPrefix.size(); i < fileName.size(); ++i) {
+        const char16_t c = fileName[i].unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+int removeStaleTemporaries(const QString &folder)
+{
+    int removed = 0;
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({kTemporaryPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QFileInfo info(dir.filePath(name));
+        if (!isTemporaryName(name) || info.isSymLink() || !info.isFile())
+            continue;
+        if (QFile::remove(info.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+void setFailureHookForTests(FailureHook hook)
+{
+    failureHook() = hook;
+}
+
+#ifdef Q_OS_WIN
+
+std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode)
+{
+    // Windows: QSaveFile writes beside the target and replaces it with MoveFileEx; the flush is
+    // checked before the commit so a full disk is seen.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    return std::nullopt;
+}
+
+#else
+
+std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode mode)
+{
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+
+    struct stat old {};
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    mode_t newMode = 0600;
+    if (existed)
+        newMode = old.st_mode & (mode == Mode::OwnerOnly ? 0600 : 07777);
+
+    QByteArray temporary = folder;
+    if (!temporary.endsWith('/'))
+        temporary += '/';
+    temporary += QFile::encodeName(kTemporaryPrefix) + QByteArray(kRandomPartLength, 'X');
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return reason(errno, "making the temporary file");
+
+    const auto fail = [&](int error, const char *during) -> std::optional<QString> {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.constData());
+        return reason(error, during);
+    };
+
+    // mkostemp makes 0600; an existing file's own mode carries over (never wider than it was).
+    if (newMode != 0600 && ::fchmod(fd, newMode) != 0)
+        return fail(errno, "setting the file's permissions");
+    // Root rewriting another user's file gives it back to that user; a failure here is harmless.
+    if (existed && ::geteuid() == 0 && old.st_uid != 0) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        }
+    }
+
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        if (const int error = injected(Step::Write))
+            return fail(error, "writing the file");
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno, "writing the file");
+        }
+        if (written == 0)
+            return fail(ENOSPC, "writing the file");
+        data += written;
+        left -= written;
+    }
+    if (const int error = injected(Step::FileSync))
+        return fail(error, "flushing the file to the disk");
+    if (::fsync(fd) != 0)
+        return fail(errno, "flushing the file to the disk");
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 && errno != EINTR)
+        return fail(errno, "closing the file");
+
+    if (const int error = injected(Step::Rename))
+        return fail(error, "replacing the file");
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return fail(errno, "replacing the file");
+
+    // The rename lives in the folder: flush it too. The new file is in place whatever happens.
+    int error = injected(Step::FolderSync);
+    if (error == 0) {
+        const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd < 0) {
+            error = errno;
+        } else {
+            if (::fsync(dirFd) != 0 && errno != EINVAL)
+                error = errno;
+            ::close(dirFd);
+        }
+    }
+    if (error != 0)
+        return reason(error, "flushing the folder to the disk");
+    return std::nullopt;
+}
+
+#endif
+
+} // namespace AtomicFile
