@@ -18,6 +18,15 @@ bool isCardBoundary(QByteArrayView line)
     return starts("END:") || starts("BEGIN:");
 }
 
+bool isBase64Text(QByteArrayView line)
+{
+    for (const char c : line)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              c == '+' || c == '/' || c == '=' || c == ' ' || c == '\t'))
+            return false;
+    return true;
+}
+
 // A quoted-printable value whose line ends in "=" (blanks after it allowed) goes on.
 qsizetype softBreakAt(const QByteArray &text, qsizetype valueStart)
 {
@@ -88,12 +97,14 @@ VCardLine VCardLines::next(bool v21)
             scanner.feed(line.text);
             continue;
         }
-        if (transfer() == Transfer::Base64) {
+        // 2.1 base64 goes on over lines of its own up to a blank line. Later versions fold it,
+        // and there a long line cut before its ":" must not pass for base64.
+        if (v21 && transfer() == Transfer::Base64) {
             if (following.trimmed().isEmpty()) {
                 take();
                 break;
             }
-            if (!following.contains(':')) {
+            if (isBase64Text(following)) {
                 line.text.append(following);
                 take();
                 continue;

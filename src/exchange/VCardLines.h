@@ -6,7 +6,7 @@
 #include <QByteArrayView>
 
 // A vCard file's content lines, put back together: folded lines unfolded, quoted-printable soft
-// line breaks joined, and 2.1 base64 blocks (continued on lines of their own up to a blank line)
+// line breaks joined, and 2.1 base64 blocks (continued on lines of base64 text up to a blank line)
 // gathered. All on bytes, before any decoding, so a fold inside a UTF-8 sequence is harmless.
 struct VCardLine {
     int number = 0;             // 1-based line where it starts

@@ -75,6 +75,9 @@ void tst_VCardReader::properties_data()
     row("2.1 base64 to blank line",
         card("2.1", "PHOTO;JPEG;BASE64:\r\nAAAA\r\nBB==\r\n\r\nEMAIL:a@b.c\r\n"),
         {"PHOTO;TYPE=JPEG#AAAABB==", "EMAIL|a@b.c"});
+    row("3.0 base64 then a line folded before its colon",
+        card("3.0", "PHOTO;ENCODING=b:AAAA\r\nTEL;TYPE=x\r\n :1\r\n"),
+        {"PHOTO#AAAA", "TEL;TYPE=x|1"});
     row("ENCODING=BASE64 then property", card("2.1", "KEY;ENCODING=BASE64:\r\n AAAA\r\nNOTE:n\r\n"),
         {"KEY#AAAA", "NOTE|n"});
     row("data URI", card("4.0", "PHOTO:data:image/png;base64,iVBO\\,Rw0\r\n"),
