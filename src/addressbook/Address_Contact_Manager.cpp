@@ -2,6 +2,7 @@
 
 #include "addressbook/ContactSort.h"
 #include "addressbook/EditingCommands.h"
+#include "addressbook/ImportExportCommands.h"
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
 #include "controls/ImageControl.h"
@@ -49,6 +50,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     new EditingCommands(this);
     new PrintCommands(this);
     new OpenWindowCommands(this);
+    new ImportExportCommands(this);
     Load();
 }
 
@@ -97,6 +99,7 @@ QList<QWidget *> Address_Contact_Manager::sideSet() const
             XPButton_Web_Site,
             XPButton_Notes,
             XPButton_Back_Rest,
+            XPButton_Import_Export,
             XPButton_Settings,
             XPButton_Print_All_Contacts,
             Image5,

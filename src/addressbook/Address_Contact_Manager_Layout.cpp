@@ -74,6 +74,13 @@ const ButtonRow kButtons[] = {
      true,
      false,
      kGreen},
+    {&Window::XPButton_Import_Export,
+     "XPButton_Import_Export",
+     "Import/Export",
+     {7200, 4680, 2055, 375},
+     true,
+     false,
+     kGreen},
     {&Window::XPButton_Settings,
      "XPButton_Settings",
      "Settings",
@@ -190,9 +197,10 @@ void Address_Contact_Manager::buildScenery()
                        .place = {7800, 5880, 1500, 1575},
                        .picture = addressBookPicture({100, 105}),
                        .visible = false});
+    // Smaller and lower than it was, to make room for the Import/Export button above it.
     Image6 = addImage({.name = "Image6",
-                       .place = {8040, 4800, 855, 945},
-                       .picture = telephonePicture({57, 63}),
+                       .place = {8160, 5100, 705, 765},
+                       .picture = telephonePicture({47, 51}),
                        .visible = false});
     Image8 = addImage({.name = "Image8",
                        .place = {7200, 5880, 555, 555},

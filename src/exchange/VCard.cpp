@@ -1,5 +1,7 @@
 #include "exchange/VCard.h"
 
+#include "exchange/VCardValue.h"
+
 QStringList VCardProperty::types() const
 {
     QStringList out;
@@ -41,4 +43,17 @@ const VCardProperty *VCard::first(const QString &name) const
         if (p.name == name)
             return &p;
     return nullptr;
+}
+
+QString VCardProperty::value() const
+{
+    return components.join(VCardValue::kindOf(name, params) == VCardValue::Kind::List ? u','
+                                                                                      : u';');
+}
+
+bool VCardProperty::operator==(const VCardProperty &other) const
+{
+    return group.compare(other.group, Qt::CaseInsensitive) == 0 && name == other.name &&
+           params == other.params && components == other.components && isBinary == other.isBinary &&
+           (!isBinary || rawValue == other.rawValue);
 }

@@ -6,11 +6,19 @@
 #include <QStringList>
 
 // One content line of a vCard, decoded: escapes, quoted-printable and charsets are undone, so the
-// value is the text the user sees. Binary values (BASE64, ENCODING=b) are never decoded into text:
-// their raw text stays in rawValue and isBinary is set.
+// value is the text the user sees. Binary values (BASE64, ENCODING=b, data: URIs) are never
+// decoded into text: their raw text stays in rawValue, components stay empty and isBinary is set.
+// The parameters that only described the bytes (CHARSET, ENCODING=QUOTED-PRINTABLE/8BIT/7BIT/B/
+// BASE64) are taken out by the reader; the writer marks base64 values with ENCODING=b itself, in
+// 3.0 and 4.0 alike (a data: URI is written as it is).
 struct VCardParam {
-    QString name;       // upper-case; a 2.1 bare parameter ("CELL") becomes TYPE with that value
-    QStringList values; // as given, RFC 6868 ^-escapes undone, list values split on ","
+    // Upper-case. A 2.1 bare parameter becomes the named one it stands for: "CELL" is TYPE=CELL,
+    // "INLINE"/"URL"/"CID"/"CONTENT-ID" is VALUE, "QUOTED-PRINTABLE"/"BASE64"/"B" is ENCODING.
+    QString name;
+    // As given, split on "," outside quotes; a quoted value stays whole except in TYPE
+    // (TYPE="work,voice" is two values). RFC 6868 ^n ^^ ^' are undone, except in 2.1 cards.
+    // "X=" has no values, X="" has one empty value.
+    QStringList values;
     bool operator==(const VCardParam &) const = default;
 };
 
@@ -18,18 +26,25 @@ struct VCardProperty {
     QString group; // "item1" of "item1.EMAIL"; empty when none
     QString name;  // upper-case ("EMAIL", "X-ABLABEL")
     QList<VCardParam> params;
-    // Structured values (N, ADR, ORG, ...) split on unescaped ";" and each component unescaped;
-    // a plain value is one component. components.join(";") is not the raw text.
+    // Structured values (N, ADR, ORG, GENDER, CLIENTPIDMAP) split on unescaped ";", each
+    // component unescaped; a comma list inside a component (N's suffixes "ing. jr,M.Sc.") stays
+    // in that one component. CATEGORIES and NICKNAME: one component per item, split on unescaped
+    // ",". Any other value is one component. Line breaks read as "\n". Details in VCardValue.h.
     QStringList components;
-    QString rawValue; // the value as it stood after unfolding (and QP/charset decoding)
+    // The value as it stood after unfolding and QP/charset decoding, escapes still in. For binary
+    // values the base64 text without blanks, or the data: URI. Only compared for binary values.
+    QString rawValue;
     bool isBinary = false;
 
-    QString value() const { return components.join(u';'); }
+    // The components joined with ";", or with "," for CATEGORIES and NICKNAME.
+    QString value() const;
     // TYPE values, upper-case, from every TYPE parameter (and 2.1 bare ones).
     QStringList types() const;
     bool hasType(const QString &type) const;
     bool isPreferred() const; // TYPE=PREF, PREF=n, or 2.1 bare PREF
-    bool operator==(const VCardProperty &) const = default;
+    // Same group (case-insensitive), name, parameters and components; rawValue counts only for
+    // binary values, since text may be escaped in more than one way.
+    bool operator==(const VCardProperty &other) const;
 };
 
 struct VCard {
@@ -56,12 +71,19 @@ namespace VCardReader {
 // Reads every card of a file's bytes (UTF-8 with or without BOM, UTF-16 with BOM; 8-bit text with
 // no charset: UTF-8 when valid, else Windows-1252). Never throws; bounded in time and memory by the
 // input's size.
+// A card is damaged, and left out of cards, when it has no END:VCARD (the file ends, or another
+// BEGIN:VCARD comes first) or holds a line that is no content line. Lines outside cards are
+// ignored, except that an END:VCARD after such lines is reported (a card whose start is missing),
+// and a file with no card at all reports "no BEGIN:VCARD".
 VCardReadResult read(const QByteArray &bytes);
 } // namespace VCardReader
 
 namespace VCardWriter {
 enum class Version { V3, V4 };
 // UTF-8, CRLF line ends, lines folded at 75 octets without splitting a UTF-8 sequence, values
-// escaped. VERSION is written from the argument, whatever the card says.
+// escaped by kind (see VCardValue.h), parameter values with RFC 6868 ^-escapes and quoted when they
+// hold ":;,". VERSION is written from the argument, whatever the card says; 3.0 and 4.0 differ in
+// nothing else. read(write(cards)) == cards (version aside) for cards whose TYPE values hold no
+// ",", whose non-structured values have one component and whose binary values are base64 text.
 QByteArray write(const QList<VCard> &cards, Version version = Version::V4);
 } // namespace VCardWriter

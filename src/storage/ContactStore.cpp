@@ -47,6 +47,13 @@ bool isPlainName(const QString &name)
         ;
 }
 
+// An extra line is stored so that IniDocument::value gives it back exactly: in quotes where the
+// engine would otherwise trim blanks or strip quotes of its own.
+QString storedExtraLine(const QString &line)
+{
+    return IniDocument::readBack(line) == line ? line : u'"' + line + u'"';
+}
+
 fs::path nativePath(const QString &path)
 {
     return fs::path(QFile::encodeName(path).toStdString());
@@ -190,6 +197,54 @@ ContactRecord ContactStore::read(const QString &entryText) const
     return lookup(entryText).record;
 }
 
+ContactFile ContactStore::readWhole(const QString &entryText) const
+{
+    ContactFile contact;
+    const QString fileName = fileOf(entryText);
+    if (!isPlainName(fileName))
+        return contact;
+    clsIniFile ini;
+    ini.setFile(pathOf(fileName));
+    const IniDocument doc = ini.Document();
+    for (const ContactFieldInfo &info : contactFields())
+        contact.record[info.field] =
+            doc.value(QString::fromLatin1(info.section), QString::fromLatin1(info.keyRead));
+    for (const QString &key : doc.sectionKeys(extraSection()))
+        contact.extraLines.append(doc.value(extraSection(), key));
+    return contact;
+}
+
+StoreResult ContactStore::writeWhole(const QString &fileName, const ContactFile &contact) const
+{
+    if (trimBlanks(fileName).isEmpty())
+        return StoreResult::failed(QStringLiteral("the contact has neither a name nor a surname"));
+    if (!isPlainName(fileName))
+        return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
+    std::error_code ec;
+    if (fs::symlink_status(nativePath(pathOf(fileName)), ec).type() == fs::file_type::symlink)
+        return StoreResult::failed(QStringLiteral("the contact file is a symbolic link"));
+    const auto change = [&contact](IniDocument &doc) {
+        for (const ContactFieldInfo &info : contactFields()) {
+            const QString section = QString::fromLatin1(info.section);
+            const QString &value = contact.record[info.field];
+            if (info.field == ContactField::Notes && value.isEmpty() &&
+                doc.sectionKeys(section).isEmpty())
+                continue;
+            doc.setValue(section, QString::fromLatin1(info.keyWritten), value);
+        }
+        doc.removeSection(extraSection());
+        for (qsizetype i = 0; i < contact.extraLines.size(); ++i)
+            doc.setValue(extraSection(), QString::number(i + 1),
+                         storedExtraLine(contact.extraLines[i]));
+    };
+    clsIniFile ini;
+    ini.setFile(pathOf(fileName));
+    QString error;
+    if (!ini.Update(change, &error))
+        return StoreResult::failed(error);
+    return {};
+}
+
 QString ContactStore::readField(const QString &entryText, ContactField field) const
 {
     return lookup(entryText).record[field];
@@ -286,6 +341,11 @@ bool ContactStore::isAllowedInFileName(const QString &text)
             return false;
     }
     return true;
+}
+
+QString ContactStore::extraSection()
+{
+    return QStringLiteral("vCard");
 }
 
 QString ContactStore::forbiddenCharacters()

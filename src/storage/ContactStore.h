@@ -6,6 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+// A contact as a whole: its fields and the lines of its extra section, "[vCard]", which holds the
+// properties of an imported card that have no field (numbered keys "1", "2", ... in order). The
+// Windows program never reads that section.
+struct ContactFile {
+    ContactRecord record;
+    QStringList extraLines;
+    bool operator==(const ContactFile &) const = default;
+};
+
 // What became of a write or a delete, with a reason the window can show when it failed.
 struct StoreResult {
     enum class Status { Done, AlreadyGone, Failed };
@@ -86,6 +95,11 @@ public:
     // Writes the thirteen main fields (Name to WebSite) in one atomic replace; other sections of
     // the file, the notes in particular, stay.
     StoreResult write(const QString &fileName, const ContactRecord &record) const;
+    // The fields and the extra section, in one read of the file.
+    ContactFile readWhole(const QString &entryText) const;
+    // Writes every field and the extra section in one atomic replace: the extra section is
+    // replaced whole, other sections stay. Empty notes add no Notes section where none was.
+    StoreResult writeWhole(const QString &fileName, const ContactFile &contact) const;
     // Writes the notes into the file the entry names; fails, creating nothing, when that file is
     // not there.
     StoreResult writeNotes(const QString &entryText, const QString &notes) const;
@@ -103,6 +117,8 @@ public:
     static bool isAllowedInFileName(const QString &text);
     // The characters refused in a name, for the message that refuses one: \ / : * ? " < > |
     static QString forbiddenCharacters();
+    // The name of the extra section.
+    static QString extraSection();
 
 private:
     StoreResult writeValues(const QString &fileName, const QList<IniWrite> &writes) const;

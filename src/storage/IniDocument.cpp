@@ -43,6 +43,13 @@ QString flattened(const QString &text)
     return out;
 }
 
+QString unquoted(const QString &v)
+{
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        return v.sliced(1, v.size() - 2);
+    return v;
+}
+
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -190,10 +197,19 @@ QString IniDocument::value(const QString &section, const QString &key) const
     const qsizetype at = findKey(range, trimmed(key));
     if (at < 0)
         return {};
-    const QString &v = m_lines[at].value;
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
-        return v.sliced(1, v.size() - 2);
-    return v;
+    return unquoted(m_lines[at].value);
+}
+
+QString IniDocument::readBack(const QString &value)
+{
+    return unquoted(trimmed(flattened(value)));
+}
+
+void IniDocument::removeSection(const QString &section)
+{
+    const Range range = findSection(trimmed(section));
+    if (range.first >= 0)
+        m_lines.remove(range.first, range.end - range.first);
 }
 
 QStringList IniDocument::sectionEntries(const QString &section) const

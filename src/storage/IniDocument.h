@@ -42,6 +42,12 @@ public:
     // Replaces the key's value where it stands, or adds the key at the end of its section, or
     // adds the section at the end of the file.
     void setValue(const QString &section, const QString &key, const QString &value);
+    // Removes the first section of the name with its lines, up to the next section.
+    void removeSection(const QString &section);
+
+    // The text value() gives back for a value written with setValue: on one line, blanks at the
+    // ends removed, one pair of enclosing quotes stripped.
+    static QString readBack(const QString &value);
 
 private:
     enum class Kind { Blank, Comment, Section, Entry };

@@ -80,6 +80,16 @@ bool clsIniFile::WriteValue(const QString &section, const QString &key, qint64 v
 
 bool clsIniFile::WriteValues(const QList<IniWrite> &writes, QString *error)
 {
+    return Update(
+        [&writes](IniDocument &doc) {
+            for (const IniWrite &w : writes)
+                doc.setValue(w.section, w.key, w.value);
+        },
+        error);
+}
+
+bool clsIniFile::Update(const std::function<void(IniDocument &)> &change, QString *error)
+{
     if (m_file.isEmpty()) {
         setError(error, QStringLiteral("no file name was given"));
         return false;
@@ -112,8 +122,7 @@ bool clsIniFile::WriteValues(const QList<IniWrite> &writes, QString *error)
     }
 
     IniDocument doc = IniDocument::fromBytes(before);
-    for (const IniWrite &w : writes)
-        doc.setValue(w.section, w.key, w.value);
+    change(doc);
     const QByteArray after = doc.toBytes();
     if (info.exists() && after == before)
         return true;

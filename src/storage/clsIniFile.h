@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The one door through which every stored value is read and written. Make a fresh object per
 // job, set File to the complete path, then read and write. Nothing is cached and no file is held
 // open: each call reads the file, or replaces it whole, atomically.
@@ -36,6 +38,8 @@ public:
     // Several writes in one read and one atomic replace; the file ends up byte for byte as the
     // same writes made one by one. On failure, *error (when given) says why.
     bool WriteValues(const QList<IniWrite> &writes, QString *error = nullptr);
+    // Any change to the document in one read and one atomic replace.
+    bool Update(const std::function<void(IniDocument &)> &change, QString *error = nullptr);
     // The whole file, read once, for a caller that looks up many values.
     IniDocument Document() const;
 

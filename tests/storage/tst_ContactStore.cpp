@@ -34,6 +34,8 @@ private slots:
     void writeMakesThirteenSectionsInOrder();
     void writeKeepsNotes();
     void writeRefusedLeavesNothingBehind();
+    void writeWholeKeepsExtraLinesExactly();
+    void writeWholeReplacesTheExtraSection();
     void blankFileNameIsNeverWritten();
     void writesNeverGoThroughALink();
     void writeNotesUsesTrimmedEntry();
@@ -360,6 +362,37 @@ void tst_ContactStore::allowedInFileName()
     QFETCH(bool, allowed);
     QCOMPARE(ContactStore::isAllowedInFileName(text), allowed);
     QCOMPARE(ContactStore::forbiddenCharacters(), QString("\\ / : * ? \" < > |"));
+}
+
+void tst_ContactStore::writeWholeKeepsExtraLinesExactly()
+{
+    TempAppFolder folder;
+    ContactStore store;
+    ContactFile contact{sample(), {"NOTE:two blanks  ", "X-Q:\"quoted\"", "TITLE:Chef", "X-Z:Ζωή"}};
+    contact.record[ContactField::Notes].clear();
+    QVERIFY(store.writeWhole("Alice Jones", contact).ok());
+    QCOMPARE(store.readWhole("Alice Jones"), contact);
+    // A Greek letter makes the file UTF-16; empty notes add no section; lines the engine would
+    // trim stand in quotes.
+    const QByteArray bytes = TempAppFolder::readFile(folder.contactPath("Alice Jones"));
+    const QString text = QString::fromUtf16(
+        reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    QVERIFY(!text.contains("[Notes]"));
+    QVERIFY(
+        text.contains("[vCard]\r\n1=\"NOTE:two blanks  \"\r\n2=X-Q:\"quoted\"\r\n3=TITLE:Chef"));
+}
+
+void tst_ContactStore::writeWholeReplacesTheExtraSection()
+{
+    TempAppFolder folder;
+    ContactStore store;
+    QVERIFY(store.writeWhole("Alice Jones", {sample(), {"TITLE:A", "BDAY:2000", "X-A:1"}}).ok());
+    QVERIFY(store.writeNotes("Alice Jones", "kept?").ok());
+    ContactFile smaller{sample(), {"TITLE:B"}};
+    smaller.record[ContactField::Notes].clear();
+    QVERIFY(store.writeWhole("Alice Jones", smaller).ok());
+    // The notes the file had are cleared, not left behind.
+    QCOMPARE(store.readWhole("Alice Jones"), smaller);
 }
 
 namespace {

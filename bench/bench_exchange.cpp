@@ -1,0 +1,133 @@
+// Import and export figures: importing a file of 10,000 cards against the store writing the same
+// 10,000 contacts itself, the part of the import that is reading and mapping alone, and exporting
+// an address book of 32,767 contacts to vCard 4.0 and to CSV.
+#include "exchange/ContactExport.h"
+#include "exchange/ContactImport.h"
+#include "exchange/ContactMapping.h"
+#include "exchange/ExtraLines.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+VCardProperty property(const char *name, const QStringList &components, const char *type = nullptr)
+{
+    VCardProperty p;
+    p.name = QString::fromLatin1(name);
+    if (type)
+        p.params.append({QStringLiteral("TYPE"), {QString::fromLatin1(type)}});
+    p.components = components;
+    p.rawValue = components.join(u';');
+    return p;
+}
+
+// A card as phones and mail programs write them: name, numbers, mail, address, birthday, UID.
+VCard sampleCard(int i)
+{
+    const QString n = QString::number(i);
+    return VCard{
+        QStringLiteral("4.0"),
+        {property("FN", {"Given" + n + " Family" + n}),
+         property("N", {"Family" + n, "Given" + n, "", "", ""}), property("ORG", {"Company " + n}),
+         property("TEL", {"+44 20 7946 " + n}, "voice"),
+         property("TEL", {"+44 7700 900" + n}, "cell"),
+         property("EMAIL", {"given" + n + "@example.org"}, "work"),
+         property("ADR", {"", "", n + " High Street", "Town", "County", "AB1 2CD", "UK"}, "home"),
+         property("BDAY", {"1980-01-02"}), property("UID", {"urn:uuid:card-" + n})}};
+}
+
+double seconds(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+QString folder(const QTemporaryDir &dir, const QString &name)
+{
+    QDir(dir.path()).mkdir(name);
+    return dir.filePath(name) + u'/';
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench_exchange_XXXXXX"));
+    QTextStream out(stdout);
+    constexpr int kCards = 10000;
+    constexpr int kBook = 32767;
+
+    QList<VCard> cards;
+    for (int i = 0; i < kCards; ++i)
+        cards.append(sampleCard(i));
+    const QString file = dir.filePath(QStringLiteral("cards.vcf"));
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(VCardWriter::write(cards)) < 0)
+            return 1;
+    }
+
+    // Reading and mapping alone, the contacts the store is then given.
+    QElapsedTimer t;
+    t.start();
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return 1;
+    const VCardReadResult read = VCardReader::read(in.readAll());
+    QList<std::pair<QString, ContactFile>> contacts;
+    for (const VCard &card : read.cards) {
+        MappedContact m = ContactMapping::fromCard(card);
+        const QString name = ContactStore::fileNameFor(m.record[ContactField::Name],
+                                                       m.record[ContactField::Surname]);
+        ContactMapping::dropImpliedUid(m.extras, name);
+        contacts.append({name, {m.record, ExtraLines::fromProperties(m.extras)}});
+    }
+    const double mapping = seconds(t);
+
+    const ContactStore direct(folder(dir, QStringLiteral("direct")));
+    t.restart();
+    for (const auto &[name, contact] : contacts)
+        direct.writeWhole(name, contact);
+    const double storeWrites = seconds(t);
+
+    const ContactStore imported(folder(dir, QStringLiteral("imported")));
+    t.restart();
+    const ImportSummary summary = ContactImport(imported, DuplicateChoice::Skip).run({file});
+    const double import = seconds(t);
+
+    out << "import of " << kCards << " cards: " << import << " s (" << summary.imported
+        << " imported)\n"
+        << "store writing the same contacts: " << storeWrites << " s, "
+        << storeWrites / kCards * 1e3 << " ms a contact\n"
+        << "import / store: " << import / storeWrites << "\n"
+        << "reading and mapping alone: " << mapping << " s\n";
+    out.flush();
+
+    // An address book of 32,767 contacts, as the program writes them.
+    const ContactStore book(folder(dir, QStringLiteral("book")));
+    for (int i = 0; i < kBook; ++i) {
+        ContactRecord r;
+        for (const ContactFieldInfo &info : contactFields())
+            r[info.field] = QStringLiteral("%1 value %2").arg(QLatin1String(info.section)).arg(i);
+        r[ContactField::Name] = QStringLiteral("Given%1").arg(i);
+        r[ContactField::Surname] = QStringLiteral("Family%1").arg(i);
+        book.write(ContactStore::fileNameFor(r[ContactField::Name], r[ContactField::Surname]), r);
+    }
+    const QStringList entries = book.list();
+    for (const auto &[format, label] :
+         {std::pair{ExportFormat::VCard4, "vCard 4.0"}, std::pair{ExportFormat::Csv, "CSV"}}) {
+        t.restart();
+        const ContactExport::Result result =
+            ContactExport::write(book, entries, dir.filePath(QStringLiteral("out")), format);
+        out << "export of " << result.exported << " contacts to " << label << ": " << seconds(t)
+            << " s\n";
+        out.flush();
+    }
+    return 0;
+}

@@ -1,0 +1,100 @@
+#include "exchange/Csv.h"
+
+#include "exchange/TextDecoding.h"
+
+namespace {
+
+bool needsQuotes(const QString &field)
+{
+    if (field.isEmpty())
+        return false;
+    for (const QChar c : field)
+        if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
+            return true;
+    return field.front().isSpace() || field.back().isSpace();
+}
+
+} // namespace
+
+namespace Csv {
+
+QList<QStringList> read(const QByteArray &bytes)
+{
+    const QString text = TextDecoding::decodeDefault(TextDecoding::toUtf8(bytes));
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool fieldStarted = false; // an empty line (no field started, none ended) is no row
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto endRow = [&] {
+        if (fieldStarted || !row.isEmpty()) {
+            row.append(field);
+            rows.append(row);
+        }
+        row.clear();
+        field.clear();
+        fieldStarted = false;
+    };
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == u'"' && field.isEmpty() && !fieldStarted) {
+            // A quoted field runs to the next lone quote; an unclosed one takes the rest.
+            fieldStarted = true;
+            for (++i; i < n; ++i) {
+                if (text[i] != u'"') {
+                    field.append(text[i]);
+                } else if (i + 1 < n && text[i + 1] == u'"') {
+                    field.append(u'"');
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+            continue;
+        }
+        if (c == u',') {
+            row.append(field);
+            field.clear();
+            fieldStarted = false;
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            endRow();
+        } else {
+            field.append(c);
+            fieldStarted = true;
+        }
+        ++i;
+    }
+    endRow();
+    return rows;
+}
+
+QByteArray write(const QList<QStringList> &rows)
+{
+    QString out;
+    for (const QStringList &row : rows) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                out.append(u',');
+            const QString &field = row[i];
+            // A row of one empty field is written "" so that it is not read as an empty line, and
+            // a first field starting with U+FEFF is quoted so that it is not read as a BOM.
+            const bool first = out.isEmpty();
+            if (needsQuotes(field) || (row.size() == 1 && field.isEmpty()) ||
+                (first && field.startsWith(QChar(0xFEFF)))) {
+                out.append(u'"');
+                out.append(QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")));
+                out.append(u'"');
+            } else {
+                out.append(field);
+            }
+        }
+        out.append(u"\r\n");
+    }
+    return out.toUtf8();
+}
+
+} // namespace Csv

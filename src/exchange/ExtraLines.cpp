@@ -1,0 +1,55 @@
+#include "exchange/ExtraLines.h"
+
+#include "exchange/ContactMapping.h"
+
+namespace {
+
+bool isFrame(const QString &line)
+{
+    return line.isEmpty() || line.compare(u"BEGIN:VCARD", Qt::CaseInsensitive) == 0 ||
+           line.compare(u"END:VCARD", Qt::CaseInsensitive) == 0 ||
+           line.startsWith(u"VERSION:", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+namespace ExtraLines {
+
+QStringList fromProperties(const QList<VCardProperty> &properties)
+{
+    if (properties.isEmpty())
+        return {};
+    const QByteArray bytes =
+        VCardWriter::write({VCard{QStringLiteral("4.0"), properties}}, VCardWriter::Version::V4);
+    // Folds never split a character, so the text unfolds as well as the bytes would.
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QStringLiteral("\r\n "), QString());
+    text.replace(QStringLiteral("\r\n\t"), QString());
+    QStringList lines;
+    for (const QString &line : text.split(QStringLiteral("\r\n")))
+        if (!isFrame(line))
+            lines.append(line);
+    return lines;
+}
+
+QList<VCardProperty> toProperties(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return {};
+    const QString text = QStringLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\n") +
+                         lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nEND:VCARD\r\n");
+    const VCardReadResult read = VCardReader::read(text.toUtf8());
+    return read.cards.isEmpty() ? QList<VCardProperty>() : read.cards.first().properties;
+}
+
+QString uidIn(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line.startsWith(u"UID:", Qt::CaseInsensitive) ||
+            line.startsWith(u"UID;", Qt::CaseInsensitive))
+            return ContactMapping::uidOf(toProperties({line}));
+    }
+    return {};
+}
+
+} // namespace ExtraLines

@@ -1,0 +1,198 @@
+#include "exchange/ImportExport.h"
+
+#include "controls/ImageControl.h"
+#include "controls/MsgBox.h"
+#include "controls/ShapeControl.h"
+#include "controls/SystemColors.h"
+#include "controls/XPButton.h"
+#include "exchange/ContactExport.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QRadioButton>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kLightYellow(255, 255, 192);
+const QColor kHoverBlue(0, 0, 192);
+constexpr FontDef kHeadingFont{"Comic Sans MS", 15.75, true};
+constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
+
+const QString kTitle = QStringLiteral(" Import - Export");
+const QString kVCard4Filter = QStringLiteral("vCard 4.0 (*.vcf *.vcard)");
+const QString kVCard3Filter = QStringLiteral("vCard 3.0, for older phones (*.vcf *.vcard)");
+const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
+
+// Runs the work with a progress bar that shows only when it takes over a second; its Cancel asks
+// the work to stop.
+template <class Work> auto withProgress(QWidget *parent, const QString &label, Work work)
+{
+    QProgressDialog progress(label, QStringLiteral("Cancel"), 0, 0, parent);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    const auto result = work([&progress](qsizetype done, qsizetype total) {
+        progress.setMaximum(int(total));
+        progress.setValue(int(done));
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    return result;
+}
+
+} // namespace
+
+ImportExport::ImportExport(const ContactStore &store, std::function<QString()> selectedEntry,
+                           const QPixmap &logo, QWidget *parent)
+    : BorderlessWindow({.name = "ImportExport",
+                        .caption = QStringLiteral("Dalvor Import Export"),
+                        .width = 7470,
+                        .height = 4680,
+                        .inTaskBar = true},
+                       parent),
+      m_store(store), m_selectedEntry(std::move(selectedEntry))
+{
+    buildControls(logo);
+    connect(XPButton_Import, &XPButton::Click, this, &ImportExport::importChosen);
+    connect(XPButton_Export_All, &XPButton::Click, this, [this] { exportContacts(false); });
+    connect(XPButton_Export_Selected, &XPButton::Click, this, [this] { exportContacts(true); });
+    connect(XPButton_Exit, &XPButton::Click, this, &QWidget::close);
+}
+
+void ImportExport::buildControls(const QPixmap &logo)
+{
+    const TitleStrip strip = addTitleStrip({.outlineName = "Shape2",
+                                            .outline = {120, 120, 7215, 615},
+                                            .move = "Image3",
+                                            .close = "Image1"});
+    Shape2 = strip.outline;
+    Image3 = strip.move;
+    Image1 = strip.close;
+    Image2 = addImage(
+        {.name = "Image2", .place = {240, 170, 510, 510}, .picture = logo, .stretch = true});
+    Label3 = addLabel({.name = "Label3",
+                       .place = {1320, 240, 4455, 495},
+                       .text = QStringLiteral("Import - Export"),
+                       .font = kHeadingFont,
+                       .color = Qt::white,
+                       .align = Qt::AlignHCenter});
+    Shape3 = addShape({.name = "Shape3", .place = {120, 960, 7215, 3615}, .border = Qt::white});
+    Shape1 = addShape({.name = "Shape1",
+                       .place = {240, 1080, 6975, 3375},
+                       .kind = ShapeControl::RoundedRectangle,
+                       .fill = kLightYellow,
+                       .border = kLightYellow});
+    Label_Duplicates =
+        addLabel({.name = "Label_Duplicates",
+                  .place = {600, 1320, 6255, 255},
+                  .text = QStringLiteral("When a contact of the same name is there:"),
+                  .font = kLargeFont,
+                  .color = kNavy});
+    const auto option = [this](const char *name, const TwipsRect &place, const QString &text) {
+        auto *button = addWidget<QRadioButton>(name, place);
+        button->setText(text);
+        button->setFont(kLargeFont.toFont());
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Window, kLightYellow);
+        palette.setColor(QPalette::WindowText, kNavy);
+        button->setPalette(palette);
+        return button;
+    };
+    Option_Skip = option("Option_Skip", {720, 1800, 1215, 255}, QStringLiteral("Skip"));
+    Option_Replace = option("Option_Replace", {2400, 1800, 1455, 255}, QStringLiteral("Replace"));
+    Option_Keep_Both =
+        option("Option_Keep_Both", {4320, 1800, 1695, 255}, QStringLiteral("Keep both"));
+    Option_Skip->setChecked(true);
+
+    const auto button = [this](const char *name, const TwipsRect &place, const QString &caption,
+                               const QColor &fore = sysColor(SysColor::WindowFrame),
+                               const QColor &hover = kHoverBlue) {
+        return addXPButton({.name = name,
+                            .place = place,
+                            .caption = caption,
+                            .foreColor = fore,
+                            .foreHover = hover,
+                            .font = kLargeFont});
+    };
+    XPButton_Import = button("XPButton_Import", {600, 2400, 2055, 375}, QStringLiteral("Import"));
+    XPButton_Export_All =
+        button("XPButton_Export_All", {2760, 2400, 2055, 375}, QStringLiteral("Export All"));
+    XPButton_Export_Selected = button("XPButton_Export_Selected", {2760, 3000, 2055, 375},
+                                      QStringLiteral("Export Selected"));
+    XPButton_Exit = button("XPButton_Exit", {5640, 3840, 1215, 375}, QStringLiteral("Exit"),
+                           QColor(255, 0, 0), QColor(0, 192, 0));
+}
+
+DuplicateChoice ImportExport::duplicateChoice() const
+{
+    if (Option_Replace->isChecked())
+        return DuplicateChoice::Replace;
+    if (Option_Keep_Both->isChecked())
+        return DuplicateChoice::KeepBoth;
+    return DuplicateChoice::Skip;
+}
+
+void ImportExport::importChosen()
+{
+    QFileDialog dialog(this, QStringLiteral("Import Contacts"), QDir::homePath(),
+                       QStringLiteral("Contacts (*.vcf *.vcard *.csv);;All files (*)"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    importFiles(dialog.selectedFiles());
+}
+
+ImportSummary ImportExport::importFiles(const QStringList &files)
+{
+    const ImportSummary summary =
+        withProgress(this, QStringLiteral("Importing contacts..."),
+                     [this, &files](const ContactImport::Progress &progress) {
+                         return ContactImport(m_store, duplicateChoice()).run(files, progress);
+                     });
+    if (summary.imported + summary.updated > 0)
+        emit contactsChanged();
+    MsgBox::inform(summary.text(), MsgBox::Icon::Information, kTitle, this);
+    return summary;
+}
+
+void ImportExport::exportContacts(bool selectedOnly)
+{
+    QStringList entries;
+    if (selectedOnly) {
+        const QString entry = m_selectedEntry ? m_selectedEntry() : QString();
+        if (entry.isEmpty()) {
+            MsgBox::inform(QStringLiteral("Please highlight a name in the list to export it! "),
+                           MsgBox::Icon::Information, kTitle, this);
+            return;
+        }
+        entries = {entry};
+    } else {
+        entries = m_store.list();
+    }
+    QFileDialog dialog(this, QStringLiteral("Export Contacts"),
+                       QDir::home().filePath(QStringLiteral("contacts.vcf")),
+                       QStringList{kVCard4Filter, kVCard3Filter, kCsvFilter}.join(u";;"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().first();
+    // The file name's extension decides; without one, the chosen type does.
+    std::optional<ExportFormat> format = ContactExport::formatFromFileName(path);
+    const QString filter = dialog.selectedNameFilter();
+    if (!format) {
+        format = filter == kCsvFilter ? ExportFormat::Csv : ExportFormat::VCard4;
+        path += format == ExportFormat::Csv ? QStringLiteral(".csv") : QStringLiteral(".vcf");
+    }
+    if (format == ExportFormat::VCard4 && filter == kVCard3Filter)
+        format = ExportFormat::VCard3;
+    const ContactExport::Result result =
+        withProgress(this, QStringLiteral("Exporting contacts..."),
+                     [&](const ContactImport::Progress &progress) {
+                         return ContactExport::write(m_store, entries, path, *format, progress);
+                     });
+    MsgBox::inform(result.text(), MsgBox::Icon::Information, kTitle, this);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "exchange/VCard.h"
+
+#include <QStringList>
+
+// Cards built in code, as the reader gives them: property name upper-case, parameters as
+// name=value,value pairs ("TYPE=cell,voice"), structured values as their components.
+VCardProperty prop(const QString &name, const QStringList &components,
+                   const QStringList &params = {}, const QString &group = {});
+VCard card(const QList<VCardProperty> &properties);
+// ENCODING=b makes a binary property: the value is its raw text, as the reader leaves it.
+// "NAME:component;component" for a failure message.
+QString shown(const VCardProperty &p);
+QStringList shown(const QList<VCardProperty> &properties);

@@ -1,0 +1,81 @@
+// RFC 4180 files as the address books that export them write them, and back.
+#include "exchange/Csv.h"
+
+#include <QtTest>
+
+using Rows = QList<QStringList>;
+
+class tst_Csv : public QObject {
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void write_data();
+    void write();
+};
+
+void tst_Csv::read_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<Rows>("expected");
+
+    QTest::newRow("CRLF") << QByteArray("a,b\r\nc,d\r\n") << Rows{{"a", "b"}, {"c", "d"}};
+    QTest::newRow("LF, no last end") << QByteArray("a,b\nc,d") << Rows{{"a", "b"}, {"c", "d"}};
+    QTest::newRow("CR") << QByteArray("a\rb\r") << Rows{{"a"}, {"b"}};
+    QTest::newRow("quoted") << QByteArray("\"a,b\",\"say \"\"hi\"\"\"\r\n")
+                            << Rows{{"a,b", "say \"hi\""}};
+    QTest::newRow("line breaks in quotes")
+        << QByteArray("\"1\r\n2\",\"3\n4\"\r\nx\r\n") << Rows{{"1\r\n2", "3\n4"}, {"x"}};
+    QTest::newRow("empty and trailing fields") << QByteArray(",a,,\r\n") << Rows{{"", "a", "", ""}};
+    QTest::newRow("empty lines skipped") << QByteArray("a\r\n\r\n\nb\r\n") << Rows{{"a"}, {"b"}};
+    QTest::newRow("empty quoted field is a row") << QByteArray("\"\"\r\n") << Rows{{""}};
+    QTest::newRow("quote inside a field") << QByteArray("a\"b,c\r\n") << Rows{{"a\"b", "c"}};
+    QTest::newRow("text after closing quote") << QByteArray("\"a\"b,c") << Rows{{"ab", "c"}};
+    QTest::newRow("unclosed quote") << QByteArray("a,\"b\r\nc") << Rows{{"a", "b\r\nc"}};
+    QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBFName,Stra\xC3\x9F"
+                                             "e\r\n")
+                               << Rows{{"Name", "Stra\u00DFe"}};
+    QTest::newRow("only the first BOM goes") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                           "a")
+                                             << Rows{{u"\uFEFFa"_qs}};
+    QTest::newRow("Windows-1252") << QByteArray("M\xFCller,\x80\r\n")
+                                  << Rows{{"M\u00FCller", "\u20AC"}};
+    QTest::newRow("empty") << QByteArray() << Rows{};
+}
+
+void tst_Csv::read()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(Rows, expected);
+    QCOMPARE(Csv::read(input), expected);
+}
+
+void tst_Csv::write_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("plain") << Rows{{"First Name", "Last Name"}, {"Ann", "Lee"}}
+                           << QByteArray("First Name,Last Name\r\nAnn,Lee\r\n");
+    QTest::newRow("quoted") << Rows{{"a,b", "say \"hi\"", "1\n2", " pad", ""}}
+                            << QByteArray("\"a,b\",\"say \"\"hi\"\"\",\"1\n2\",\" pad\",\r\n");
+    QTest::newRow("leading U+FEFF") << Rows{{u"\uFEFFa"_qs, u"\uFEFF"_qs}}
+                                    << QByteArray("\"\xEF\xBB\xBF"
+                                                  "a\",\xEF\xBB\xBF\r\n");
+    QTest::newRow("one empty field") << Rows{{""}} << QByteArray("\"\"\r\n");
+    QTest::newRow("UTF-8") << Rows{{"Stra\u00DFe \u6771"}}
+                           << QByteArray("Stra\xC3\x9F"
+                                         "e \xE6\x9D\xB1\r\n");
+}
+
+void tst_Csv::write()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(Csv::write(rows), expected);
+    QCOMPARE(Csv::read(expected), rows);
+}
+
+QTEST_GUILESS_MAIN(tst_Csv)
+#include "tst_Csv.moc"
