@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
         const int size = sizeText.toInt();
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(arguments[1]).arg(size);
         const QString file = folder + u'/' + arguments[2] + QStringLiteral(".png");
-        if (size <= 0 || !QDir().mkpath(folder) || !addressBookEmblem(size).save(file)) {
+        if (size <= 0 || !QDir().mkpath(folder) || !addressBookEmblem(size, false, 1).save(file)) {
             QTextStream(stderr) << "render_icon: cannot write " << file << '\n';
             return 1;
         }

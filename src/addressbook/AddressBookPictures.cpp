@@ -9,26 +9,13 @@ const QColor kNavy(0, 0, 128);
 const QColor kCream(255, 255, 192);
 const QColor kLilac(128, 128, 255);
 
-QPixmap canvas(QSize size)
+void drawEmblem(QPainter &p, bool backCard)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-} // namespace
-
-QPixmap addressBookEmblem(int size, bool backCard)
-{
-    QPixmap pixmap = canvas({size, size});
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
     p.setPen(QPen(Qt::white, 1.5));
     if (backCard) {
         p.setBrush(kLilac);
         p.drawRoundedRect(QRectF(2, 4, 26, 22), 3, 3);
-        return pixmap;
+        return;
     }
     p.setBrush(kCream);
     p.drawRoundedRect(QRectF(4, 7, 26, 22), 3, 3);
@@ -37,31 +24,41 @@ QPixmap addressBookEmblem(int size, bool backCard)
     p.setPen(QPen(kNavy, 2));
     for (const int y : {14, 19, 24})
         p.drawLine(QPointF(9, y), QPointF(y == 24 ? 19 : 25, y));
-    return pixmap;
+}
+
+} // namespace
+
+QPixmap addressBookEmblem(int size, bool backCard, qreal ratio)
+{
+    return drawnPicture(
+        {size, size},
+        [&](QPainter &p) {
+            p.scale(size / 32.0, size / 32.0);
+            drawEmblem(p, backCard);
+        },
+        ratio);
 }
 
 QIcon addressBookIcon()
 {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(addressBookEmblem(size));
+        icon.addPixmap(addressBookEmblem(size, false, 1));
     return icon;
 }
 
 QPixmap aboutPicture(int size)
 {
-    QPixmap pixmap = canvas({size, size});
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(QPen(kNavy, 2));
-    p.setBrush(kLilac);
-    p.drawEllipse(QRectF(2, 2, 28, 28));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(14, 7, 4.5, 4.5));
-    p.drawRoundedRect(QRectF(14, 13.5, 4.5, 12), 1.5, 1.5);
-    return pixmap;
+    return drawnPicture({size, size}, [size](QPainter &p) {
+        p.scale(size / 32.0, size / 32.0);
+        p.setPen(QPen(kNavy, 2));
+        p.setBrush(kLilac);
+        p.drawEllipse(QRectF(2, 2, 28, 28));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(14, 7, 4.5, 4.5));
+        p.drawRoundedRect(QRectF(14, 13.5, 4.5, 12), 1.5, 1.5);
+    });
 }
 
 QCursor aboutPointer()
@@ -72,54 +69,50 @@ QCursor aboutPointer()
 
 QPixmap addressBookPicture(QSize size)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    // The book keeps clear of the button below it.
-    p.scale(size.width() / 100.0, size.height() / 120.0);
-    // Cover, then two pages, each with written lines; rings down the middle.
-    p.setPen(QPen(kNavy, 2));
-    p.setBrush(kLilac);
-    p.drawRoundedRect(QRectF(4, 14, 92, 80), 6, 6);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(10, 8, 38, 80), 3, 3);
-    p.drawRoundedRect(QRectF(52, 8, 38, 80), 3, 3);
-    p.setPen(QPen(kLilac, 2));
-    for (int i = 0; i < 6; ++i) {
-        const qreal y = 22 + i * 10;
-        p.drawLine(QPointF(16, y), QPointF(42, y));
-        p.drawLine(QPointF(58, y), QPointF(i % 2 ? 76 : 84, y));
-    }
-    p.setPen(QPen(QColor(0, 128, 0), 2.5));
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 5; ++i)
-        p.drawEllipse(QRectF(45, 16 + i * 14, 10, 6));
-    return pixmap;
+    return drawnPicture(size, [size](QPainter &p) {
+        // The book keeps clear of the button below it.
+        p.scale(size.width() / 100.0, size.height() / 120.0);
+        // Cover, then two pages, each with written lines; rings down the middle.
+        p.setPen(QPen(kNavy, 2));
+        p.setBrush(kLilac);
+        p.drawRoundedRect(QRectF(4, 14, 92, 80), 6, 6);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(10, 8, 38, 80), 3, 3);
+        p.drawRoundedRect(QRectF(52, 8, 38, 80), 3, 3);
+        p.setPen(QPen(kLilac, 2));
+        for (int i = 0; i < 6; ++i) {
+            const qreal y = 22 + i * 10;
+            p.drawLine(QPointF(16, y), QPointF(42, y));
+            p.drawLine(QPointF(58, y), QPointF(i % 2 ? 76 : 84, y));
+        }
+        p.setPen(QPen(QColor(0, 128, 0), 2.5));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 5; ++i)
+            p.drawEllipse(QRectF(45, 16 + i * 14, 10, 6));
+    });
 }
 
 QPixmap telephonePicture(QSize size)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size.width() / 57.0, size.height() / 63.0);
-    p.setPen(QPen(kNavy, 2));
-    // Body with a dial, and the handset resting on top.
-    p.setBrush(QColor(192, 0, 0));
-    QPainterPath body;
-    body.moveTo(10, 30);
-    body.lineTo(47, 30);
-    body.lineTo(53, 58);
-    body.lineTo(4, 58);
-    body.closeSubpath();
-    p.drawPath(body);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(19, 35, 19, 19));
-    p.setBrush(kNavy);
-    p.drawEllipse(QRectF(26, 42, 5, 5));
-    p.setBrush(QColor(192, 0, 0));
-    p.drawRoundedRect(QRectF(3, 12, 51, 10), 5, 5);
-    p.drawRoundedRect(QRectF(3, 8, 12, 18), 4, 4);
-    p.drawRoundedRect(QRectF(42, 8, 12, 18), 4, 4);
-    return pixmap;
+    return drawnPicture(size, [size](QPainter &p) {
+        p.scale(size.width() / 57.0, size.height() / 63.0);
+        p.setPen(QPen(kNavy, 2));
+        // Body with a dial, and the handset resting on top.
+        p.setBrush(QColor(192, 0, 0));
+        QPainterPath body;
+        body.moveTo(10, 30);
+        body.lineTo(47, 30);
+        body.lineTo(53, 58);
+        body.lineTo(4, 58);
+        body.closeSubpath();
+        p.drawPath(body);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(19, 35, 19, 19));
+        p.setBrush(kNavy);
+        p.drawEllipse(QRectF(26, 42, 5, 5));
+        p.setBrush(QColor(192, 0, 0));
+        p.drawRoundedRect(QRectF(3, 12, 51, 10), 5, 5);
+        p.drawRoundedRect(QRectF(3, 8, 12, 18), 4, 4);
+        p.drawRoundedRect(QRectF(42, 8, 12, 18), 4, 4);
+    });
 }

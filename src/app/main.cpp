@@ -17,6 +17,10 @@ int main(int argc, char *argv[])
         return next == CommandLine::Next::Answer ? line.answer(out, err) : line.runOption(out, err);
     }
 
+    // A fractional scale factor (1.25, 1.5) is used as it stands, not rounded to a whole one: the
+    // button faces and pictures are drawn for the screen's own device pixels.
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"))
+        qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
     QApplication app(argc, argv);
     setUpDesktopApplication();
     useChosenAppFolder(line);

@@ -1,5 +1,7 @@
 #include "comm/DialerPicture.h"
 
+#include "controls/DrawnPicture.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -70,11 +72,8 @@ void drawTelephone(QPainter &p)
 
 QPixmap dialerPicture()
 {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawScreen(p);
-    drawTelephone(p);
-    return pixmap;
+    return drawnPicture({64, 64}, [](QPainter &p) {
+        drawScreen(p);
+        drawTelephone(p);
+    });
 }

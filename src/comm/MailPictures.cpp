@@ -1,5 +1,6 @@
 #include "comm/MailPictures.h"
 
+#include "controls/DrawnPicture.h"
 #include "controls/Fonts.h"
 
 #include <QLinearGradient>
@@ -45,55 +46,46 @@ void drawMark(QPainter &p, MailButton button, const QColor &colour)
 
 QPixmap mailEmblem()
 {
-    QPixmap pixmap(33, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawEnvelope(p, QRectF(2.5, 7.5, 28, 19), QColor(255, 255, 192), QColor(60, 60, 60));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 40, 40));
-    p.drawEllipse(QPointF(16.5, 17), 3, 3); // the seal
-    return pixmap;
+    return drawnPicture({33, 32}, [](QPainter &p) {
+        drawEnvelope(p, QRectF(2.5, 7.5, 28, 19), QColor(255, 255, 192), QColor(60, 60, 60));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 40, 40));
+        p.drawEllipse(QPointF(16.5, 17), 3, 3); // the seal
+    });
 }
 
 QPixmap mailButtonPicture(MailButton button, bool highlighted)
 {
     static const char *const captions[] = {"Send", "New", "Exit"};
-    const QRectF tile(0.5, 0.5, 68, 22);
-    QPixmap pixmap(69, 23);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    return drawnPicture({69, 23}, [button, highlighted](QPainter &p) {
+        const QRectF tile(0.5, 0.5, 68, 22);
 
-    QLinearGradient face(0, 0, 0, 23);
-    face.setColorAt(0, highlighted ? QColor(255, 236, 170) : QColor(250, 250, 255));
-    face.setColorAt(1, highlighted ? QColor(245, 180, 60) : QColor(190, 200, 230));
-    p.setPen(QPen(highlighted ? QColor(200, 110, 0) : QColor(90, 100, 140), 1));
-    p.setBrush(face);
-    p.drawRoundedRect(tile, 4, 4);
+        QLinearGradient face(0, 0, 0, 23);
+        face.setColorAt(0, highlighted ? QColor(255, 236, 170) : QColor(250, 250, 255));
+        face.setColorAt(1, highlighted ? QColor(245, 180, 60) : QColor(190, 200, 230));
+        p.setPen(QPen(highlighted ? QColor(200, 110, 0) : QColor(90, 100, 140), 1));
+        p.setBrush(face);
+        p.drawRoundedRect(tile, 4, 4);
 
-    const QColor ink = highlighted ? QColor(0, 0, 192) : QColor(0, 0, 128);
-    drawMark(p, button, ink);
-    p.setPen(ink);
-    p.setFont(FontDef{"Verdana", 8.25, true}.toFont());
-    p.drawText(QRectF(22, 0, 44, 23), Qt::AlignCenter,
-               QString::fromLatin1(captions[static_cast<int>(button)]));
-    return pixmap;
+        const QColor ink = highlighted ? QColor(0, 0, 192) : QColor(0, 0, 128);
+        drawMark(p, button, ink);
+        p.setPen(ink);
+        p.setFont(FontDef{"Verdana", 8.25, true}.toFont());
+        p.drawText(QRectF(22, 0, 44, 23), Qt::AlignCenter,
+                   QString::fromLatin1(captions[static_cast<int>(button)]));
+    });
 }
 
 QPixmap noMailProgramPicture()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawEnvelope(p, QRectF(1.5, 9.5, 22, 15), Qt::white, QColor(60, 60, 60));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 128));
-    p.drawEllipse(QPointF(23, 9), 8, 8);
-    p.setPen(Qt::white);
-    QFont font = FontDef{"Arial", 9, true}.toFont();
-    p.setFont(font);
-    p.drawText(QRectF(15, 1, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
-    return pixmap;
+    return drawnPicture({32, 32}, [](QPainter &p) {
+        drawEnvelope(p, QRectF(1.5, 9.5, 22, 15), Qt::white, QColor(60, 60, 60));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 128));
+        p.drawEllipse(QPointF(23, 9), 8, 8);
+        p.setPen(Qt::white);
+        QFont font = FontDef{"Arial", 9, true}.toFont();
+        p.setFont(font);
+        p.drawText(QRectF(15, 1, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+    });
 }

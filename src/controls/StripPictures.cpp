@@ -1,5 +1,7 @@
 #include "controls/StripPictures.h"
 
+#include "controls/DrawnPicture.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,12 +45,8 @@ QPainterPath fourWayArrow(qreal cx, qreal cy, qreal reach, qreal bar, qreal head
     return path.simplified();
 }
 
-QPixmap drawStripPicture(StripImageKind kind)
+void drawStripPicture(QPainter &p, StripImageKind kind)
 {
-    QPixmap pixmap(kTile, kTile);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     switch (kind) {
     case StripImageKind::Move:
         drawTile(p, QColor(150, 222, 120), QColor(40, 140, 40));
@@ -69,14 +67,13 @@ QPixmap drawStripPicture(StripImageKind kind)
         p.drawLine(QPointF(17, 8), QPointF(8, 17));
         break;
     }
-    return pixmap;
 }
 
 } // namespace
 
 QPixmap stripPicture(StripImageKind kind)
 {
-    return drawStripPicture(kind);
+    return drawnPicture({kTile, kTile}, [kind](QPainter &p) { drawStripPicture(p, kind); });
 }
 
 QCursor movePointer()

@@ -1,16 +1,15 @@
 #include "controls/WarningSign.h"
 
+#include "controls/DrawnPicture.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
 
-QPixmap warningPicture()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+namespace {
 
+void drawWarningSign(QPainter &p)
+{
     const QPolygonF triangle({{16, 2}, {30.5, 29}, {1.5, 29}});
     QLinearGradient yellow(0, 2, 0, 29);
     yellow.setColorAt(0, QColor(255, 240, 90));
@@ -23,5 +22,11 @@ QPixmap warningPicture()
     p.setBrush(Qt::black);
     p.drawPolygon(QPolygonF({{14.2, 10}, {17.8, 10}, {17, 21}, {15, 21}}));
     p.drawEllipse(QPointF(16, 24.5), 1.9, 1.9);
-    return pixmap;
+}
+
+} // namespace
+
+QPixmap warningPicture()
+{
+    return drawnPicture({32, 32}, drawWarningSign);
 }

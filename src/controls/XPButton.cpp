@@ -111,6 +111,13 @@ XPButton::Stored XPButton::WriteProperties(const Ambient &ambient) const
 
 void XPButton::Redraw(int state)
 {
+    drawFace(state);
+    ApplyShape();
+    update();
+}
+
+void XPButton::drawFace(int state)
+{
     XPButtonLook look;
     look.Enabled = isEnabled();
     look.Hovering = Hovering;
@@ -121,9 +128,8 @@ void XPButton::Redraw(int state)
     look.ForeHover = m_foreHover;
     look.Font = font();
     look.dpi = logicalDpiY();
-    m_face.Redraw(state, look, size());
-    ApplyShape();
-    update();
+    m_face.Redraw(state, look, size(), devicePixelRatioF());
+    m_faceState = state;
 }
 
 void XPButton::ApplyShape()
@@ -184,7 +190,10 @@ bool XPButton::event(QEvent *event)
 void XPButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_face.image());
+    // Moved to a screen of another density since the last redraw: drawn again for this one.
+    if (m_face.ratio() != devicePixelRatioF())
+        drawFace(m_faceState);
+    painter.drawImage(QPointF(0, 0), m_face.image());
 }
 
 void XPButton::resizeEvent(QResizeEvent *)

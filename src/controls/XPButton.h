@@ -91,6 +91,7 @@ protected:
 
 private:
     void Redraw(int state);
+    void drawFace(int state);
     void ApplyShape();
     bool IsMouseOver(const QPoint &globalPos) const;
     void SetAccessKeys();
@@ -110,6 +111,7 @@ private:
     QTimer HoverTimer;
 
     XPButtonFace m_face;
+    int m_faceState = 0; // the state the face was last drawn in
     QString m_accessKey;
     int m_accessKeyId = 0;
     // The press a release may complete to a click; a double-click's press never does.

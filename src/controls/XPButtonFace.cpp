@@ -1,5 +1,7 @@
 #include "controls/XPButtonFace.h"
 
+#include "controls/FaceScaling.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -46,8 +48,9 @@ QRegion XPButtonFace::shape(QSize size)
     return region;
 }
 
-void XPButtonFace::Redraw(int state, const XPButtonLook &look, QSize size)
+void XPButtonFace::Redraw(int state, const XPButtonLook &look, QSize size, qreal ratio)
 {
+    m_ratio = ratio;
     W = size.width();
     H = size.height();
     if (W <= 0 || H <= 0) {
@@ -56,6 +59,7 @@ void XPButtonFace::Redraw(int state, const XPButtonLook &look, QSize size)
     }
     if (m_image.size() != size)
         m_image = QImage(size, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(1); // the rules draw in logical pixels
     const int dotsPerMeter = qRound(look.dpi / 0.0254);
     m_image.setDotsPerMeterX(dotsPerMeter);
     m_image.setDotsPerMeterY(dotsPerMeter);
@@ -73,6 +77,8 @@ void XPButtonFace::Redraw(int state, const XPButtonLook &look, QSize size)
             DrawFocusRing();
         DrawBorder();
     }
+    if (ratio != 1)
+        m_image = scaleFace(m_image, ratio);
     DrawCaption(look);
 }
 
@@ -242,9 +248,11 @@ void XPButtonFace::DrawCaption(const XPButtonLook &look)
         colour = look.ForeHover;
 
     // Drawn without smoothing, so every letter pixel carries the caption colour itself; unhinted
-    // outlines keep the letters evenly spaced at these small sizes.
+    // outlines keep the letters evenly spaced at these small sizes. On a denser screen the letters
+    // are smoothed: hard-edged strokes there come out unevenly thick at fractional ratios.
     QFont font = look.Font;
-    font.setStyleStrategy(QFont::NoAntialias);
+    if (m_ratio == 1)
+        font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferNoHinting);
 
     QPainter painter(&m_image);

@@ -27,10 +27,14 @@ public:
     enum State { Normal = 0, Pressed = 1 };
 
     // Paints the whole face for the look at the given client size. Pressed shows the sunken face
-    // only when the last press came from the left button.
-    void Redraw(int state, const XPButtonLook &look, QSize size);
+    // only when the last press came from the left button. On a screen of a higher device pixel
+    // ratio the rules still run in logical pixels, but the face is spread over the device pixels
+    // (FaceScaling) and the caption is drawn at the device's own resolution.
+    void Redraw(int state, const XPButtonLook &look, QSize size, qreal ratio = 1);
 
+    // At ratio 1 one pixel per logical pixel; else device pixels, carrying the ratio.
     const QImage &image() const { return m_image; }
+    qreal ratio() const { return m_ratio; }
 
     // The button's outline: the client rectangle less its four corner pixels.
     static QRegion shape(QSize size);
@@ -49,6 +53,7 @@ private:
     void pixel(int x, int y, QRgb colour);
 
     QImage m_image;
+    qreal m_ratio = 1;
     int W = 0;
     int H = 0;
 };

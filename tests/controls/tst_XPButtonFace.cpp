@@ -1,6 +1,7 @@
 #include "controls/XPButtonFace.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 
 // Faces are painted straight from a look, so every state can be drawn at any size.
@@ -18,6 +19,10 @@ private slots:
     void accessKeyIsUnderlinedNotDrawn();
     void doubledAmpersandDrawsOne();
     void captionIsCentredAndWrapped();
+    void denserScreenKeepsEdgeLinesWhole_data();
+    void denserScreenKeepsEdgeLinesWhole();
+    void denserScreenDrawsTheCaptionAnew_data();
+    void denserScreenDrawsTheCaptionAnew();
 };
 
 namespace {
@@ -42,7 +47,8 @@ XPButtonLook lookFor(const QString &name)
     return look;
 }
 
-QImage render(const QString &name, int w, int h, const QString &caption = QString())
+QImage render(const QString &name, int w, int h, const QString &caption = QString(),
+              qreal ratio = 1)
 {
     XPButtonLook look = lookFor(name);
     look.Caption = caption;
@@ -50,7 +56,7 @@ QImage render(const QString &name, int w, int h, const QString &caption = QStrin
     look.Font.setPixelSize(12);
     look.Font.setBold(true);
     XPButtonFace face;
-    face.Redraw(name.contains(QLatin1String("pressed")) ? 1 : 0, look, QSize(w, h));
+    face.Redraw(name.contains(QLatin1String("pressed")) ? 1 : 0, look, QSize(w, h), ratio);
     return face.image();
 }
 
@@ -344,6 +350,122 @@ void tst_XPButtonFace::captionIsCentredAndWrapped()
         boundsOf(inkOf(render(QStringLiteral("normal"), 40, 40, "One Two"), kForeColor));
     QVERIFY(twoLines.height() > oneLine.height() + 6);
     QVERIFY(qAbs((twoLines.top() + twoLines.bottom()) / 2.0 - 19.5) <= 3);
+}
+
+void tst_XPButtonFace::denserScreenKeepsEdgeLinesWhole_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<qreal>("ratio");
+    for (const char *look : {"normal", "focus", "hover", "pressed", "disabled"})
+        for (const qreal ratio : {1.25, 1.5, 2.0, 3.0})
+            QTest::addRow("%s at %g", look, ratio) << QString::fromLatin1(look) << ratio;
+}
+
+// The frame and ring lines along the edges are the logical face's own, each exactly
+// round(ratio) device pixels thick, never one thick here and two there.
+void tst_XPButtonFace::denserScreenKeepsEdgeLinesWhole()
+{
+    QFETCH(QString, look);
+    QFETCH(qreal, ratio);
+    const int w = 60, h = 20;
+    const QImage logical = render(look, w, h);
+    const QImage device = render(look, w, h, QString(), ratio);
+    const int dw = qRound(w * ratio), dh = qRound(h * ratio), line = qRound(ratio);
+    QCOMPARE(device.size(), QSize(dw, dh));
+    QCOMPARE(device.devicePixelRatio(), ratio);
+
+    // Device rows or columns [first, first + line) of logical row or column i at an edge.
+    const auto span = [line](int i, int count, int deviceCount) {
+        return i < 3 ? i * line : deviceCount - (count - i) * line;
+    };
+    const QList<int> edgeRows{0, 1, 2, h - 4, h - 3, h - 2, h - 1};
+    const QList<int> edgeColumns{0, 1, 2, w - 3, w - 2, w - 1};
+    for (const int i : edgeRows) {
+        for (const int j : edgeColumns + QList<int>{w / 2}) {
+            const int x0 = j == w / 2 ? dw / 2 : span(j, w, dw);
+            const int x1 = j == w / 2 ? x0 + 1 : x0 + line;
+            for (int y = span(i, h, dh); y < span(i, h, dh) + line; ++y)
+                for (int x = x0; x < x1; ++x)
+                    QVERIFY2(device.pixel(x, y) == logical.pixel(j, i),
+                             qPrintable(QStringLiteral("logical (%1, %2), device (%3, %4)")
+                                            .arg(j)
+                                            .arg(i)
+                                            .arg(x)
+                                            .arg(y)));
+        }
+    }
+    // Down the sides between them the outer frame column stays line pixels wide.
+    for (int y = 3 * line; y < dh - 4 * line; ++y) {
+        for (int x = 0; x < line; ++x) {
+            QCOMPARE(device.pixel(x, y), logical.pixel(0, h / 2));
+            QCOMPARE(device.pixel(dw - 1 - x, y), logical.pixel(w - 1, h / 2));
+        }
+        QVERIFY(device.pixel(line, y) != logical.pixel(0, h / 2));
+    }
+}
+
+void tst_XPButtonFace::denserScreenDrawsTheCaptionAnew_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.5, 2.0, 3.0})
+        QTest::addRow("%g", ratio) << ratio;
+}
+
+// On a denser screen the caption is drawn at the device's resolution: as large as at ratio 1, but
+// not the ratio 1 letters enlarged.
+void tst_XPButtonFace::denserScreenDrawsTheCaptionAnew()
+{
+    QFETCH(qreal, ratio);
+    const QImage logical = render(QStringLiteral("normal"), 80, 24, "Save");
+    const QImage device = render(QStringLiteral("normal"), 80, 24, "Save", ratio);
+    const QImage enlarged =
+        logical.scaled(device.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+
+    // Letter pixels: the caption colour, or mostly it where the letters are smoothed.
+    const auto ink = [](const QImage &image) {
+        QList<QPoint> points;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QRgb c = image.pixel(x, y);
+                    qRed(c) < 128 && qBlue(c) < 128 && qGreen(c) < 200)
+                    points.append({x, y});
+        return points;
+    };
+    // Inside the frame only: the frame's dark blue is no letter.
+    const auto inside = [](const QImage &image, qreal r) {
+        const int edge = 3 * qRound(r);
+        return image.copy(edge, edge, image.width() - 2 * edge, image.height() - 2 * edge);
+    };
+    const QRect letters = boundsOf(ink(inside(logical, 1)));
+    const QList<QPoint> deviceInk = ink(inside(device, ratio));
+    const QRect deviceLetters = boundsOf(deviceInk);
+    QVERIFY(!letters.isEmpty());
+    QVERIFY2(
+        qAbs(deviceLetters.width() / ratio - letters.width()) <= 3,
+        qPrintable(QStringLiteral("%1 vs %2").arg(deviceLetters.width()).arg(letters.width())));
+    QVERIFY(qAbs(deviceLetters.height() / ratio - letters.height()) <= 3);
+
+    int differing = 0;
+    for (const QPoint &p : deviceInk) {
+        const QPoint at = p + QPoint(3 * qRound(ratio), 3 * qRound(ratio));
+        if (device.pixel(at) != enlarged.pixel(at))
+            ++differing;
+    }
+    QVERIFY2(differing > deviceInk.size() / 10, qPrintable(QString::number(differing)));
+
+    if (ratio == 2) {
+        // Pixel-doubled letters would leave every aligned 2 x 2 block all letter or all face.
+        const QSet<QPoint> inked(deviceInk.begin(), deviceInk.end());
+        bool mixed = false;
+        for (int y = 0; y + 1 < device.height() && !mixed; y += 2) {
+            for (int x = 0; x + 1 < device.width() && !mixed; x += 2) {
+                const int count = inked.contains({x, y}) + inked.contains({x + 1, y}) +
+                                  inked.contains({x, y + 1}) + inked.contains({x + 1, y + 1});
+                mixed = count != 0 && count != 4;
+            }
+        }
+        QVERIFY(mixed);
+    }
 }
 
 QTEST_MAIN(tst_XPButtonFace)
