@@ -1,6 +1,8 @@
 #include "controls/MsgBox.h"
 
-#include <QApplication>
+#include "controls/Placement.h"
+
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -13,9 +15,30 @@ Handler &handler()
     return current;
 }
 
+// A box that stands centred over the window it belongs to. Qt's own placement leaves room for a
+// frame our windows do not have, and puts a box whose window is not yet shown at the screen's
+// top-left corner.
+class CentredMessageBox : public QMessageBox {
+public:
+    explicit CentredMessageBox(QWidget *owner) : QMessageBox(owner), m_owner(owner) {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // The box has its final size only once QMessageBox has laid it out for showing.
+        QMessageBox::showEvent(event);
+        if (layout())
+            layout()->activate();
+        centreOver(this, m_owner);
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
 Answer showReal(const Box &box, QWidget *parent)
 {
-    QMessageBox dialog(parent ? parent : QApplication::activeWindow());
+    CentredMessageBox dialog(ownerWindow(parent));
     dialog.setWindowTitle(box.title);
     dialog.setText(box.text);
     dialog.setTextFormat(Qt::PlainText);

@@ -25,7 +25,8 @@ struct Box {
     Answer defaultButton = Answer::Ok; // Yes or No for a Yes/No box
 };
 
-// Shows the box modally over parent (the active window when null) and returns the button pressed.
+// Shows the box modally, centred over the window of parent (the active window when null, or the
+// program's shown window when parent's is hidden), and returns the button pressed.
 // The handler, or the real box, sees the title already resolved.
 Answer show(Box box, QWidget *parent = nullptr);
 

@@ -1,4 +1,5 @@
 #include "controls/MsgBox.h"
+#include "controls/Placement.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QApplication>
@@ -6,6 +7,38 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Plays the user of the next real box: once it is up, hands it to act, which answers it. Never
+// waits for ever on a box that does not come.
+class BoxUser {
+public:
+    explicit BoxUser(std::function<void(QMessageBox *)> act) : m_act(std::move(act))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            m_poll.stop();
+            m_act(box);
+        });
+        m_poll.start();
+        QTimer::singleShot(10000, &m_poll, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+    }
+
+private:
+    std::function<void(QMessageBox *)> m_act;
+    QTimer m_poll;
+};
+
+} // namespace
 
 class tst_MsgBox : public QObject {
     Q_OBJECT
@@ -15,6 +48,10 @@ private slots:
     void recorderShowsTheStateWhileTheBoxIsUp();
     void realBox_data();
     void realBox();
+    void centredOverClampsToTheScreen_data();
+    void centredOverClampsToTheScreen();
+    void realBoxIsCentredOverItsWindow_data();
+    void realBoxIsCentredOverItsWindow();
 };
 
 void tst_MsgBox::recorderRecordsAndAnswers()
@@ -90,13 +127,7 @@ void tst_MsgBox::realBox()
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons shownButtons;
     QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
-    QTimer user;
-    user.setInterval(10);
-    connect(&user, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        user.stop();
+    BoxUser user([&](QMessageBox *box) {
         title = box->windowTitle();
         text = box->text();
         shownIcon = box->icon();
@@ -106,12 +137,6 @@ void tst_MsgBox::realBox()
             QTest::keyClick(box, Qt::Key_Escape);
         else
             box->button(QMessageBox::StandardButton(press))->click();
-    });
-    user.start();
-    // Never wait for ever on a box the user timer failed to find.
-    QTimer::singleShot(10000, this, [] {
-        if (QWidget *box = QApplication::activeModalWidget())
-            box->close();
     });
 
     const MsgBox::Answer got =
@@ -132,6 +157,80 @@ void tst_MsgBox::realBox()
         QCOMPARE(shownDefault,
                  defaultButton == int(MsgBox::Answer::No) ? QMessageBox::No : QMessageBox::Yes);
     }
+}
+
+void tst_MsgBox::centredOverClampsToTheScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("over");
+    QTest::addColumn<QPoint>("expected");
+    // The screen area is (0, 0) 800 x 600 throughout.
+    QTest::newRow("centred") << QSize(200, 100) << QRect(100, 50, 400, 300) << QPoint(200, 150);
+    QTest::newRow("odd sizes") << QSize(201, 101) << QRect(100, 50, 400, 300) << QPoint(199, 149);
+    QTest::newRow("window near the left and top edges")
+        << QSize(200, 100) << QRect(-50, -20, 100, 80) << QPoint(0, 0);
+    QTest::newRow("window past the right and bottom edges")
+        << QSize(200, 100) << QRect(700, 550, 300, 200) << QPoint(600, 500);
+    QTest::newRow("box larger than the screen")
+        << QSize(900, 700) << QRect(100, 50, 400, 300) << QPoint(0, 0);
+}
+
+void tst_MsgBox::centredOverClampsToTheScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, over);
+    QFETCH(QPoint, expected);
+    QCOMPARE(centredOver(size, over, QRect(0, 0, 800, 600)), expected);
+}
+
+void tst_MsgBox::realBoxIsCentredOverItsWindow_data()
+{
+    QTest::addColumn<int>("parentKind"); // 0 the window, 1 a control in it, 2 none, 3 hidden
+    QTest::newRow("window passed") << 0;
+    QTest::newRow("control of the window passed") << 1;
+    QTest::newRow("nothing passed: the active window") << 2;
+    QTest::newRow("hidden window passed: the shown one") << 3;
+}
+
+// A window placed well off the screen's centre: the box opens over the window's centre.
+void tst_MsgBox::realBoxIsCentredOverItsWindow()
+{
+    QFETCH(int, parentKind);
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.setGeometry(40, 30, 360, 240);
+    auto *control = new QPushButton(QStringLiteral("Save"), &window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget hidden;
+
+    QWidget *parent = nullptr;
+    if (parentKind == 0)
+        parent = &window;
+    else if (parentKind == 1)
+        parent = control;
+    else if (parentKind == 3)
+        parent = &hidden;
+
+    QRect boxGeometry;
+    BoxUser user([&](QMessageBox *box) {
+        boxGeometry = box->geometry();
+        box->button(QMessageBox::Ok)->click();
+    });
+    MsgBox::inform(QStringLiteral("Please highlight name to view notes! "),
+                   MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), parent);
+
+    QVERIFY(!boxGeometry.isEmpty());
+    const QPoint offset = boxGeometry.center() - window.geometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4, window centre %5,%6")
+                            .arg(boxGeometry.x())
+                            .arg(boxGeometry.y())
+                            .arg(boxGeometry.width())
+                            .arg(boxGeometry.height())
+                            .arg(window.geometry().center().x())
+                            .arg(window.geometry().center().y())));
 }
 
 QTEST_MAIN(tst_MsgBox)
