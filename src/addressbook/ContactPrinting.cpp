@@ -47,8 +47,9 @@ ContactPrinting::Outcome ContactPrinting::printSelectedContact()
     return *notes ? Print_Contact_Notes() : Print_Contact();
 }
 
-ContactPrinting::Outcome ContactPrinting::printAllContacts()
+ContactPrinting::Outcome ContactPrinting::printAllContacts(Progress progress)
 {
+    m_progress = std::move(progress);
     const std::optional<bool> notes = notesWanted(Settings::kPrintNotesOfAll);
     if (!notes)
         return Outcome::NotAsked;
@@ -82,10 +83,15 @@ ContactPrinting::Outcome ContactPrinting::printSelected(bool withNotes)
 
 ContactPrinting::Outcome ContactPrinting::printEvery(bool withNotes)
 {
-    return run(m_chooser.choosePrinter(), [&](PrintTarget &printer) {
+    bool stopped = false;
+    const Outcome outcome = run(m_chooser.choosePrinter(), [&](PrintTarget &printer) {
         const ContactStore store;
         const int count = m_host.entryCount();
         for (int i = 0; i < count; ++i) {
+            if (m_progress && !m_progress(i, count)) {
+                stopped = true;
+                return;
+            }
             m_host.selectEntry(i);
             const QString entry = m_host.entryText();
             const ContactLookup found = store.lookup(entry);
@@ -115,6 +121,7 @@ ContactPrinting::Outcome ContactPrinting::printEvery(bool withNotes)
             printer.endDocument();
         }
     });
+    return stopped && outcome == Outcome::Printed ? Outcome::Stopped : outcome;
 }
 
 ContactPrinting::Outcome ContactPrinting::run(PrintTarget *printer,

@@ -33,15 +33,21 @@ public:
         Printed,
         Failed,  // the printer failed: the run stopped and its open document was dropped
         NotRead, // the selected contact has no file or it cannot be read: nothing was printed
+        Stopped, // the progress asked to stop: the contacts before were printed whole
     };
+
+    // Told before each contact of a run over all contacts, with how many are done of how many;
+    // false stops the run there. The contacts already printed go out whole, so nothing is left
+    // half printed.
+    using Progress = std::function<bool(int done, int total)>;
 
     ContactPrinting(PrintHost &host, PrinterChooser &chooser);
 
     // The selected contact, with notes when "Checked2" is 1, without when it is 2.
     Outcome printSelectedContact();
     // Every contact in list order, one document each, with notes when "Checked3" is 1, without
-    // when it is 2. Leaves the last entry selected.
-    Outcome printAllContacts();
+    // when it is 2. Leaves the last entry printed selected.
+    Outcome printAllContacts(Progress progress = {});
 
     Outcome Print_Contact_Notes() { return printSelected(true); }
     Outcome Print_Contact() { return printSelected(false); }
@@ -62,6 +68,7 @@ private:
 
     PrintHost &m_host;
     PrinterChooser &m_chooser;
+    Progress m_progress;
     QStringList m_problems;
     QString m_problemTitle;
 };

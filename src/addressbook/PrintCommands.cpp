@@ -4,9 +4,12 @@
 #include "addressbook/ContactPrinting.h"
 #include "addressbook/PrinterTarget.h"
 #include "controls/MsgBox.h"
+#include "controls/ProgressBox.h"
 #include "controls/XPButton.h"
 
 #include <QListWidget>
+
+#include <memory>
 
 namespace {
 
@@ -60,7 +63,16 @@ void PrintCommands::Print()
 void PrintCommands::PrintAllContacts()
 {
     ContactPrinting printing(*m_host, chooser());
-    printing.printAllContacts();
+    // Made at the first step, once the print dialog has closed.
+    std::unique_ptr<ProgressBox> progress;
+    printing.printAllContacts([&](int done, int total) {
+        if (!progress)
+            progress =
+                std::make_unique<ProgressBox>(QStringLiteral(" Print All Contacts"), m_window);
+        return progress->step(
+            QStringLiteral("Printing contact %1 of %2...").arg(done + 1).arg(total), done, total);
+    });
+    progress.reset();
     reportProblems(printing);
 }
 

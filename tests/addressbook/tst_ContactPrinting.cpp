@@ -65,6 +65,8 @@ private slots:
     void printWithoutSelectionAsksNothing();
     void cancelPrintsNothing();
     void failureStopsTheRun();
+    void progressIsToldAndCanStop_data();
+    void progressIsToldAndCanStop();
 };
 
 void tst_ContactPrinting::printWrapped_data()
@@ -323,6 +325,54 @@ void tst_ContactPrinting::failureStopsTheRun()
     QCOMPARE(printer.documentsEnded(), 1);
     QVERIFY(printer.lines(1).isEmpty()); // the broken document was dropped, not sent in part
     QCOMPARE(host.selections, (QList<int>{0, 1}));
+    QCOMPARE(host.busyChanges.last(), false);
+}
+
+void tst_ContactPrinting::progressIsToldAndCanStop_data()
+{
+    QTest::addColumn<int>("stopAt"); // the step whose answer is "stop"; -1: never
+    QTest::addColumn<Outcome>("outcome");
+    QTest::newRow("never stopped") << -1 << Outcome::Printed;
+    QTest::newRow("stopped before the first contact") << 0 << Outcome::Stopped;
+    QTest::newRow("stopped after the second contact") << 2 << Outcome::Stopped;
+}
+
+// Before each contact the progress hears how many are done; "stop" ends the run there, the
+// contacts printed so far whole and sent, nothing dropped.
+void tst_ContactPrinting::progressIsToldAndCanStop()
+{
+    QFETCH(int, stopAt);
+    QFETCH(Outcome, outcome);
+    TempAppFolder folder;
+    folder.writeSettings(printFlags("2", "1"));
+    const QStringList names{"Alice Jones", "Bob Smith", "Carol White", "Dan Brown"};
+    for (const QString &name : names)
+        writeContact(name, sampleContact(), "two words");
+    FakePrintHost host(names);
+    PrintRecorder printer;
+    ScriptedPrinterChooser chooser(&printer);
+    QList<QPair<int, int>> steps;
+    QList<int> endedAtStep;
+    const auto progress = [&](int done, int total) {
+        steps.append({done, total});
+        endedAtStep.append(printer.documentsEnded());
+        return done != stopAt;
+    };
+
+    QCOMPARE(ContactPrinting(host, chooser).printAllContacts(progress), outcome);
+
+    const int printed = stopAt < 0 ? 4 : stopAt;
+    QList<QPair<int, int>> expected;
+    for (int done = 0; done <= printed && done < 4; ++done)
+        expected.append({done, 4});
+    QCOMPARE(steps, expected);
+    for (int i = 0; i < steps.size(); ++i)
+        QCOMPARE(endedAtStep[i], steps[i].first); // told between contacts, never inside one
+    QCOMPARE(printer.documentsEnded(), printed);
+    QCOMPARE(printer.lines(printed), QStringList{}); // nothing of a next contact
+    QCOMPARE(printer.finished(), 1);
+    QCOMPARE(printer.aborted(), 0);
+    QCOMPARE(host.selections.size(), printed);
     QCOMPARE(host.busyChanges.last(), false);
 }
 

@@ -1,5 +1,6 @@
 #include "PrintSamples.h"
 #include "addressbook/PrintCommands.h"
+#include "controls/ProgressBox.h"
 #include "controls/XPButton.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrintRecorder.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -33,8 +35,9 @@ private:
 // The main window on three contacts, its print dialog replaced by one that answers with the
 // recorder.
 struct PrintFixture {
-    explicit PrintFixture(const char *checked2, const char *checked3)
-        : main({"Alice Jones", "Bob Smith", "Carol White"}), recorder(main.window)
+    explicit PrintFixture(const char *checked2, const char *checked3,
+                          const QStringList &contacts = {"Alice Jones", "Bob Smith", "Carol White"})
+        : main(contacts), recorder(main.window)
     {
         main.folder.writeSettings(printFlags(checked2, checked3));
         auto scripted = std::make_unique<ScriptedPrinterChooser>(&recorder);
@@ -60,7 +63,24 @@ private slots:
     void printAllSelectsEveryEntryInTurn();
     void failureBringsThePointerBack();
     void cancelInTheSystemDialog();
+    void printAllShowsProgressAndStaysResponsive();
+    void cancelInTheProgressStopsAfterTheContact();
 };
+
+namespace {
+
+const QStringList kSixContacts{"Alice Jones", "Bob Smith", "Carol White",
+                               "Dan Brown",   "Eve Green", "Frank Black"};
+
+// What a timer that fires while printing sees of the progress box.
+struct ProgressSeen {
+    int documentsEnded = 0;
+    int value = 0;
+    int maximum = 0;
+    QString label;
+};
+
+} // namespace
 
 void tst_PrintCommands::printWithoutSelectionShowsTheMessage()
 {
@@ -159,6 +179,67 @@ void tst_PrintCommands::cancelInTheSystemDialog()
     QVERIFY(dialogSeen);
     QCOMPARE(main.window->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(main.boxes.boxes().isEmpty());
+}
+
+// While all contacts print, a progress box counts them and the program goes on handling events:
+// a timer started before the click fires between the contacts.
+void tst_PrintCommands::printAllShowsProgressAndStaysResponsive()
+{
+    PrintFixture f("1", "2", kSixContacts);
+    QList<ProgressSeen> seen;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<ProgressBox *>(QApplication::activeModalWidget()))
+            seen.append(
+                {f.recorder.documentsEnded(), box->value(), box->maximum(), box->labelText()});
+    });
+    timer.start();
+
+    MainWindowFixture::click(f.main.window->XPButton_Print_All_Contacts);
+    timer.stop();
+
+    QCOMPARE(f.recorder.documentsEnded(), 6);
+    QVERIFY(!seen.isEmpty());
+    QVERIFY(std::any_of(seen.begin(), seen.end(),
+                        [](const ProgressSeen &s) { return s.documentsEnded == 3; }));
+    for (const ProgressSeen &s : seen) {
+        QCOMPARE(s.maximum, 6);
+        QCOMPARE(s.value, s.documentsEnded);
+        QCOMPARE(s.label, QStringLiteral("Printing contact %1 of 6...").arg(s.documentsEnded + 1));
+    }
+    QVERIFY(f.main.window->findChildren<ProgressBox *>().isEmpty());
+    QVERIFY(f.pointerIsNormal());
+    QVERIFY(f.main.boxes.boxes().isEmpty());
+}
+
+// Cancel in the progress box: the contact being printed is finished, no further one is started,
+// and what was printed goes out whole.
+void tst_PrintCommands::cancelInTheProgressStopsAfterTheContact()
+{
+    PrintFixture f("1", "2", kSixContacts);
+    QTimer user;
+    user.setInterval(0);
+    connect(&user, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<ProgressBox *>(QApplication::activeModalWidget());
+        if (box && f.recorder.documentsEnded() == 2) {
+            user.stop();
+            box->findChild<QPushButton *>()->click();
+        }
+    });
+    user.start();
+
+    MainWindowFixture::click(f.main.window->XPButton_Print_All_Contacts);
+
+    QVERIFY(!user.isActive());
+    QCOMPARE(f.recorder.documentsEnded(), 2);
+    QVERIFY(f.recorder.lines(2).isEmpty());
+    QCOMPARE(f.recorder.finished(), 1);
+    QCOMPARE(f.recorder.aborted(), 0);
+    QCOMPARE(f.main.window->entryText(), QString("Bob Smith"));
+    QVERIFY(f.main.window->findChildren<ProgressBox *>().isEmpty());
+    QVERIFY(f.pointerIsNormal());
+    QVERIFY(f.main.boxes.boxes().isEmpty());
 }
 
 QTEST_MAIN(tst_PrintCommands)
