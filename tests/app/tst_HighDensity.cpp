@@ -1,5 +1,4 @@
 #include "comm/frmMAPIOutXpress.h"
-#include "comm/frmPhone_Dialer.h"
 #include "controls/FaceScaling.h"
 #include "controls/ImageControl.h"
 #include "controls/XPButton.h"
@@ -30,8 +29,6 @@ QWidget *openWindow(const QString &name, MainWindowFixture &fixture)
         return new frmLogin2([] {});
     if (name == QLatin1String("mail"))
         return new frmMAPIOutXpress;
-    if (name == QLatin1String("dialer"))
-        return new frmPhone_Dialer;
     if (name == QLatin1String("notes"))
         return new frmNotes;
     return fixture.window;
@@ -46,13 +43,23 @@ bool faceIsShownAsDrawn(const QImage &shot, const XPButton *button, QString *whe
     const qreal ratio = face.devicePixelRatio();
     const QPointF at = QPointF(button->mapTo(button->window(), QPoint(0, 0))) * ratio;
     const int x0 = qRound(at.x()), y0 = qRound(at.y());
+    // Near the cut corners the window shows through.
+    const auto nearCorner = [&](int x, int y) {
+        const qreal lx = x / ratio, ly = y / ratio;
+        const qreal w = button->width(), h = button->height();
+        return (lx < 2 || lx > w - 2) && (ly < 2 || ly > h - 2);
+    };
     for (int y = 1; y < face.height() - 1; ++y) {
         for (int x = 1; x < face.width() - 1; ++x) {
+            if (nearCorner(x, y))
+                continue;
             if (shot.pixel(x0 + x, y0 + y) != face.pixel(x, y)) {
-                *where = QStringLiteral("%1 at face pixel (%2, %3)")
+                *where = QStringLiteral("%1 at face pixel (%2, %3): %4 for %5")
                              .arg(button->objectName())
                              .arg(x)
-                             .arg(y);
+                             .arg(y)
+                             .arg(shot.pixel(x0 + x, y0 + y), 0, 16)
+                             .arg(face.pixel(x, y), 0, 16);
                 return false;
             }
         }
@@ -65,7 +72,8 @@ bool faceIsShownAsDrawn(const QImage &shot, const XPButton *button, QString *whe
 void tst_HighDensity::windows_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"main window", "login", "mail", "dialer", "notes"})
+    // The dialer is left out: opening, it probes the machine's serial ports.
+    for (const char *name : {"main window", "login", "mail", "notes"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -81,22 +89,25 @@ void tst_HighDensity::windows()
 
     const QImage shot = window->grab().toImage();
     QCOMPARE(shot.devicePixelRatio(), ratio);
-    int buttons = 0;
+    int drawn = 0;
     for (const XPButton *button : window->findChildren<XPButton *>()) {
         if (!button->isVisibleTo(window))
             continue;
-        ++buttons;
+        ++drawn;
         QCOMPARE(button->face().devicePixelRatio(), ratio);
         QCOMPARE(button->face().size(), deviceSize(button->size(), ratio));
         QString where;
         QVERIFY2(faceIsShownAsDrawn(shot, button, &where), qPrintable(where));
     }
-    QVERIFY(buttons > 0);
-    for (const ImageControl *image : window->findChildren<ImageControl *>())
-        if (!image->picture().isNull())
+    for (const ImageControl *image : window->findChildren<ImageControl *>()) {
+        if (!image->picture().isNull()) {
+            ++drawn;
             QVERIFY2(image->picture().devicePixelRatio() >= ratio, qPrintable(image->objectName()));
+        }
+    }
+    QVERIFY(drawn > 2);
     if (window != fixture.window)
-        window->close();
+        delete window;
 }
 
 int main(int argc, char *argv[])
