@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/ContactRecord.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,11 +18,20 @@ public:
     void View();
     void Edit();
     void New();
-    void Add();
-    void Save();
+    // Add and Save: whether the contact was written (the window is back in list mode then).
+    bool Add();
+    bool Save();
     void Delete();
 
+    // The main fields as Edit loaded them into the boxes.
+    const ContactRecord &loadedRecord() const { return m_loaded; }
+
 private:
+    // Save of a contact whose name or surname was changed: the file gets the new name.
+    bool saveRenamed();
+    // The checks of a typed name that Add and a rename share; false, after saying why, when the
+    // name cannot name a contact file. Blanks around the name go first.
+    bool nameIsUsable(const QString &title);
     // Whether the selected entry's contact file is there and readable; if not, says so.
     bool contactIsThere();
     // Shows the boxes editable with the web address beside its "http://" label.
@@ -29,4 +40,5 @@ private:
     Address_Contact_Manager *m_window;
     // The contact file Edit opened, which Save writes back.
     QString m_editedFile;
+    ContactRecord m_loaded;
 };

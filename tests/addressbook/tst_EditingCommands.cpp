@@ -271,7 +271,8 @@ void tst_EditingCommands::saveWritesTheFileEditOpened()
     f.click(f.window->XPButton_Edit);
     QCOMPARE(f.window->Text_Name->text(), QString("Ann"));
     QCOMPARE(f.window->Text_SurName->text(), QString("Lee"));
-    QVERIFY(f.window->Text_Name->isReadOnly() && f.window->Text_SurName->isReadOnly());
+    // The name stays as it was: Save writes the file Edit opened, whatever its name.
+    QVERIFY(!f.window->Text_Name->isReadOnly() && !f.window->Text_SurName->isReadOnly());
     f.window->Text_Phone->setText("111");
     f.click(f.window->XPButton_Save);
 
