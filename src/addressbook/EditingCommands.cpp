@@ -30,12 +30,6 @@ QString typedEntry(const Address_Contact_Manager &window)
     return window.Text_Name->text() + u' ' + window.Text_SurName->text();
 }
 
-// The refusal of a name another contact has.
-QString takenText(const QString &entry)
-{
-    return QStringLiteral(" Name ") + entry + QStringLiteral(" already in the contact manager !");
-}
-
 } // namespace
 
 EditingCommands::EditingCommands(Address_Contact_Manager *window)
@@ -121,7 +115,7 @@ void EditingCommands::New()
     w.Text_Name->setFocus();
 }
 
-bool EditingCommands::nameIsUsable(const QString &title)
+QString EditingCommands::usableFileName(const QString &title, const QString &self)
 {
     Address_Contact_Manager &w = *m_window;
     // Blanks around a name do not survive the contact file, so they go before anything else: the
@@ -135,39 +129,42 @@ bool EditingCommands::nameIsUsable(const QString &title)
     const QString surname = w.Text_SurName->text();
     if (given.isEmpty()) {
         inform(QStringLiteral("Please enter name"), QStringLiteral(" Enter Name"), &w);
-        return false;
+        return {};
     }
     if (surname.isEmpty()) {
         inform(QStringLiteral("Please enter surname"), QStringLiteral(" Enter Surname"), &w);
-        return false;
+        return {};
     }
     if (!ContactStore::isAllowedInFileName(given) || !ContactStore::isAllowedInFileName(surname)) {
         inform(QStringLiteral("A name or surname cannot hold any of these characters: %1 ")
                    .arg(ContactStore::forbiddenCharacters()),
                title + typedEntry(w), &w);
-        return false;
+        return {};
     }
     // Enclosing quotes would be lost too, and the contact would read back under another name.
     if (!ContactStore::readsBackAsWritten(given) || !ContactStore::readsBackAsWritten(surname)) {
         inform(QStringLiteral("A name or surname cannot begin and end with a quotation mark. "),
                title + typedEntry(w), &w);
-        return false;
+        return {};
     }
-    return true;
+    const QString fileName = ContactStore::fileNameFor(given, surname);
+    if (w.store().existsApartFrom(fileName, self)) {
+        inform(QStringLiteral(" Name ") + typedEntry(w) +
+                   QStringLiteral(" already in the contact manager !"),
+               title + typedEntry(w), &w);
+        return {};
+    }
+    return fileName;
 }
 
 bool EditingCommands::Add()
 {
     Address_Contact_Manager &w = *m_window;
     const QString title = QStringLiteral(" Add Name: ");
-    if (!nameIsUsable(title))
+    const QString fileName = usableFileName(title, QString());
+    if (fileName.isEmpty())
         return false;
     const QString entry = typedEntry(w);
-    const QString fileName = ContactStore::fileNameFor(w.Text_Name->text(), w.Text_SurName->text());
-    if (w.store().exists(fileName)) {
-        inform(takenText(entry), title + entry, &w);
-        return false;
-    }
     // Written before the entry is listed, so a contact that could not be saved is never shown.
     const StoreResult written = w.store().write(fileName, w.boxesRecord());
     if (!written.ok()) {
@@ -208,15 +205,11 @@ bool EditingCommands::saveRenamed()
 {
     Address_Contact_Manager &w = *m_window;
     const QString title = QStringLiteral(" Rename Contact: ");
-    if (!nameIsUsable(title))
+    // The contact's own file under another letter case is no other contact.
+    const QString fileName = usableFileName(title, m_editedFile);
+    if (fileName.isEmpty())
         return false;
     const QString entry = typedEntry(w);
-    const QString fileName = ContactStore::fileNameFor(w.Text_Name->text(), w.Text_SurName->text());
-    // The contact's own file under another letter case is no other contact.
-    if (w.store().existsApartFrom(fileName, m_editedFile)) {
-        inform(takenText(entry), title + entry, &w);
-        return false;
-    }
     const StoreResult renamed = w.store().rename(m_editedFile, fileName, w.boxesRecord());
     if (!renamed.ok()) {
         inform(failureText(QStringLiteral("Saving"), entry, renamed.reason), title + entry, &w);

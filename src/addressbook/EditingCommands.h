@@ -29,9 +29,10 @@ public:
 private:
     // Save of a contact whose name or surname was changed: the file gets the new name.
     bool saveRenamed();
-    // The checks of a typed name that Add and a rename share; false, after saying why, when the
-    // name cannot name a contact file. Blanks around the name go first.
-    bool nameIsUsable(const QString &title);
+    // The file the typed name gives, after the checks Add and a rename share (blanks around the
+    // name go first); empty, after saying why, when the name cannot name a contact file or
+    // another contact than self (empty for a new one) has it. Messages carry the title + name.
+    QString usableFileName(const QString &title, const QString &self);
     // Whether the selected entry's contact file is there and readable; if not, says so.
     bool contactIsThere();
     // Shows the boxes editable with the web address beside its "http://" label.
