@@ -3,13 +3,16 @@
 #include "addressbook/ContactSort.h"
 #include "addressbook/EditingCommands.h"
 #include "addressbook/ImportExportCommands.h"
+#include "addressbook/KeyboardCommands.h"
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
+#include "addressbook/UnsavedEdits.h"
 #include "controls/ImageControl.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,11 +46,13 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
         if (!List1->selectedItems().isEmpty())
             listClicked();
     });
-    connect(XPButton_Contacts, &XPButton::Click, this, &Address_Contact_Manager::Contacts);
+    connect(XPButton_Contacts, &XPButton::Click, this, &Address_Contact_Manager::backToList);
     connect(XPButton_Exit, &XPButton::Click, this, &Address_Contact_Manager::Exit);
 
     // Each family of the other commands lives in a class of its own.
-    new EditingCommands(this);
+    m_editing = new EditingCommands(this);
+    m_unsaved = new UnsavedEdits(this, m_editing);
+    new KeyboardCommands(this, m_editing);
     new PrintCommands(this);
     new OpenWindowCommands(this);
     new ImportExportCommands(this);
@@ -80,8 +85,14 @@ void Address_Contact_Manager::reloadList()
                 MsgBox::Icon::Information, QStringLiteral(" Contacts Left Out"), this);
         });
     }
-    if (const QList<QListWidgetItem *> same = List1->findItems(selected, Qt::MatchExactly);
-        !selected.isEmpty() && !same.isEmpty())
+    if (!selected.isEmpty())
+        selectEntry(selected);
+}
+
+void Address_Contact_Manager::selectEntry(const QString &entry)
+{
+    if (const QList<QListWidgetItem *> same = List1->findItems(entry, Qt::MatchExactly);
+        !same.isEmpty())
         List1->setCurrentItem(same.first());
 }
 
@@ -197,7 +208,27 @@ void Address_Contact_Manager::LoadContact()
 void Address_Contact_Manager::LoadContactForEdit()
 {
     LoadContact();
-    setNameBoxesLocked(true);
+    // The name may be changed too: Save then gives the contact its new name.
+    setNameBoxesLocked(false);
+}
+
+Address_Contact_Manager::Mode Address_Contact_Manager::mode() const
+{
+    if (List1->isVisibleTo(this))
+        return Mode::List;
+    if (XPButton_Save->isVisibleTo(this))
+        return Mode::Edit;
+    if (XPButton_Add->isVisibleTo(this))
+        return Mode::New;
+    return Mode::View;
+}
+
+ContactRecord Address_Contact_Manager::boxesRecord() const
+{
+    ContactRecord record;
+    for (std::size_t i = 0; i < kMainFieldCount; ++i)
+        record.values[i] = m_fieldBoxes[i]->text();
+    return record;
 }
 
 void Address_Contact_Manager::ShowContact()
@@ -208,6 +239,8 @@ void Address_Contact_Manager::ShowContact()
     // Shown only: the boxes stay read-only, with the plain background.
     setNameBoxesGround(sysColor(SysColor::Window));
     setWebSiteBoxBeside(false);
+    // The buttons that had the focus are disabled now; Qt would pass it on down to Exit.
+    XPButton_Contacts->setFocus();
 }
 
 void Address_Contact_Manager::listClicked()
@@ -233,7 +266,24 @@ void Address_Contact_Manager::Contacts()
     if (List1->count() == 0) {
         for (XPButton *b : {XPButton_Delete, XPButton_Edit, XPButton_View})
             b->setEnabled(false);
+        XPButton_New->setFocus();
+    } else {
+        // Back on the list, at the contact that was current.
+        List1->setFocus();
     }
+}
+
+void Address_Contact_Manager::backToList()
+{
+    if (mode() == Mode::List)
+        return;
+    if (settleUnsavedEdits() && mode() != Mode::List)
+        Contacts();
+}
+
+bool Address_Contact_Manager::settleUnsavedEdits()
+{
+    return m_unsaved->settle();
 }
 
 void Address_Contact_Manager::sortList()
@@ -265,6 +315,11 @@ void Address_Contact_Manager::Exit()
 
 void Address_Contact_Manager::closeEvent(QCloseEvent *event)
 {
+    // Asked before any window closes, so Cancel leaves all of them as they were.
+    if (!settleUnsavedEdits()) {
+        event->ignore();
+        return;
+    }
     closeOtherWindows(this);
     BorderlessWindow::closeEvent(event);
 }

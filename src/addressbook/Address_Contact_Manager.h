@@ -6,11 +6,13 @@
 
 #include <array>
 
+class EditingCommands;
 class ImageControl;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class ShapeControl;
+class UnsavedEdits;
 class XPButton;
 
 // The address book: the sorted list of contacts and, in its place, the fields of one contact.
@@ -35,17 +37,31 @@ public:
     void LoadContactForEdit();
     void ShowContact();
 
+    // The mode, read from the controls that tell it: the list shown, Save shown, Add shown.
+    enum class Mode { List, View, Edit, New };
+    Mode mode() const;
+    // The thirteen main fields as the boxes hold them.
+    ContactRecord boxesRecord() const;
+
     // List1's click: enables the commands that work on a contact.
     void listClicked();
     // Back to list mode, dropping whatever the field boxes hold; the list is sorted again.
     void Contacts();
+    // The Contacts button and Escape: back to list mode, asking first what becomes of unsaved
+    // edits; stays when the user cancels or the edits could not be saved.
+    void backToList();
+    // Before the field boxes are left: true when nothing unsaved is lost by going on (see
+    // UnsavedEdits).
+    bool settleUnsavedEdits();
+    // Selects the list entry of exactly that text, when there is one.
+    void selectEntry(const QString &entry);
     // Sorts the list; the selected contact stays selected.
     void sortList();
     // Reads the list again from the data folder, as after a restore; the mode stays as it is and
     // the selected contact stays selected while its entry is still there.
     void reloadList();
     // Close and Exit: every open window of the program is closed, this one last; the program
-    // ends. Nothing is asked and nothing is saved.
+    // ends. Unsaved edits in the field boxes are asked about first.
     void Exit();
 
     // The field boxes in the order of ContactField (Name to WebSite), and their labels.
@@ -128,8 +144,9 @@ public:
 
 protected:
     void closeAction() override { Exit(); }
-    // However the window closes (Close, Exit or the window manager's own close), the program's
-    // other windows close first, and the program ends.
+    // However the window closes (Close, Exit or the window manager's own close), unsaved edits
+    // are asked about first (Cancel keeps every window open), then the program's other windows
+    // close, and the program ends.
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -143,6 +160,8 @@ private:
     void fillFieldBoxes(const ContactRecord &record);
 
     ContactStore m_store;
+    EditingCommands *m_editing = nullptr;
+    UnsavedEdits *m_unsaved = nullptr;
     std::array<QLineEdit *, kMainFieldCount> m_fieldBoxes{};
     // The twelve labels over the field boxes (Label_Address serves both address boxes).
     std::array<QLabel *, 12> m_fieldLabels{};

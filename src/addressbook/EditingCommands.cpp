@@ -24,12 +24,10 @@ QString failureText(const QString &what, const QString &contact, const QString &
     return QStringLiteral("%1 %2 failed: %3. ").arg(what, contact, reason);
 }
 
-ContactRecord recordFromBoxes(const Address_Contact_Manager &window)
+// The list entry a typed name gives: the given name, one blank, the surname.
+QString typedEntry(const Address_Contact_Manager &window)
 {
-    ContactRecord record;
-    for (std::size_t i = 0; i < kMainFieldCount; ++i)
-        record.values[i] = window.fieldBoxes()[i]->text();
-    return record;
+    return window.Text_Name->text() + u' ' + window.Text_SurName->text();
 }
 
 } // namespace
@@ -97,6 +95,8 @@ void EditingCommands::Edit()
     w.XPButton_Contacts->setEnabled(true);
     m_editedFile = w.store().fileOf(w.entryText());
     w.LoadContactForEdit();
+    m_loaded = w.boxesRecord();
+    w.Text_Name->setFocus();
 }
 
 void EditingCommands::New()
@@ -115,7 +115,7 @@ void EditingCommands::New()
     w.Text_Name->setFocus();
 }
 
-void EditingCommands::Add()
+QString EditingCommands::usableFileName(const QString &title, const QString &self)
 {
     Address_Contact_Manager &w = *m_window;
     // Blanks around a name do not survive the contact file, so they go before anything else: the
@@ -127,63 +127,100 @@ void EditingCommands::Add()
     }
     const QString given = w.Text_Name->text();
     const QString surname = w.Text_SurName->text();
-    const QString entry = given + u' ' + surname;
-
     if (given.isEmpty()) {
         inform(QStringLiteral("Please enter name"), QStringLiteral(" Enter Name"), &w);
-        return;
+        return {};
     }
     if (surname.isEmpty()) {
         inform(QStringLiteral("Please enter surname"), QStringLiteral(" Enter Surname"), &w);
-        return;
+        return {};
     }
     if (!ContactStore::isAllowedInFileName(given) || !ContactStore::isAllowedInFileName(surname)) {
         inform(QStringLiteral("A name or surname cannot hold any of these characters: %1 ")
                    .arg(ContactStore::forbiddenCharacters()),
-               QStringLiteral(" Add Name: ") + entry, &w);
-        return;
+               title + typedEntry(w), &w);
+        return {};
     }
     // Enclosing quotes would be lost too, and the contact would read back under another name.
     if (!ContactStore::readsBackAsWritten(given) || !ContactStore::readsBackAsWritten(surname)) {
         inform(QStringLiteral("A name or surname cannot begin and end with a quotation mark. "),
-               QStringLiteral(" Add Name: ") + entry, &w);
-        return;
+               title + typedEntry(w), &w);
+        return {};
     }
     const QString fileName = ContactStore::fileNameFor(given, surname);
-    if (w.store().exists(fileName)) {
-        inform(QStringLiteral(" Name ") + entry +
+    if (w.store().existsApartFrom(fileName, self)) {
+        inform(QStringLiteral(" Name ") + typedEntry(w) +
                    QStringLiteral(" already in the contact manager !"),
-               QStringLiteral(" Add Name: ") + entry, &w);
-        return;
+               title + typedEntry(w), &w);
+        return {};
     }
+    return fileName;
+}
+
+bool EditingCommands::Add()
+{
+    Address_Contact_Manager &w = *m_window;
+    const QString title = QStringLiteral(" Add Name: ");
+    const QString fileName = usableFileName(title, QString());
+    if (fileName.isEmpty())
+        return false;
+    const QString entry = typedEntry(w);
     // Written before the entry is listed, so a contact that could not be saved is never shown.
-    const StoreResult written = w.store().write(fileName, recordFromBoxes(w));
+    const StoreResult written = w.store().write(fileName, w.boxesRecord());
     if (!written.ok()) {
-        inform(failureText(QStringLiteral("Adding"), entry, written.reason),
-               QStringLiteral(" Add Name: ") + entry, &w);
-        return;
+        inform(failureText(QStringLiteral("Adding"), entry, written.reason), title + entry, &w);
+        return false;
     }
     w.List1->addItem(entry);
     w.clearFieldBoxes();
+    w.selectEntry(entry);
     w.Contacts();
+    return true;
 }
 
-void EditingCommands::Save()
+bool EditingCommands::Save()
 {
     Address_Contact_Manager &w = *m_window;
+    const ContactRecord record = w.boxesRecord();
+    if (record[ContactField::Name] != m_loaded[ContactField::Name] ||
+        record[ContactField::Surname] != m_loaded[ContactField::Surname])
+        return saveRenamed();
     // Back into the file Edit opened, never one named from the name boxes: a stored name may read
     // back other than the file is named (blanks, quotes, a file renamed by hand), and that name
     // can belong to another contact.
-    const StoreResult written = w.store().write(m_editedFile, recordFromBoxes(w));
+    const StoreResult written = w.store().write(m_editedFile, record);
     if (!written.ok()) {
         // The edits stay in the boxes, so the user can try again.
         inform(failureText(QStringLiteral("Saving"), m_editedFile, written.reason),
                QStringLiteral(" Save Contact"), &w);
-        return;
+        return false;
     }
     w.clearFieldBoxes();
     w.setNameBoxesLocked(false);
     w.Contacts();
+    return true;
+}
+
+bool EditingCommands::saveRenamed()
+{
+    Address_Contact_Manager &w = *m_window;
+    const QString title = QStringLiteral(" Rename Contact: ");
+    // The contact's own file under another letter case is no other contact.
+    const QString fileName = usableFileName(title, m_editedFile);
+    if (fileName.isEmpty())
+        return false;
+    const QString entry = typedEntry(w);
+    const StoreResult renamed = w.store().rename(m_editedFile, fileName, w.boxesRecord());
+    if (!renamed.ok()) {
+        inform(failureText(QStringLiteral("Saving"), entry, renamed.reason), title + entry, &w);
+        return false;
+    }
+    m_editedFile = fileName;
+    w.clearFieldBoxes();
+    w.reloadList();
+    w.selectEntry(fileName);
+    w.Contacts();
+    return true;
 }
 
 void EditingCommands::Delete()
@@ -217,5 +254,8 @@ void EditingCommands::Delete()
     if (w.List1->count() == 0) {
         for (XPButton *b : {w.XPButton_Delete, w.XPButton_Edit, w.XPButton_View})
             b->setEnabled(false);
+        w.XPButton_New->setFocus();
+    } else {
+        w.List1->setFocus();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/ContactRecord.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,11 +18,21 @@ public:
     void View();
     void Edit();
     void New();
-    void Add();
-    void Save();
+    // Add and Save: whether the contact was written (the window is back in list mode then).
+    bool Add();
+    bool Save();
     void Delete();
 
+    // The main fields as Edit loaded them into the boxes.
+    const ContactRecord &loadedRecord() const { return m_loaded; }
+
 private:
+    // Save of a contact whose name or surname was changed: the file gets the new name.
+    bool saveRenamed();
+    // The file the typed name gives, after the checks Add and a rename share (blanks around the
+    // name go first); empty, after saying why, when the name cannot name a contact file or
+    // another contact than self (empty for a new one) has it. Messages carry the title + name.
+    QString usableFileName(const QString &title, const QString &self);
     // Whether the selected entry's contact file is there and readable; if not, says so.
     bool contactIsThere();
     // Shows the boxes editable with the web address beside its "http://" label.
@@ -29,4 +41,5 @@ private:
     Address_Contact_Manager *m_window;
     // The contact file Edit opened, which Save writes back.
     QString m_editedFile;
+    ContactRecord m_loaded;
 };

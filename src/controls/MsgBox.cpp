@@ -62,12 +62,43 @@ Answer showReal(const Box &box, QWidget *parent)
         dialog.exec();
         return Answer::Ok;
     }
-    dialog.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    dialog.setDefaultButton(box.defaultButton == Answer::No ? QMessageBox::No : QMessageBox::Yes);
-    dialog.setEscapeButton(QMessageBox::No);
+    // Escape, and closing the box without a button, give the answer that changes nothing.
+    const QList<std::pair<QMessageBox::StandardButton, Answer>> buttons =
+        box.buttons == Buttons::YesNo
+            ? QList<std::pair<QMessageBox::StandardButton, Answer>>{{QMessageBox::Yes, Answer::Yes},
+                                                                    {QMessageBox::No, Answer::No}}
+            : QList<std::pair<QMessageBox::StandardButton, Answer>>{
+                  {QMessageBox::Save, Answer::Save},
+                  {QMessageBox::Discard, Answer::Discard},
+                  {QMessageBox::Cancel, Answer::Cancel}};
+    for (const auto &[button, answer] : buttons) {
+        dialog.addButton(button);
+        if (answer == box.defaultButton)
+            dialog.setDefaultButton(button);
+    }
+    dialog.setEscapeButton(buttons.last().first);
     dialog.exec();
-    // Closing the box without a button counts as No, the answer that changes nothing.
-    return dialog.clickedButton() == dialog.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+    for (const auto &[button, answer] : buttons) {
+        if (dialog.clickedButton() == dialog.button(button))
+            return answer;
+    }
+    return buttons.last().second;
+}
+
+// The default button of the box, one of its own: its first button when none of them was given.
+Answer ownDefault(const Box &box)
+{
+    switch (box.buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return box.defaultButton == Answer::No ? Answer::No : Answer::Yes;
+    case Buttons::SaveDiscardCancel:
+        return box.defaultButton == Answer::Discard || box.defaultButton == Answer::Cancel
+                   ? box.defaultButton
+                   : Answer::Save;
+    }
+    return Answer::Ok;
 }
 
 } // namespace
@@ -76,10 +107,7 @@ Answer show(Box box, QWidget *parent)
 {
     if (box.title.isEmpty())
         box.title = kApplicationTitle;
-    if (box.buttons == Buttons::Ok)
-        box.defaultButton = Answer::Ok;
-    else if (box.defaultButton == Answer::Ok)
-        box.defaultButton = Answer::Yes;
+    box.defaultButton = ownDefault(box);
     if (handler())
         return handler()(box);
     return showReal(box, parent);

@@ -11,8 +11,8 @@ class QWidget;
 namespace MsgBox {
 
 enum class Icon { None, Information, Question, Critical };
-enum class Buttons { Ok, YesNo };
-enum class Answer { Ok, Yes, No };
+enum class Buttons { Ok, YesNo, SaveDiscardCancel };
+enum class Answer { Ok, Yes, No, Save, Discard, Cancel };
 
 // The title every box shows that names none of its own.
 inline const QString kApplicationTitle = QStringLiteral("Ombrel Contact Manager");
@@ -22,7 +22,7 @@ struct Box {
     QString title{}; // empty: kApplicationTitle
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
-    Answer defaultButton = Answer::Ok; // Yes or No for a Yes/No box
+    Answer defaultButton = Answer::Ok; // one of the box's own buttons
 };
 
 // Shows the box modally, centred over the window of parent (the active window when null, or the
@@ -42,6 +42,13 @@ inline Answer ask(const QString &text, Icon icon, const QString &title, Answer d
                   QWidget *parent = nullptr)
 {
     return show({text, title, icon, Buttons::YesNo, defaultButton}, parent);
+}
+
+// A box with Save, Discard and Cancel, asked before edits would be lost; Save is the default.
+// Escape, or closing the box, answers Cancel.
+inline Answer askToSave(const QString &text, const QString &title, QWidget *parent = nullptr)
+{
+    return show({text, title, Icon::Question, Buttons::SaveDiscardCancel, Answer::Save}, parent);
 }
 
 // Replaces the real boxes by handler until setHandler({}) brings them back.

@@ -6,8 +6,10 @@
 
 #ifdef Q_OS_WIN
 #include <QSaveFile>
+#include <QTemporaryFile>
 #else
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -91,48 +93,69 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode)
     return std::nullopt;
 }
 
+std::optional<QString> syncFolder(const QString &)
+{
+    return std::nullopt; // NTFS keeps its folder entries in its own journal
+}
+
+std::optional<QString> create(const QString &path, const QByteArray &bytes, const QString &)
+{
+    // A temporary beside the target, renamed to it: QFile::rename never replaces a file.
+    QTemporaryFile file(QFileInfo(path).absolutePath() + u'/' + kTemporaryPrefix +
+                        QString(kRandomPartLength, u'X'));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        return file.errorString();
+    file.close();
+    if (!file.rename(path))
+        return file.errorString();
+    file.setAutoRemove(false);
+    return std::nullopt;
+}
+
 #else
 
-std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode mode)
+namespace {
+
+// A temporary file beside the target holding the bytes, flushed to the disk and closed.
+struct Temporary {
+    QByteArray path;
+    std::optional<QString> failure;
+};
+
+Temporary writeTemporary(const QByteArray &folder, const QByteArray &bytes, mode_t newMode,
+                         const struct stat *owner)
 {
-    const QFileInfo info(path);
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    Temporary result{folder, std::nullopt};
+    if (!result.path.endsWith('/'))
+        result.path += '/';
+    result.path += QFile::encodeName(kTemporaryPrefix) + QByteArray(kRandomPartLength, 'X');
+    int fd = ::mkostemp(result.path.data(), O_CLOEXEC);
+    if (fd < 0) {
+        result.failure = reason(errno, "making the temporary file");
+        return result;
+    }
 
-    struct stat old {};
-    const bool existed = ::stat(target.constData(), &old) == 0;
-    mode_t newMode = 0600;
-    if (existed)
-        newMode = old.st_mode & (mode == Mode::OwnerOnly ? 0600 : 07777);
-
-    QByteArray temporary = folder;
-    if (!temporary.endsWith('/'))
-        temporary += '/';
-    temporary += QFile::encodeName(kTemporaryPrefix) + QByteArray(kRandomPartLength, 'X');
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return reason(errno, "making the temporary file");
-
-    const auto fail = [&](int error, const char *during) -> std::optional<QString> {
+    const auto fail = [&](int error, const char *during) {
         if (fd >= 0)
             ::close(fd);
-        ::unlink(temporary.constData());
-        return reason(error, during);
+        ::unlink(result.path.constData());
+        result.failure = reason(error, during);
+        return result;
     };
 
     // mkostemp makes 0600; an existing file's own mode carries over (never wider than it was).
     if (newMode != 0600 && ::fchmod(fd, newMode) != 0)
         return fail(errno, "setting the file's permissions");
     // Root rewriting another user's file gives it back to that user; a failure here is harmless.
-    if (existed && ::geteuid() == 0 && old.st_uid != 0) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    if (owner && ::geteuid() == 0 && owner->st_uid != 0) {
+        if (::fchown(fd, owner->st_uid, owner->st_gid) != 0) {
         }
     }
 
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
-        if (const int error = injected(Step::Write))
+        if (const int error = injected(AtomicFile::Step::Write))
             return fail(error, "writing the file");
         const ssize_t written = ::write(fd, data, size_t(left));
         if (written < 0) {
@@ -145,7 +168,7 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode 
         data += written;
         left -= written;
     }
-    if (const int error = injected(Step::FileSync))
+    if (const int error = injected(AtomicFile::Step::FileSync))
         return fail(error, "flushing the file to the disk");
     if (::fsync(fd) != 0)
         return fail(errno, "flushing the file to the disk");
@@ -153,16 +176,32 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode 
     fd = -1;
     if (closed != 0 && errno != EINTR)
         return fail(errno, "closing the file");
+    return result;
+}
 
-    if (const int error = injected(Step::Rename))
-        return fail(error, "replacing the file");
-    if (::rename(temporary.constData(), target.constData()) != 0)
-        return fail(errno, "replacing the file");
+// Moves the temporary to the target, never over a file that is there: a rename that refuses to
+// replace, or, where the file system has none, a second link and the temporary's removal.
+int moveWithoutReplacing(const QByteArray &temporary, const QByteArray &target)
+{
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                    RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    if (::link(temporary.constData(), target.constData()) != 0)
+        return errno;
+    ::unlink(temporary.constData());
+    return 0;
+}
 
-    // The rename lives in the folder: flush it too. The new file is in place whatever happens.
+} // namespace
+
+std::optional<QString> syncFolder(const QString &folder)
+{
     int error = injected(Step::FolderSync);
     if (error == 0) {
-        const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const QByteArray name = QFile::encodeName(folder);
+        const int dirFd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd < 0) {
             error = errno;
         } else {
@@ -174,6 +213,56 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode 
     if (error != 0)
         return reason(error, "flushing the folder to the disk");
     return std::nullopt;
+}
+
+std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode mode)
+{
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+
+    struct stat old {};
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    mode_t newMode = 0600;
+    if (existed)
+        newMode = old.st_mode & (mode == Mode::OwnerOnly ? 0600 : 07777);
+
+    const Temporary temporary = writeTemporary(QFile::encodeName(info.absolutePath()), bytes,
+                                               newMode, existed ? &old : nullptr);
+    if (temporary.failure)
+        return temporary.failure;
+    int error = injected(Step::Rename);
+    if (error == 0 && ::rename(temporary.path.constData(), target.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.path.constData());
+        return reason(error, "replacing the file");
+    }
+    // The rename lives in the folder: flush it too. The new file is in place whatever happens.
+    return syncFolder(info.absolutePath());
+}
+
+std::optional<QString> create(const QString &path, const QByteArray &bytes, const QString &modeOf)
+{
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+
+    struct stat model {};
+    const bool modelled =
+        !modeOf.isEmpty() && ::stat(QFile::encodeName(modeOf).constData(), &model) == 0;
+    const mode_t newMode = modelled ? (model.st_mode & 07777) : 0600;
+
+    const Temporary temporary = writeTemporary(QFile::encodeName(info.absolutePath()), bytes,
+                                               newMode, modelled ? &model : nullptr);
+    if (temporary.failure)
+        return temporary.failure;
+    int error = injected(Step::Rename);
+    if (error == 0)
+        error = moveWithoutReplacing(temporary.path, target);
+    if (error != 0) {
+        ::unlink(temporary.path.constData());
+        return reason(error, "creating the file");
+    }
+    return syncFolder(info.absolutePath());
 }
 
 #endif

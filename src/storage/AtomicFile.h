@@ -25,6 +25,14 @@ enum class Mode {
 // Writes the bytes as the whole content of the file at path. Returns the reason on failure.
 std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode mode);
 
+// Writes the bytes as a new file at path, in the same steps as write(), but never replaces a file
+// that is there (that fails, and the other file stays as it was). The new file takes the mode of
+// the file at modeOf when one is given and there, else 0600.
+std::optional<QString> create(const QString &path, const QByteArray &bytes,
+                              const QString &modeOf = {});
+// Flushes a folder's entries (a rename or a removal in it) to the disk.
+std::optional<QString> syncFolder(const QString &folder);
+
 // Whether a name is one this writer gives its temporary files.
 bool isTemporaryName(const QString &fileName);
 // Removes the temporary files a killed process left in the folder (regular files whose name

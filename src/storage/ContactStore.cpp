@@ -70,6 +70,18 @@ std::optional<QString> decodedName(const fs::path &name)
     return decoded;
 }
 
+// The thirteen main fields in the order a contact file holds them.
+QList<IniWrite> mainFieldWrites(const ContactRecord &record)
+{
+    QList<IniWrite> writes;
+    for (std::size_t i = 0; i < kMainFieldCount; ++i) {
+        const ContactFieldInfo &info = contactFields()[i];
+        writes.append({QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten),
+                       record[info.field]});
+    }
+    return writes;
+}
+
 } // namespace
 
 QString ContactLookup::problemText(const QString &entryText) const
@@ -158,6 +170,15 @@ bool ContactStore::exists(const QString &fileName) const
         return false;
     std::error_code ec;
     return fs::symlink_status(nativePath(pathOf(fileName)), ec).type() != fs::file_type::not_found;
+}
+
+bool ContactStore::existsApartFrom(const QString &fileName, const QString &self) const
+{
+    if (!exists(fileName) || fileName == self)
+        return false;
+    std::error_code ec;
+    return !isPlainName(self) ||
+           !fs::equivalent(nativePath(pathOf(fileName)), nativePath(pathOf(self)), ec);
 }
 
 QString ContactStore::fileOf(const QString &entryText) const
@@ -256,13 +277,69 @@ StoreResult ContactStore::write(const QString &fileName, const ContactRecord &re
         return StoreResult::failed(QStringLiteral("the contact has neither a name nor a surname"));
     if (!isPlainName(fileName))
         return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
-    QList<IniWrite> writes;
-    for (std::size_t i = 0; i < kMainFieldCount; ++i) {
-        const ContactFieldInfo &info = contactFields()[i];
-        writes.append({QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten),
-                       record[info.field]});
+    return writeValues(fileName, mainFieldWrites(record));
+}
+
+StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
+                                 const ContactRecord &record) const
+{
+    const QString from = fileOf(fromEntry);
+    if (!isPlainName(from))
+        return StoreResult::failed(QStringLiteral("no contact is named"));
+    if (trimBlanks(to).isEmpty())
+        return StoreResult::failed(QStringLiteral("the contact has neither a name nor a surname"));
+    if (!isPlainName(to) || AtomicFile::isTemporaryName(to))
+        return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
+    if (from == to)
+        return write(from, record);
+    const QString oldPath = pathOf(from);
+    const QString newPath = pathOf(to);
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(nativePath(oldPath), ec);
+    if (status.type() == fs::file_type::symlink)
+        return StoreResult::failed(QStringLiteral("the contact file is a symbolic link"));
+    if (status.type() == fs::file_type::regular &&
+        (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return StoreResult::failed(QStringLiteral("the file is read-only"));
+
+    if (existsApartFrom(to, from))
+        return StoreResult::failed(QStringLiteral("a contact named %1 is there already").arg(to));
+    if (exists(to)) {
+        // Another spelling of the same file, on a file system that ignores letter case: the
+        // contents are replaced in place first, then the name takes its new case.
+        if (const StoreResult written = write(from, record); !written.ok())
+            return written;
+        fs::rename(nativePath(oldPath), nativePath(newPath), ec);
+        if (ec)
+            return StoreResult::failed(QString::fromStdString(ec.message()));
+        AtomicFile::syncFolder(m_dataFolder);
+        return {};
     }
-    return writeValues(fileName, writes);
+
+    const RegularFile::ReadResult old = RegularFile::read(oldPath);
+    if (!old.ok())
+        return StoreResult::failed(
+            QStringLiteral("the file cannot be read: %1")
+                .arg(old.reason.isEmpty() ? QStringLiteral("it is gone") : old.reason));
+    // Everything but the main fields (the notes, the extra section, sections of other programs)
+    // comes along unchanged.
+    IniDocument doc = IniDocument::fromBytes(old.bytes);
+    for (const IniWrite &w : mainFieldWrites(record))
+        doc.setValue(w.section, w.key, w.value);
+    if (const std::optional<QString> failure = AtomicFile::create(newPath, doc.toBytes(), oldPath))
+        return StoreResult::failed(*failure);
+    // The new file is whole and on the disk before the old one goes: a crash from here on leaves
+    // both files, never neither.
+    QFile oldFile(oldPath);
+    if (!oldFile.remove()) {
+        const QString why = oldFile.errorString();
+        QFile::remove(newPath);
+        AtomicFile::syncFolder(m_dataFolder);
+        return StoreResult::failed(why);
+    }
+    // A removal that does not reach the disk only brings the old file back beside the new one.
+    AtomicFile::syncFolder(m_dataFolder);
+    return {};
 }
 
 StoreResult ContactStore::writeValues(const QString &fileName, const QList<IniWrite> &writes) const

@@ -78,6 +78,10 @@ public:
     // must never replace another file, hidden or not, nor run into a folder.
     bool exists(const QString &fileName) const;
 
+    // Whether anything of that name is there that is not the file self: on a file system that
+    // ignores letter case, another spelling of self's own name is self.
+    bool existsApartFrom(const QString &fileName, const QString &self) const;
+
     // The file a list entry names: the one of exactly its text, or, where there is none, the one
     // of its text with the blanks at its ends removed. Add lists a given name with the blanks the
     // user typed around it but names the file without them; a file whose own name begins or ends
@@ -100,6 +104,12 @@ public:
     // Writes every field and the extra section in one atomic replace: the extra section is
     // replaced whole, other sections stay. Empty notes add no Notes section where none was.
     StoreResult writeWhole(const QString &fileName, const ContactFile &contact) const;
+    // Gives the contact the entry names a new name: the file "to" is made with the thirteen
+    // main fields and everything else the old file holds (notes, extra section), never over a
+    // file that is there, and then the old file is removed. A change of letter case alone works
+    // on a file system that ignores case too. On failure the old file stays as it was.
+    StoreResult rename(const QString &fromEntry, const QString &to,
+                       const ContactRecord &record) const;
     // Writes the notes into the file the entry names; fails, creating nothing, when that file is
     // not there.
     StoreResult writeNotes(const QString &entryText, const QString &notes) const;

@@ -207,10 +207,13 @@ void tst_EditingCommands::addTrimsBothNames()
     QCOMPARE(f.boxes.count(), 1);
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});
 
+    // The refused contact is dropped on the way back to the list.
+    f.boxes.answerNext(Answer::Discard);
     f.click(f.window->XPButton_Contacts);
+    QCOMPARE(f.boxes.count(), 2);
     f.select("Ann Lee");
     f.click(f.window->XPButton_Delete);
-    QCOMPARE(f.boxes.count(), 2); // the question only
+    QCOMPARE(f.boxes.count(), 3); // the question only
     QCOMPARE(f.entries(), QStringList());
     QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList());
 }
@@ -231,11 +234,13 @@ void tst_EditingCommands::addOfAKnownNameTypedWithATrailingBlank()
     QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), before);
 
     // Edit and Save of "Ann Lee" keep its own phone number.
+    f.boxes.answerNext(Answer::Discard);
     f.click(f.window->XPButton_Contacts);
+    QCOMPARE(f.boxes.count(), 2); // the refused contact is dropped
     f.select("Ann Lee");
     f.click(f.window->XPButton_Edit);
     f.click(f.window->XPButton_Save);
-    QCOMPARE(f.boxes.count(), 1);
+    QCOMPARE(f.boxes.count(), 2);
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});
     QCOMPARE(f.window->store().readField("Ann Lee", ContactField::Phone), QString("222"));
 }
@@ -271,7 +276,8 @@ void tst_EditingCommands::saveWritesTheFileEditOpened()
     f.click(f.window->XPButton_Edit);
     QCOMPARE(f.window->Text_Name->text(), QString("Ann"));
     QCOMPARE(f.window->Text_SurName->text(), QString("Lee"));
-    QVERIFY(f.window->Text_Name->isReadOnly() && f.window->Text_SurName->isReadOnly());
+    // The name stays as it was: Save writes the file Edit opened, whatever its name.
+    QVERIFY(!f.window->Text_Name->isReadOnly() && !f.window->Text_SurName->isReadOnly());
     f.window->Text_Phone->setText("111");
     f.click(f.window->XPButton_Save);
 

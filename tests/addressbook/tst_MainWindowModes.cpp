@@ -95,7 +95,7 @@ private slots:
     void modes_data();
     void modes();
     void boxesAreFilledAsTheModeSays();
-    void contactsDropsEditsWithoutAsking();
+    void contactsAsksBeforeDroppingEdits();
     void nameChangeEnablesAdd();
     void typingStopsAtEachBoxesWidth();
 };
@@ -166,8 +166,8 @@ void tst_MainWindowModes::modes_data()
     QTest::newRow("contact edit mode") << "edit"
                                        << QStringList{"List1: hidden",
                                                       "boxes: shown rw 3d",
-                                                      "Text_Name: shown ro 3d yellow",
-                                                      "Text_SurName: shown ro 3d yellow",
+                                                      "Text_Name: shown rw 3d",
+                                                      "Text_SurName: shown rw 3d",
                                                       "labels: shown",
                                                       "Label_http: shown",
                                                       "Text_Web_Site: 3360/5775",
@@ -243,15 +243,16 @@ void tst_MainWindowModes::boxesAreFilledAsTheModeSays()
     QCOMPARE(w.focusWidget(), w.Text_Name);
 }
 
-void tst_MainWindowModes::contactsDropsEditsWithoutAsking()
+void tst_MainWindowModes::contactsAsksBeforeDroppingEdits()
 {
     MainWindowFixture f({"Ann Lee"});
     const QByteArray before = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
     f.select("Ann Lee");
     f.click(f.window->XPButton_Edit);
     QTest::keyClicks(f.window->Text_Phone, "0123");
+    f.boxes.answerNext(MsgBox::Answer::Discard);
     f.click(f.window->XPButton_Contacts);
-    QCOMPARE(f.boxes.count(), 0);
+    QCOMPARE(f.boxes.count(), 1);
     QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), before);
     QVERIFY(f.window->Text_Phone->text().isEmpty());
 }

@@ -197,7 +197,10 @@ void tst_UnreachableContacts::fullDiskIsReportedByEveryCommandThatWrites()
              qPrintable(f.boxes.last().text));
     QCOMPARE(TempAppFolder::readFile(annPath), ann);
     QCOMPARE(w->Text_Phone->text(), QString("111")); // kept for another try
+    // Leaving them is asked first; they are dropped.
+    f.boxes.answerNext(MsgBox::Answer::Discard);
     MainWindowFixture::click(w->XPButton_Contacts);
+    QCOMPARE(f.boxes.count(), 2);
 
     // Notes, Edit, Save.
     f.select("Ann Lee");
@@ -210,7 +213,7 @@ void tst_UnreachableContacts::fullDiskIsReportedByEveryCommandThatWrites()
     MainWindowFixture::click(notes->XPButton_Edit);
     QTest::keyClicks(notes->Text_Notes, " more");
     MainWindowFixture::click(notes->XPButton_Save);
-    QCOMPARE(f.boxes.count(), 2);
+    QCOMPARE(f.boxes.count(), 3);
     QVERIFY2(
         f.boxes.last().text.startsWith("The notes could not be saved! (No space left on device"),
         qPrintable(f.boxes.last().text));
@@ -222,7 +225,7 @@ void tst_UnreachableContacts::fullDiskIsReportedByEveryCommandThatWrites()
     w->Text_Name->setText("Bob");
     w->Text_SurName->setText("Roe");
     MainWindowFixture::click(w->XPButton_Add);
-    QCOMPARE(f.boxes.count(), 3);
+    QCOMPARE(f.boxes.count(), 4);
     QVERIFY2(f.boxes.last().text.startsWith("Adding Bob Roe failed: No space left on device"),
              qPrintable(f.boxes.last().text));
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});

@@ -95,7 +95,7 @@ void tst_MsgBox::recorderShowsTheStateWhileTheBoxIsUp()
 
 void tst_MsgBox::realBox_data()
 {
-    QTest::addColumn<int>("buttons"); // 0 OK, 1 Yes/No
+    QTest::addColumn<int>("buttons"); // 0 OK, 1 Yes/No, 2 Save/Discard/Cancel
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("defaultButton");
     QTest::addColumn<int>("press"); // a QMessageBox::StandardButton, or 0 for Escape
@@ -111,6 +111,20 @@ void tst_MsgBox::realBox_data()
         << 1 << int(Icon::Question) << int(Answer::Yes) << int(QMessageBox::No) << int(Answer::No);
     QTest::newRow("Yes/No, escape")
         << 1 << int(Icon::Question) << int(Answer::Yes) << 0 << int(Answer::No);
+    QTest::newRow("Save/Discard/Cancel, Save pressed")
+        << 2 << int(Icon::Question) << int(Answer::Save) << int(QMessageBox::Save)
+        << int(Answer::Save);
+    QTest::newRow("Save/Discard/Cancel, Discard pressed")
+        << 2 << int(Icon::Question) << int(Answer::Save) << int(QMessageBox::Discard)
+        << int(Answer::Discard);
+    QTest::newRow("Save/Discard/Cancel, Cancel pressed")
+        << 2 << int(Icon::Question) << int(Answer::Save) << int(QMessageBox::Cancel)
+        << int(Answer::Cancel);
+    QTest::newRow("Save/Discard/Cancel, escape")
+        << 2 << int(Icon::Question) << int(Answer::Save) << 0 << int(Answer::Cancel);
+    // A default that is not one of the box's buttons falls back to its first.
+    QTest::newRow("Save/Discard/Cancel, default Yes asked, escape")
+        << 2 << int(Icon::Question) << int(Answer::Yes) << 0 << int(Answer::Cancel);
 }
 
 // The real box: shown modally with the title, text, icon and buttons asked for, and answering
@@ -152,6 +166,9 @@ void tst_MsgBox::realBox()
     if (buttons == 0) {
         QCOMPARE(shownButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(shownDefault, QMessageBox::Ok);
+    } else if (buttons == 2) {
+        QCOMPARE(shownButtons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(shownDefault, QMessageBox::Save);
     } else {
         QCOMPARE(shownButtons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(shownDefault,

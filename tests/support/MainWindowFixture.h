@@ -24,6 +24,7 @@ public:
 
     // Clicks the list entry of that text, as the user would.
     void select(const QString &entry) const;
+    void selectEntry(const QString &entry) const { select(entry); }
     // A click of the left mouse button in the middle of the button.
     static void click(XPButton *button);
     QStringList entries() const;

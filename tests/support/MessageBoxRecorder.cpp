@@ -30,12 +30,14 @@ bool operator==(const Box &a, const Box &b)
 
 char *toString(const Box &box)
 {
-    static const char *const icons[] = {"none", "information", "question"};
-    static const char *const answers[] = {"Ok", "Yes", "No"};
+    // One name per value of each enumeration, in its order.
+    static const char *const icons[] = {"none", "information", "question", "critical"};
+    static const char *const buttons[] = {"OK", "Yes/No", "Save/Discard/Cancel"};
+    static const char *const answers[] = {"Ok", "Yes", "No", "Save", "Discard", "Cancel"};
     const QString text =
         QStringLiteral("Box(text \"%1\", title \"%2\", icon %3, %4, default %5)")
             .arg(box.text, box.title, QLatin1String(icons[static_cast<int>(box.icon)]),
-                 box.buttons == Buttons::Ok ? QStringLiteral("OK") : QStringLiteral("Yes/No"),
+                 QLatin1String(buttons[static_cast<int>(box.buttons)]),
                  QLatin1String(answers[static_cast<int>(box.defaultButton)]));
     return QTest::toString(text);
 }
