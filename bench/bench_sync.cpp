@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kContacts = 5000;
-
 SyncSummary syncFolder(const QString &appFolder, const QUrl &book, qint64 *ms)
 {
     CardDavSync engine(appFolder + QStringLiteral("/Data/db/DalvorData/"));
@@ -53,6 +51,8 @@ void report(const char *what, const SyncSummary &s, qint64 ms)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // 5,000 unless the line names another count: bench_sync [COUNT]
+    const int contacts = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     RadicaleServer server;
     if (!server.start()) {
         std::printf("%s\n", qPrintable(server.error()));
@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     QTemporaryDir second;
     const ContactStore filled(first.path() + QStringLiteral("/Data/db/DalvorData/"));
     filled.ensureDataFolder();
-    for (int i = 0; i < kContacts; ++i) {
+    for (int i = 0; i < contacts; ++i) {
         ContactFile c;
         c.record[ContactField::Name] = QStringLiteral("Person");
         c.record[ContactField::Surname] = QStringLiteral("No%1").arg(i);
@@ -77,8 +77,9 @@ int main(int argc, char **argv)
     QDir().mkpath(second.path() + QStringLiteral("/Data/db/DalvorData"));
 
     qint64 ms = 0;
-    report("5,000 contacts into an empty address book", syncFolder(first.path(), book, &ms), ms);
-    report("5,000 cards into an empty folder", syncFolder(second.path(), book, &ms), ms);
+    std::printf("%d contacts, Radicale on 127.0.0.1\n", contacts);
+    report("contacts into an empty address book", syncFolder(first.path(), book, &ms), ms);
+    report("cards into an empty folder", syncFolder(second.path(), book, &ms), ms);
     report("nothing changed", syncFolder(second.path(), book, &ms), ms);
     report("nothing changed, again", syncFolder(second.path(), book, &ms), ms);
 

@@ -1,6 +1,7 @@
 #include "SyncFixture.h"
 #include "sync/AddressBookDiscovery.h"
 #include "sync/SyncCommand.h"
+#include "sync/SyncLocal.h"
 #include "sync/SyncSettings.h"
 
 #include <QProcess>
@@ -38,22 +39,31 @@ void tst_CardDavSync::firstSyncGoesBothWays()
     QCOMPARE(f.putCard(QStringLiteral("u1"), QStringLiteral("Ann"), QStringLiteral("Lee"),
                        QStringLiteral("ann@example.org")),
              201);
+    QCOMPARE(f.putCard(QStringLiteral("u2"), QStringLiteral("Cy"), QStringLiteral("Doe"),
+                       QStringLiteral("cy@example.org")),
+             201);
     f.addContact(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("bob@example.org"));
-    // The same person on both sides already: one contact, not two.
-    f.addContact(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("ann@example.org"));
-    QFile::remove(f.app.contactPath(QStringLiteral("Ann Lee")));
+    // Cy is on both sides already (an earlier import, or a sync whose state was lost): the UID
+    // pairs the two, and no second contact or card comes of it.
+    const VCard cy =
+        VCardReader::read(cardText(QStringLiteral("u2"), QStringLiteral("Cy"),
+                                   QStringLiteral("Doe"), QStringLiteral("cy@example.org")))
+            .cards.first();
+    QVERIFY(f.store().writeWhole(QStringLiteral("Cy Doe"), SyncLocal::contactOf(cy)).ok());
 
     const SyncSummary s = f.sync();
     QVERIFY2(s.ok, qPrintable(s.failure));
     QCOMPARE(s.fetched, 1);
     QCOMPARE(s.sent, 1);
-    const QStringList both{QStringLiteral("ann@example.org"), QStringLiteral("bob@example.org")};
-    QCOMPARE(f.localEmails(), both);
-    QCOMPARE(f.serverEmails(), both);
+    QVERIFY(s.conflicts.isEmpty());
+    const QStringList all{QStringLiteral("ann@example.org"), QStringLiteral("bob@example.org"),
+                          QStringLiteral("cy@example.org")};
+    QCOMPARE(f.localEmails(), all);
+    QCOMPARE(f.serverEmails(), all);
     QVERIFY(f.store().exists(QStringLiteral("Ann Lee")));
     // The state is beside Settings.ini, never among the contacts.
     QVERIFY(QFile::exists(f.app.path() + QStringLiteral("/CardDAV-state.json")));
-    QCOMPARE(f.store().list().size(), 2);
+    QCOMPARE(f.store().list().size(), 3);
 }
 
 void tst_CardDavSync::syncWithNothingChangedIsOneRequest()
