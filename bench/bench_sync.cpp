@@ -44,6 +44,7 @@ void report(const char *what, const SyncSummary &s, qint64 ms)
                 static_cast<long long>(ms), s.requests, s.fetched, s.sent, s.ok ? "" : "  FAILED");
     if (!s.ok)
         std::printf("  %s\n", qPrintable(s.failure));
+    std::fflush(stdout); // each figure as soon as it is known: a long run may be stopped
 }
 
 } // namespace
