@@ -1,0 +1,54 @@
+#pragma once
+
+#include "sync/SyncSettings.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct SyncSummary {
+    bool ok = false;
+    QString failure; // when !ok, a clear message; says what completed when it failed midway
+    int fetched = 0;
+    int sent = 0;
+    int deletedLocal = 0;
+    int deletedRemote = 0;
+    QStringList conflicts; // one line per conflict, naming the contact
+    QStringList rejected;  // cards the server refused, with its reason
+    int requests = 0;      // HTTP requests this sync made
+
+    // As --sync prints it and the window shows it.
+    QString text() const;
+};
+
+class SyncRun;
+
+// Two-way sync of the contact files in a data folder with one address book on a CardDAV server.
+// What was last synced is kept in a state file beside Settings.ini (see stateFile()).
+class CardDavSync : public QObject {
+    Q_OBJECT
+public:
+    explicit CardDavSync(QString dataFolder, QObject *parent = nullptr);
+    ~CardDavSync() override;
+
+    // settings.addressBook must be set (discovery first when only the URL is known).
+    void start(const SyncSettings &settings, const QString &password);
+    // Stops after the request under way; what completed stays recorded.
+    void cancel();
+
+    // The state file used; by default CardDAV-state.json in the application folder.
+    QString stateFile() const { return m_stateFile; }
+    void setStateFile(const QString &path) { m_stateFile = path; }
+
+signals:
+    void progress(const QString &step, int done, int total);
+    void contactsChanged(const QStringList &written, const QStringList &removed); // local files
+    void finished(const SyncSummary &summary);
+
+private:
+    QString m_dataFolder;
+    QString m_stateFile;
+    std::unique_ptr<SyncRun> m_run;
+};

@@ -1,0 +1,43 @@
+#include "sync/SyncSettings.h"
+
+#include "storage/DB_Module.h"
+#include "storage/clsIniFile.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("CardDAV");
+const QString kUrl = QStringLiteral("URL");
+const QString kUser = QStringLiteral("User");
+const QString kAddressBook = QStringLiteral("AddressBook");
+const QString kPasswordCommand = QStringLiteral("PasswordCommand");
+
+clsIniFile settingsFile()
+{
+    clsIniFile ini;
+    ini.setFile(DB_Module::SettingsFile());
+    // The same file keeps the login's hash: only its owner may read it.
+    ini.setOwnerOnly(true);
+    return ini;
+}
+
+} // namespace
+
+SyncSettings readSyncSettings()
+{
+    const IniDocument doc = settingsFile().Document();
+    SyncSettings s;
+    s.url = doc.value(kSection, kUrl);
+    s.user = doc.value(kSection, kUser);
+    s.addressBook = doc.value(kSection, kAddressBook);
+    s.passwordCommand = doc.value(kSection, kPasswordCommand);
+    return s;
+}
+
+bool writeSyncSettings(const SyncSettings &settings, QString *error)
+{
+    return settingsFile().WriteValues({{kSection, kUrl, settings.url},
+                                       {kSection, kUser, settings.user},
+                                       {kSection, kAddressBook, settings.addressBook},
+                                       {kSection, kPasswordCommand, settings.passwordCommand}},
+                                      error);
+}
