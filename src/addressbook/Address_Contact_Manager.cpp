@@ -5,6 +5,7 @@
 #include "addressbook/ImportExportCommands.h"
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
+#include "addressbook/SyncCommands.h"
 #include "controls/ImageControl.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
@@ -51,6 +52,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     new PrintCommands(this);
     new OpenWindowCommands(this);
     new ImportExportCommands(this);
+    new SyncCommands(this);
     Load();
 }
 
@@ -100,6 +102,7 @@ QList<QWidget *> Address_Contact_Manager::sideSet() const
             XPButton_Notes,
             XPButton_Back_Rest,
             XPButton_Import_Export,
+            XPButton_Sync,
             XPButton_Settings,
             XPButton_Print_All_Contacts,
             Image5,

@@ -81,6 +81,7 @@ const ButtonRow kButtons[] = {
      true,
      false,
      kGreen},
+    {&Window::XPButton_Sync, "XPButton_Sync", "Sync", {7200, 5160, 2055, 375}, true, false, kGreen},
     {&Window::XPButton_Settings,
      "XPButton_Settings",
      "Settings",

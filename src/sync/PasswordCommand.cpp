@@ -43,8 +43,7 @@ PasswordLookup PasswordCommand::run(const QString &command, std::chrono::millise
                            .arg(double(timeout.count()) / 1000.0));
     }
     if (process.exitStatus() != QProcess::NormalExit)
-        return failure(
-            QStringLiteral("The password command \"%1\" crashed.").arg(program));
+        return failure(QStringLiteral("The password command \"%1\" crashed.").arg(program));
     if (process.exitCode() != 0)
         return failure(QStringLiteral("The password command \"%1\" failed with exit code %2%3")
                            .arg(program)
@@ -56,7 +55,7 @@ PasswordLookup PasswordCommand::run(const QString &command, std::chrono::millise
     if (line.endsWith('\r'))
         line.chop(1);
     if (line.isEmpty())
-        return failure(QStringLiteral("The password command \"%1\" printed no password.")
-                           .arg(program));
+        return failure(
+            QStringLiteral("The password command \"%1\" printed no password.").arg(program));
     return {.found = true, .password = QString::fromUtf8(line), .error = {}};
 }

@@ -1,0 +1,167 @@
+#include "sync/SyncWindow.h"
+
+#include "controls/ImageControl.h"
+#include "controls/ShapeControl.h"
+#include "controls/XPButton.h"
+#include "sync/SyncPassword.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kRed(192, 0, 0);
+const QColor kLightYellow(255, 255, 192);
+const QColor kHoverBlue(0, 0, 192);
+constexpr FontDef kHeadingFont{"Comic Sans MS", 15.75, true};
+constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
+constexpr FontDef kLabelFont{"MS Sans Serif", 8.25, true};
+
+} // namespace
+
+SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
+    : BorderlessWindow({.name = "SyncWindow",
+                        .caption = QStringLiteral("Dalvor Sync"),
+                        .width = 7470,
+                        .height = 5520,
+                        .inTaskBar = true},
+                       parent),
+      m_dataFolder(std::move(dataFolder))
+{
+    buildControls(logo);
+    showAccount();
+    connect(XPButton_Sync_Now, &XPButton::Click, this, &SyncWindow::syncNow);
+    connect(XPButton_Setup, &XPButton::Click, this, &SyncWindow::setupRequested);
+    connect(XPButton_Exit, &XPButton::Click, this, &QWidget::close);
+}
+
+void SyncWindow::buildControls(const QPixmap &logo)
+{
+    const TitleStrip strip = addTitleStrip({.outlineName = "Shape2",
+                                            .outline = {120, 120, 7215, 615},
+                                            .move = "Image3",
+                                            .close = "Image1"});
+    Shape2 = strip.outline;
+    Image3 = strip.move;
+    Image1 = strip.close;
+    Image2 = addImage(
+        {.name = "Image2", .place = {240, 170, 510, 510}, .picture = logo, .stretch = true});
+    Label3 = addLabel({.name = "Label3",
+                       .place = {1320, 240, 4455, 495},
+                       .text = QStringLiteral("Sync"),
+                       .font = kHeadingFont,
+                       .color = Qt::white,
+                       .align = Qt::AlignHCenter});
+    Shape3 = addShape({.name = "Shape3", .place = {120, 960, 7215, 4440}, .border = Qt::white});
+    Shape1 = addShape({.name = "Shape1",
+                       .place = {240, 1080, 6975, 4200},
+                       .kind = ShapeControl::RoundedRectangle,
+                       .fill = kLightYellow,
+                       .border = kLightYellow});
+    const auto label = [this](const char *name, const TwipsRect &place) {
+        QLabel *label =
+            addLabel({.name = name, .place = place, .font = kLabelFont, .color = kNavy});
+        label->setWordWrap(true);
+        return label;
+    };
+    Label_Account = label("Label_Account", {480, 1200, 6495, 495});
+    Label_Account->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const auto button = [this](const char *name, const TwipsRect &place, const QString &caption,
+                               const QColor &fore = sysColor(SysColor::WindowFrame),
+                               const QColor &hover = kHoverBlue) {
+        return addXPButton({.name = name,
+                            .place = place,
+                            .caption = caption,
+                            .foreColor = fore,
+                            .foreHover = hover,
+                            .font = kLargeFont});
+    };
+    XPButton_Sync_Now =
+        button("XPButton_Sync_Now", {480, 1800, 1935, 375}, QStringLiteral("Sync Now"));
+    XPButton_Setup = button("XPButton_Setup", {2640, 1800, 1935, 375}, QStringLiteral("Setup..."));
+    Label_Step = label("Label_Step", {480, 2400, 6495, 255});
+    Progress = addWidget<QProgressBar>("Progress", {480, 2700, 6495, 255});
+    Progress->setTextVisible(false);
+    Progress->setRange(0, 1);
+    Progress->setValue(0);
+    Label_Summary = label("Label_Summary", {480, 3120, 6495, 1575});
+    Label_Summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label_Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    XPButton_Exit = button("XPButton_Exit", {5640, 4800, 1215, 375}, QStringLiteral("Exit"),
+                           QColor(255, 0, 0), QColor(0, 192, 0));
+}
+
+void SyncWindow::showAccount()
+{
+    const SyncSettings account = readSyncSettings();
+    Label_Account->setText(account.addressBook.isEmpty()
+                               ? QStringLiteral("No account is set up yet: press Setup...")
+                               : QStringLiteral("%1 at %2").arg(account.user, account.addressBook));
+    XPButton_Sync_Now->setEnabled(!account.addressBook.isEmpty() && !m_sync);
+}
+
+void SyncWindow::syncNow()
+{
+    if (m_sync)
+        return;
+    const SyncSettings account = readSyncSettings();
+    if (account.addressBook.isEmpty()) {
+        emit setupRequested();
+        return;
+    }
+    Label_Summary->clear();
+    showProgress(QStringLiteral("Reading the password..."), 0, 0);
+    const PasswordLookup password = readSyncPassword(account);
+    if (!password.found) {
+        showProgress({}, 0, 1);
+        showSummary(password.error, true);
+        return;
+    }
+    m_sync = new CardDavSync(m_dataFolder, this);
+    connect(m_sync, &CardDavSync::progress, this, &SyncWindow::showProgress);
+    connect(m_sync, &CardDavSync::contactsChanged, this, &SyncWindow::contactsChanged);
+    connect(m_sync, &CardDavSync::finished, this, &SyncWindow::finished);
+    XPButton_Sync_Now->setEnabled(false);
+    XPButton_Setup->setEnabled(false);
+    showProgress(QStringLiteral("Connecting..."), 0, 0);
+    m_sync->start(account, password.password);
+}
+
+void SyncWindow::showProgress(const QString &step, int done, int total)
+{
+    Label_Step->setText(step);
+    // No total yet: the bar moves without one.
+    Progress->setRange(0, qMax(total, 0));
+    Progress->setValue(total > 0 ? qBound(0, done, total) : 0);
+}
+
+void SyncWindow::finished(const SyncSummary &summary)
+{
+    if (m_sync)
+        m_sync->deleteLater();
+    m_sync = nullptr;
+    showProgress(summary.ok ? QStringLiteral("Done.") : QStringLiteral("Stopped."), 1, 1);
+    showSummary(summary.text(), !summary.ok);
+    XPButton_Setup->setEnabled(true);
+    showAccount();
+    // The files may have changed even without a word from the sync on each of them.
+    emit contactsChanged();
+    emit syncFinished(summary);
+}
+
+void SyncWindow::showSummary(const QString &text, bool failure)
+{
+    QPalette palette = Label_Summary->palette();
+    palette.setColor(QPalette::WindowText, failure ? kRed : kNavy);
+    Label_Summary->setPalette(palette);
+    Label_Summary->setText(text);
+}
+
+void SyncWindow::closeEvent(QCloseEvent *event)
+{
+    // A stopped sync leaves whole files and a state the next one completes.
+    if (m_sync)
+        m_sync->cancel();
+    BorderlessWindow::closeEvent(event);
+}
