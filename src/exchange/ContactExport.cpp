@@ -31,6 +31,13 @@ std::optional<ExportFormat> formatFromWord(const QString &word)
     return std::nullopt;
 }
 
+VCard cardOf(const ContactStore &store, const QString &entry)
+{
+    const ContactFile contact = store.readWhole(entry);
+    return ContactMapping::toCard(contact.record, ExtraLines::toProperties(contact.extraLines),
+                                  store.fileOf(entry));
+}
+
 QByteArray bytes(const ContactStore &store, const QStringList &entries, ExportFormat format)
 {
     return *bytes(store, entries, format, {});
@@ -59,9 +66,7 @@ std::optional<QByteArray> bytes(const ContactStore &store, const QStringList &en
     for (const QString &entry : entries) {
         if (!goOn(cards.size()))
             return std::nullopt;
-        const ContactFile contact = store.readWhole(entry);
-        cards.append(ContactMapping::toCard(
-            contact.record, ExtraLines::toProperties(contact.extraLines), store.fileOf(entry)));
+        cards.append(cardOf(store, entry));
     }
     goOn(total);
     return VCardWriter::write(cards, format == ExportFormat::VCard3 ? VCardWriter::Version::V3

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ContactImport.h"
+#include "exchange/VCard.h"
 #include "storage/ContactStore.h"
 
 #include <QByteArray>
@@ -16,6 +17,9 @@ namespace ContactExport {
 std::optional<ExportFormat> formatFromFileName(const QString &fileName);
 // From a word: vcard4, vcard3 or csv.
 std::optional<ExportFormat> formatFromWord(const QString &word);
+
+// The card of the contact the entry names, with its extra section.
+VCard cardOf(const ContactStore &store, const QString &entry);
 
 // The contacts the entries name, as one file's bytes.
 QByteArray bytes(const ContactStore &store, const QStringList &entries, ExportFormat format);

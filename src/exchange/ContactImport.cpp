@@ -106,17 +106,16 @@ void ContactImport::indexUids()
     }
 }
 
-QString ContactImport::freeName(MappedContact &contact) const
+QString freeContactName(const ContactStore &store, ContactRecord &record)
 {
-    // The number goes into the surname, so that the name boxes still give the file's name.
-    const QString surname = contact.record[F::Surname];
-    for (int n = 2;; ++n) {
+    QString name = fileNameOf(record);
+    const QString surname = record[F::Surname];
+    for (int n = 2; store.exists(name); ++n) {
         const QString number = QStringLiteral("(%1)").arg(n);
-        contact.record[F::Surname] = surname.isEmpty() ? number : surname + u' ' + number;
-        const QString name = fileNameOf(contact.record);
-        if (!m_store.exists(name))
-            return name;
+        record[F::Surname] = surname.isEmpty() ? number : surname + u' ' + number;
+        name = fileNameOf(record);
     }
+    return name;
 }
 
 void ContactImport::importOne(Incoming &in, ImportSummary &summary)
@@ -161,7 +160,7 @@ void ContactImport::importOne(Incoming &in, ImportSummary &summary)
             update = true;
             break;
         case DuplicateChoice::KeepBoth:
-            fileName = freeName(contact);
+            fileName = freeContactName(m_store, contact.record);
             break;
         }
     }

@@ -24,6 +24,11 @@ struct ImportSummary {
     QString text() const;
 };
 
+// The contact's own file name when no file has it, else the first free one with " (2)",
+// " (3)"... added to the surname, which the record then holds: the name boxes still give the
+// file's name.
+QString freeContactName(const ContactStore &store, ContactRecord &record);
+
 // Reads vCard (.vcf, .vcard and anything else) and CSV (.csv) files and writes their contacts
 // into the store, one whole contact file at a time. A card whose UID is a stored contact's
 // updates that contact; a taken name is handled by the choice.
@@ -43,7 +48,6 @@ private:
     void read(const QString &file, QList<Incoming> &incoming, ImportSummary &summary) const;
     void indexUids();
     void importOne(Incoming &in, ImportSummary &summary);
-    QString freeName(MappedContact &contact) const;
 
     const ContactStore &m_store;
     DuplicateChoice m_choice;

@@ -14,6 +14,7 @@ struct AddressBookInfo {
 };
 
 class CardDavClient;
+struct DavReply;
 
 // Finds the address books a user has on a CardDAV server.
 class AddressBookDiscovery : public QObject {
@@ -31,6 +32,10 @@ signals:
 
 private:
     void run(QUrl url);
+    void tryWellKnown(const QUrl &url, const DavReply &reply);
+    void listHome(const QUrl &home);
 
     std::unique_ptr<CardDavClient> m_client;
+    int m_steps = 0;
+    bool m_triedWellKnown = false;
 };

@@ -1,32 +1,47 @@
 #include "sync/CardDavSync.h"
 
 #include "storage/DB_Module.h"
+#include "sync/SyncRun.h"
 
 #include <QTimer>
 
-class SyncRun {};
-
 QString SyncSummary::text() const
 {
+    QStringList out;
     if (!ok)
-        return QStringLiteral("Sync failed: %1").arg(failure);
-    return QStringLiteral("Fetched: %1\nSent: %2").arg(fetched).arg(sent);
+        out.append(QStringLiteral("Sync failed: %1").arg(failure));
+    out.append({QStringLiteral("Fetched: %1").arg(fetched), QStringLiteral("Sent: %1").arg(sent),
+                QStringLiteral("Deleted here: %1").arg(deletedLocal),
+                QStringLiteral("Deleted on the server: %1").arg(deletedRemote),
+                QStringLiteral("Conflicts: %1").arg(conflicts.size())});
+    out.append(conflicts);
+    if (!rejected.isEmpty()) {
+        out.append(QStringLiteral("Refused: %1").arg(rejected.size()));
+        out.append(rejected);
+    }
+    return out.join(u'\n');
 }
 
 CardDavSync::CardDavSync(QString dataFolder, QObject *parent)
     : QObject(parent), m_dataFolder(std::move(dataFolder)),
+      // Beside Settings.ini: every file in the data folder is listed as a contact, by this
+      // program and by the Windows one.
       m_stateFile(DB_Module::AppFolder() + QStringLiteral("/CardDAV-state.json"))
 {}
 
 CardDavSync::~CardDavSync() = default;
 
-void CardDavSync::start(const SyncSettings &, const QString &)
+void CardDavSync::start(const SyncSettings &settings, const QString &password)
 {
-    QTimer::singleShot(0, this, [this] {
-        SyncSummary s;
-        s.failure = QStringLiteral("Sync is not available yet");
-        emit finished(s);
+    // A run is only replaced from the event loop, never from inside its own callbacks.
+    QTimer::singleShot(0, this, [this, settings, password] {
+        m_run = std::make_unique<SyncRun>(*this, m_dataFolder, m_stateFile, settings, password);
+        m_run->start();
     });
 }
 
-void CardDavSync::cancel() {}
+void CardDavSync::cancel()
+{
+    if (m_run)
+        m_run->cancel();
+}

@@ -1,0 +1,61 @@
+#include "sync/SyncState.h"
+
+#include "storage/AtomicFile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+SyncState SyncState::load(const QString &path, QString *error)
+{
+    SyncState state;
+    QFile file(path);
+    if (!file.exists())
+        return state;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return state;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!doc.isObject()) {
+        if (error)
+            *error = parseError.errorString();
+        return state;
+    }
+    const QJsonObject root = doc.object();
+    state.addressBook = root.value(u"addressBook").toString();
+    state.syncToken = root.value(u"syncToken").toString();
+    for (const QJsonValue &v : root.value(u"contacts").toArray()) {
+        const QJsonObject o = v.toObject();
+        const QString href = o.value(u"href").toString();
+        state.contacts.insert(
+            href, {o.value(u"file").toString(), href, o.value(u"etag").toString().toUtf8(),
+                   o.value(u"uid").toString(), o.value(u"sha256").toString().toLatin1()});
+    }
+    return state;
+}
+
+std::optional<QString> SyncState::save(const QString &path) const
+{
+    QJsonArray list;
+    for (const SyncedContact &c : contacts)
+        list.append(QJsonObject{{QStringLiteral("file"), c.fileName},
+                                {QStringLiteral("href"), c.href},
+                                {QStringLiteral("etag"), QString::fromUtf8(c.etag)},
+                                {QStringLiteral("uid"), c.uid},
+                                {QStringLiteral("sha256"), QString::fromLatin1(c.digest)}});
+    const QJsonObject root{{QStringLiteral("addressBook"), addressBook},
+                           {QStringLiteral("syncToken"), syncToken},
+                           {QStringLiteral("contacts"), list}};
+    return AtomicFile::write(path, QJsonDocument(root).toJson(QJsonDocument::Indented),
+                             AtomicFile::Mode::OwnerOnly);
+}
+
+QByteArray digestOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
