@@ -1,21 +1,9 @@
 #include "sync/SyncAccount.h"
 
+#include "sync/CardDavClient.h"
 #include "sync/SyncPassword.h"
 
-#include <QHostAddress>
 #include <QUrl>
-
-namespace {
-
-bool isLoopback(const QString &host)
-{
-    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-} // namespace
 
 QString SyncAccount::problem(const SyncSettings &account)
 {
@@ -23,15 +11,10 @@ QString SyncAccount::problem(const SyncSettings &account)
         return QStringLiteral("Please enter the server's address (URL).");
     if (account.user.trimmed().isEmpty())
         return QStringLiteral("Please enter your user name on the server.");
-    const QUrl url(account.url.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != u"https" && scheme != u"http"))
-        return QStringLiteral("\"%1\" is not a server address. It starts with https:// and names "
-                              "the server, as in https://dav.example.org/.")
-            .arg(account.url.trimmed());
-    if (scheme == u"http" && !isLoopback(url.host()))
-        return QStringLiteral("Plain http:// would send your password unprotected. Use "
-                              "https:// (http:// is only for a server on this computer).");
+    // The rules the sync keeps to, told before the password goes anywhere.
+    if (const auto refusal =
+            CardDavClient::refusal(QUrl(account.url.trimmed(), QUrl::StrictMode)))
+        return *refusal + QStringLiteral(".");
     return {};
 }
 

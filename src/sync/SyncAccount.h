@@ -9,7 +9,7 @@
 namespace SyncAccount {
 
 // Why the account cannot be used, for the user; empty when it can. A URL needs http or https and
-// a host; plain http only to this computer, since it would carry the password in clear.
+// a host; plain http only to this computer, as the sync itself requires.
 QString problem(const SyncSettings &account);
 
 // The password to use: the command's output when a command is set, else the typed one, else the

@@ -76,10 +76,10 @@ void tst_SyncSetup::refusesAnIncompleteAccount_data()
                                << "is not a server address";
     QTest::newRow("other scheme") << "ftp://dav.example.org/"
                                   << "ann"
-                                  << "is not a server address";
+                                  << "is not an http:// or https:// address";
     QTest::newRow("plain http to another host") << "http://dav.example.org/"
                                                 << "ann"
-                                                << "would send your password unprotected";
+                                                << "uses http://, which would send the password";
     QTest::newRow("no book found yet") << "http://127.0.0.1:5232/"
                                        << "ann"
                                        << "Press Find Address Books first";
