@@ -111,7 +111,7 @@ void tst_SyncSetup::savesTheAccountWithoutThePassword()
     w.show();
     QSignalSpy saved(&w, &SyncSetup::saved);
     // A password typed beside a command goes nowhere: the command gives it.
-    type(w, " http://127.0.0.1:5232/ann/ ", "ann", "pass show \"my dav\"", "typed-secret");
+    type(w, " http://127.0.0.1:5232/ann/ ", "ann", "echo \"my dav\"", "typed-secret");
     QVERIFY(!w.Text_Password->text().isEmpty());
     w.findAddressBooks();
     QVERIFY(w.discovery());
@@ -124,7 +124,7 @@ void tst_SyncSetup::savesTheAccountWithoutThePassword()
     QCOMPARE(cardDav(folder, "URL"), "http://127.0.0.1:5232/ann/");
     QCOMPARE(cardDav(folder, "User"), "ann");
     QCOMPARE(cardDav(folder, "AddressBook"), "http://127.0.0.1:5232/ann/book/");
-    QCOMPARE(cardDav(folder, "PasswordCommand"), "pass show \"my dav\"");
+    QCOMPARE(cardDav(folder, "PasswordCommand"), "echo \"my dav\"");
     QDirIterator files(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext())
         QVERIFY(!TempAppFolder::readFile(files.next()).contains("typed-secret"));
@@ -133,7 +133,7 @@ void tst_SyncSetup::savesTheAccountWithoutThePassword()
     SyncSetup again;
     QCOMPARE(again.Text_URL->text(), "http://127.0.0.1:5232/ann/");
     QCOMPARE(again.Text_User->text(), "ann");
-    QCOMPARE(again.Text_Password_Command->text(), "pass show \"my dav\"");
+    QCOMPARE(again.Text_Password_Command->text(), "echo \"my dav\"");
     QVERIFY(again.Text_Password->text().isEmpty());
     QCOMPARE(again.typedAccount().addressBook, "http://127.0.0.1:5232/ann/book/");
 }
