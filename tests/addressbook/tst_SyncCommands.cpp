@@ -5,6 +5,7 @@
 #include "sync/SyncSetup.h"
 #include "sync/SyncWindow.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
