@@ -9,6 +9,7 @@
 #include "login/frmLogin2.h"
 #include "storage/AppFolder.h"
 #include "storage/DB_Module.h"
+#include "sync/SyncCommand.h"
 
 #include <QApplication>
 
@@ -26,6 +27,13 @@ QList<CommandLineOption> programOptions()
          .description = QStringLiteral("Keeps Settings.ini and the contacts in DIR (created when "
                                        "missing) instead of the folder chosen by default."),
          .valueName = QStringLiteral("DIR")},
+        {.names = {QStringLiteral("sync")},
+         .description = QStringLiteral("Syncs the contacts with the CardDAV address book set up "
+                                       "in Settings.ini, prints the summary and ends."),
+         .run =
+             [](const CommandLineRun &run) {
+                 return prepareAppFolderFor(run) ? SyncCommand::run(run.out, run.err) : 1;
+             }},
     };
 }
 

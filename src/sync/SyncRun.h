@@ -37,6 +37,8 @@ private:
     void apply(const QString &href, const QByteArray &etag, const QByteArray &data);
     void applyPaired(const QString &href, const QByteArray &etag, const VCard &card,
                      const QString &fileName, const QString &uid);
+    // Saves the local version of a conflict as a contact of its own; false when it failed.
+    bool keepConflictCopy(const QString &file, const QString &why);
     void pushNext(qsizetype i, Step then);
     void pushed(const Push &push, const DavReply &reply);
     void finish();

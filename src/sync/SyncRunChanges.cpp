@@ -46,16 +46,8 @@ void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArra
             m_changedAnything = true;
             return;
         }
-        QString error;
-        const QString copy = m_local.saveConflictCopy(file, &error);
-        if (copy.isEmpty())
-            return fail(QStringLiteral("%1 could not be saved: %2").arg(shown(file), error));
-        wrote(copy);
-        m_newByUid.insert(m_local.uidOf(copy), copy);
-        m_summary.conflicts.append(
-            QStringLiteral("%1: changed here and on the server; the server's version is kept, "
-                           "yours is saved as \"%2\"")
-                .arg(shown(file), shown(copy)));
+        if (!keepConflictCopy(file, QStringLiteral("changed here and on the server")))
+            return;
     } else if (now.isEmpty()) {
         file.clear(); // deleted here, changed on the server: it comes back
     }
@@ -77,17 +69,9 @@ void SyncRun::applyPaired(const QString &href, const QByteArray &etag, const VCa
 {
     QString target = fileName;
     if (!fileName.isEmpty() && m_local.store().readWhole(fileName) != SyncLocal::contactOf(card)) {
-        // A contact here and a card there with one UID, and they differ.
-        QString error;
-        const QString copy = m_local.saveConflictCopy(fileName, &error);
-        if (copy.isEmpty())
-            return fail(QStringLiteral("%1 could not be saved: %2").arg(shown(fileName), error));
-        wrote(copy);
-        m_newByUid.insert(m_local.uidOf(copy), copy);
-        m_summary.conflicts.append(
-            QStringLiteral("%1: differs from the server's card of the same UID; the server's "
-                           "version is kept, yours is saved as \"%2\"")
-                .arg(shown(fileName), shown(copy)));
+        if (!keepConflictCopy(fileName,
+                              QStringLiteral("differs from the server's card of the same UID")))
+            return;
     } else if (!fileName.isEmpty()) {
         // The same contact on both sides (a send whose answer was lost, or an earlier import).
         m_state.contacts.insert(href, {fileName, href, etag, uid, m_local.digest(fileName)});
@@ -102,6 +86,23 @@ void SyncRun::applyPaired(const QString &href, const QByteArray &etag, const VCa
     m_state.contacts.insert(href, {written, href, etag, uid, m_local.digest(written)});
     ++m_summary.fetched;
     m_changedAnything = true;
+}
+
+bool SyncRun::keepConflictCopy(const QString &file, const QString &why)
+{
+    QString error;
+    const QString copy = m_local.saveConflictCopy(file, &error);
+    if (copy.isEmpty()) {
+        fail(QStringLiteral("%1 could not be saved: %2").arg(shown(file), error));
+        return false;
+    }
+    wrote(copy);
+    // Sent as a new contact in this same sync.
+    m_newByUid.insert(m_local.uidOf(copy), copy);
+    m_summary.conflicts.append(
+        QStringLiteral("%1: %2; the server's version is kept, yours is saved as \"%3\"")
+            .arg(shown(file), why, shown(copy)));
+    return true;
 }
 
 void SyncRun::pushNext(qsizetype i, Step then)

@@ -42,6 +42,7 @@ private slots:
     void dataDirWins();
     void unusableFolderIsReportedAndNothingOpens();
     void optionWorkGetsTheFolderReadyOrSaysWhyNot();
+    void syncRunsWithoutAWindowInTheGivenFolder();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -147,6 +148,28 @@ void tst_ProgramStart::optionWorkGetsTheFolderReadyOrSaysWhyNot()
         QVERIFY(out.isEmpty());
     }
     QCOMPARE(m_boxes->count(), 0); // no window, no box: the terminal is told
+}
+
+void tst_ProgramStart::syncRunsWithoutAWindowInTheGivenFolder()
+{
+    const QString given = m_home->filePath("book");
+    CommandLine line = programCommandLine();
+    QCOMPARE(line.parse({"dalvor", "--data-dir", given, "--sync"}), CommandLine::Next::RunOption);
+    useChosenAppFolder(line);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    // Nothing set up yet: it says what is missing, in that folder's Settings.ini, and fails.
+    QCOMPARE(line.runOption(outStream, errStream), 1);
+    errStream.flush();
+    QVERIFY2(err.contains("no CardDAV address book is set up") &&
+                 err.contains(given + "/Settings.ini"),
+             qPrintable(err));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows)
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    QCOMPARE(m_boxes->count(), 0);
 }
 
 QTEST_MAIN(tst_ProgramStart)

@@ -1,0 +1,93 @@
+// Issue 17's figures: a first sync of 5,000 contacts into an empty address book, of 5,000 cards
+// into an empty folder, and a sync with nothing changed, each against a real Radicale server on
+// this machine: the time and the requests each takes, and one bare request's round trip.
+#include "RadicaleServer.h"
+#include "storage/ContactStore.h"
+#include "sync/CardDavSync.h"
+#include "sync/DavXml.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+SyncSummary syncFolder(const QString &appFolder, const QUrl &book, qint64 *ms)
+{
+    CardDavSync engine(appFolder + QStringLiteral("/Data/db/DalvorData/"));
+    engine.setStateFile(appFolder + QStringLiteral("/CardDAV-state.json"));
+    SyncSummary summary;
+    QEventLoop loop;
+    QObject::connect(&engine, &CardDavSync::finished, &loop, [&](const SyncSummary &s) {
+        summary = s;
+        loop.quit();
+    });
+    SyncSettings settings;
+    settings.user = RadicaleServer::user();
+    settings.addressBook = book.toString();
+    QElapsedTimer timer;
+    timer.start();
+    engine.start(settings, RadicaleServer::password());
+    loop.exec();
+    *ms = timer.elapsed();
+    return summary;
+}
+
+void report(const char *what, const SyncSummary &s, qint64 ms)
+{
+    std::printf("%-44s %8lld ms  %5d requests  fetched %d sent %d%s\n", what,
+                static_cast<long long>(ms), s.requests, s.fetched, s.sent, s.ok ? "" : "  FAILED");
+    if (!s.ok)
+        std::printf("  %s\n", qPrintable(s.failure));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // 5,000 unless the line names another count: bench_sync [COUNT]
+    const int contacts = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    RadicaleServer server;
+    if (!server.start()) {
+        std::printf("%s\n", qPrintable(server.error()));
+        return 1;
+    }
+    const QUrl book = server.makeAddressBook();
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const ContactStore filled(first.path() + QStringLiteral("/Data/db/DalvorData/"));
+    filled.ensureDataFolder();
+    for (int i = 0; i < contacts; ++i) {
+        ContactFile c;
+        c.record[ContactField::Name] = QStringLiteral("Person");
+        c.record[ContactField::Surname] = QStringLiteral("No%1").arg(i);
+        c.record[ContactField::Email] = QStringLiteral("p%1@example.org").arg(i);
+        c.record[ContactField::Phone] = QStringLiteral("+44 20 7946 %1").arg(i, 4, 10, QChar(u'0'));
+        c.record[ContactField::Town] = QStringLiteral("London");
+        filled.writeWhole(ContactStore::fileNameFor(c.record[ContactField::Name],
+                                                    c.record[ContactField::Surname]),
+                          c);
+    }
+    QDir().mkpath(second.path() + QStringLiteral("/Data/db/DalvorData"));
+
+    qint64 ms = 0;
+    std::printf("%d contacts, Radicale on 127.0.0.1\n", contacts);
+    report("contacts into an empty address book", syncFolder(first.path(), book, &ms), ms);
+    report("cards into an empty folder", syncFolder(second.path(), book, &ms), ms);
+    report("nothing changed", syncFolder(second.path(), book, &ms), ms);
+    report("nothing changed, again", syncFolder(second.path(), book, &ms), ms);
+
+    // The round trip of one request of the same kind, for the no-change figure.
+    QElapsedTimer timer;
+    timer.start();
+    server.request("PROPFIND", book, DavXml::etagPropfind(), {{"Depth", "0"}});
+    std::printf("%-44s %8lld ms\n", "one PROPFIND of the address book itself",
+                static_cast<long long>(timer.elapsed()));
+    return 0;
+}

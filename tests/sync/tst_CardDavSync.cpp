@@ -1,0 +1,359 @@
+#include "SyncFixture.h"
+#include "sync/AddressBookDiscovery.h"
+#include "sync/SyncCommand.h"
+#include "sync/SyncLocal.h"
+#include "sync/SyncSettings.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_CardDavSync : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstSyncGoesBothWays();
+    void syncWithNothingChangedIsOneRequest();
+    void changeOnOneSideReachesTheOther_data();
+    void changeOnOneSideReachesTheOther();
+    void changeOnBothSidesKeepsBoth();
+    void serverKilledMidSyncIsCompletedNextTime();
+    void clientKilledMidSyncIsCompletedNextTime();
+    void failureBeforeAnyChangeChangesNothing_data();
+    void failureBeforeAnyChangeChangesNothing();
+    void cardTheServerRefusesIsNamed();
+    void discoveryFindsTheAddressBook_data();
+    void discoveryFindsTheAddressBook();
+    void commandLineSyncPrintsTheSummary_data();
+    void commandLineSyncPrintsTheSummary();
+};
+
+#define SET_UP(fixture, ...)                                                                       \
+    if (!(fixture).setUp(__VA_ARGS__))                                                             \
+    QFAIL(qPrintable((fixture).server.error()))
+
+void tst_CardDavSync::firstSyncGoesBothWays()
+{
+    SyncFixture f;
+    SET_UP(f);
+    QCOMPARE(f.putCard(QStringLiteral("u1"), QStringLiteral("Ann"), QStringLiteral("Lee"),
+                       QStringLiteral("ann@example.org")),
+             201);
+    QCOMPARE(f.putCard(QStringLiteral("u2"), QStringLiteral("Cy"), QStringLiteral("Doe"),
+                       QStringLiteral("cy@example.org")),
+             201);
+    f.addContact(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("bob@example.org"));
+    // Cy is on both sides already (an earlier import, or a sync whose state was lost): the UID
+    // pairs the two, and no second contact or card comes of it.
+    const VCard cy =
+        VCardReader::read(cardText(QStringLiteral("u2"), QStringLiteral("Cy"),
+                                   QStringLiteral("Doe"), QStringLiteral("cy@example.org")))
+            .cards.first();
+    QVERIFY(f.store().writeWhole(QStringLiteral("Cy Doe"), SyncLocal::contactOf(cy)).ok());
+
+    const SyncSummary s = f.sync();
+    QVERIFY2(s.ok, qPrintable(s.failure));
+    QCOMPARE(s.fetched, 1);
+    QCOMPARE(s.sent, 1);
+    QVERIFY(s.conflicts.isEmpty());
+    const QStringList all{QStringLiteral("ann@example.org"), QStringLiteral("bob@example.org"),
+                          QStringLiteral("cy@example.org")};
+    QCOMPARE(f.localEmails(), all);
+    QCOMPARE(f.serverEmails(), all);
+    QVERIFY(f.store().exists(QStringLiteral("Ann Lee")));
+    // The state is beside Settings.ini, never among the contacts.
+    QVERIFY(QFile::exists(f.app.path() + QStringLiteral("/CardDAV-state.json")));
+    QCOMPARE(f.store().list().size(), 3);
+}
+
+void tst_CardDavSync::syncWithNothingChangedIsOneRequest()
+{
+    SyncFixture f;
+    SET_UP(f);
+    f.putCard(QStringLiteral("u1"), QStringLiteral("Ann"), QStringLiteral("Lee"),
+              QStringLiteral("ann@example.org"));
+    f.addContact(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("bob@example.org"));
+    QVERIFY(f.sync().ok);
+    QVERIFY(f.sync().ok); // takes in the server's new token after the first sync's sends
+
+    const auto before = f.modificationTimes();
+    const SyncSummary s = f.sync();
+    QVERIFY2(s.ok, qPrintable(s.failure));
+    QCOMPARE(s.requests, 1);
+    QCOMPARE(s.fetched + s.sent + s.deletedLocal + s.deletedRemote, 0);
+    QCOMPARE(f.modificationTimes(), before);
+}
+
+enum class Change { EditHere, EditThere, DeleteHere, DeleteThere };
+
+void tst_CardDavSync::changeOnOneSideReachesTheOther_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("emails"); // on both sides afterwards
+    const QStringList edited{QStringLiteral("ann@new.example.org")};
+    QTest::newRow("edited here") << Change::EditHere << edited;
+    QTest::newRow("edited on the server") << Change::EditThere << edited;
+    QTest::newRow("deleted here") << Change::DeleteHere << QStringList();
+    QTest::newRow("deleted on the server") << Change::DeleteThere << QStringList();
+}
+
+void tst_CardDavSync::changeOnOneSideReachesTheOther()
+{
+    QFETCH(Change, change);
+    QFETCH(QStringList, emails);
+    SyncFixture f;
+    SET_UP(f);
+    const QString uid = QStringLiteral("u1");
+    f.putCard(uid, QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("ann@example.org"));
+    QVERIFY(f.sync().ok);
+    const QString file = QStringLiteral("Ann Lee");
+    QVERIFY(f.store().exists(file));
+
+    switch (change) {
+    case Change::EditHere: {
+        ContactFile c = f.store().readWhole(file);
+        c.record[ContactField::Email] = emails.first();
+        QVERIFY(f.store().writeWhole(file, c).ok());
+        break;
+    }
+    case Change::EditThere:
+        QCOMPARE(f.putCard(uid, QStringLiteral("Ann"), QStringLiteral("Lee"), emails.first()), 201);
+        break;
+    case Change::DeleteHere:
+        QVERIFY(f.store().remove(file).ok());
+        break;
+    case Change::DeleteThere:
+        QCOMPARE(
+            f.server.request("DELETE", f.book.resolved(QUrl(uid + QStringLiteral(".vcf")))).status,
+            200);
+        break;
+    }
+    const SyncSummary s = f.sync();
+    QVERIFY2(s.ok, qPrintable(s.failure));
+    QVERIFY(s.conflicts.isEmpty());
+    QCOMPARE(f.localEmails(), emails);
+    QCOMPARE(f.serverEmails(), emails);
+}
+
+void tst_CardDavSync::changeOnBothSidesKeepsBoth()
+{
+    SyncFixture f;
+    SET_UP(f);
+    f.putCard(QStringLiteral("u1"), QStringLiteral("Ann"), QStringLiteral("Lee"),
+              QStringLiteral("ann@example.org"));
+    QVERIFY(f.sync().ok);
+    ContactFile mine = f.store().readWhole(QStringLiteral("Ann Lee"));
+    mine.record[ContactField::Email] = QStringLiteral("ann@here.example.org");
+    QVERIFY(f.store().writeWhole(QStringLiteral("Ann Lee"), mine).ok());
+    f.putCard(QStringLiteral("u1"), QStringLiteral("Ann"), QStringLiteral("Lee"),
+              QStringLiteral("ann@there.example.org"));
+
+    const SyncSummary s = f.sync();
+    QVERIFY2(s.ok, qPrintable(s.failure));
+    QCOMPARE(s.conflicts.size(), 1);
+    QVERIFY2(s.conflicts.first().contains(QStringLiteral("Ann Lee (conflict)")),
+             qPrintable(s.conflicts.first()));
+    QCOMPARE(f.store().readField(QStringLiteral("Ann Lee"), ContactField::Email),
+             QStringLiteral("ann@there.example.org"));
+    QCOMPARE(f.store().readField(QStringLiteral("Ann Lee (conflict)"), ContactField::Email),
+             QStringLiteral("ann@here.example.org"));
+    // The saved local version is a contact of its own, sent like any other.
+    const QStringList both{QStringLiteral("ann@here.example.org"),
+                           QStringLiteral("ann@there.example.org")};
+    QCOMPARE(f.serverEmails(), both);
+    QVERIFY(f.sync().ok);
+    QCOMPARE(f.localEmails(), both);
+}
+
+namespace {
+
+void addMany(SyncFixture &f, int count)
+{
+    for (int i = 0; i < count; ++i)
+        f.addContact(QStringLiteral("Person"), QStringLiteral("No%1").arg(i),
+                     QStringLiteral("p%1@example.org").arg(i));
+}
+
+void expectWholeAndSame(SyncFixture &f, int count)
+{
+    QCOMPARE(f.store().list().size(), count);
+    QCOMPARE(f.serverCards().size(), count);
+    QCOMPARE(f.localEmails(), f.serverEmails());
+}
+
+} // namespace
+
+void tst_CardDavSync::serverKilledMidSyncIsCompletedNextTime()
+{
+    SyncFixture f;
+    SET_UP(f);
+    constexpr int kCount = 150;
+    addMany(f, kCount);
+    CardDavSync engine(f.app.dataFolder());
+    connect(&engine, &CardDavSync::progress, this, [&f](const QString &step, int done, int) {
+        if (step.startsWith(QStringLiteral("Sending")) && done == 60)
+            f.server.kill();
+    });
+    const SyncSummary cut = f.sync(engine);
+    QVERIFY(!cut.ok);
+    QVERIFY2(cut.failure.contains(QStringLiteral("what it completed is kept")),
+             qPrintable(cut.failure));
+
+    QVERIFY(f.server.start());
+    const SyncSummary s = f.sync();
+    QVERIFY2(s.ok, qPrintable(s.failure));
+    QVERIFY(s.conflicts.isEmpty());
+    expectWholeAndSame(f, kCount);
+}
+
+void tst_CardDavSync::clientKilledMidSyncIsCompletedNextTime()
+{
+    SyncFixture f;
+    SET_UP(f);
+    constexpr int kCount = 150;
+    addMany(f, kCount);
+    QVERIFY(writeSyncSettings({f.book.toString(), RadicaleServer::user(), f.book.toString(),
+                               QStringLiteral("echo ") + RadicaleServer::password()}));
+    QProcess tool;
+    tool.start(QStringLiteral(SYNC_TOOL), {f.app.path()});
+    QByteArray seen;
+    while (!seen.contains("Sending changes 60/") && tool.waitForReadyRead(60000))
+        seen += tool.readAllStandardOutput();
+    tool.kill();
+    tool.waitForFinished();
+    QVERIFY2(seen.contains("Sending changes 60/"), seen.constData());
+    QCOMPARE(tool.exitStatus(), QProcess::CrashExit); // killed, not ended by itself
+
+    const SyncSummary s = f.sync();
+    QVERIFY2(s.ok, qPrintable(s.failure));
+    QVERIFY(s.conflicts.isEmpty());
+    expectWholeAndSame(f, kCount);
+}
+
+enum class Fault { WrongPassword, ServerDown, PlainHttpElsewhere, SelfSignedCertificate };
+
+void tst_CardDavSync::failureBeforeAnyChangeChangesNothing_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("wrong password")
+        << Fault::WrongPassword << QStringLiteral("refused the user name or password") << 1;
+    QTest::newRow("server down") << Fault::ServerDown << QStringLiteral("is it running?") << 1;
+    QTest::newRow("http:// to another machine")
+        << Fault::PlainHttpElsewhere << QStringLiteral("unencrypted") << 0;
+    QTest::newRow("self-signed certificate")
+        << Fault::SelfSignedCertificate << QStringLiteral("could not be verified") << 1;
+}
+
+void tst_CardDavSync::failureBeforeAnyChangeChangesNothing()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    QFETCH(int, requests);
+    SyncFixture f;
+    if (fault == Fault::SelfSignedCertificate) {
+        QVERIFY2(f.server.start({.tls = true}), qPrintable(f.server.error()));
+        f.book = f.server.root().resolved(QUrl(QStringLiteral("ann/contacts/")));
+    } else {
+        SET_UP(f);
+        f.putCard(QStringLiteral("u1"), QStringLiteral("Ann"), QStringLiteral("Lee"),
+                  QStringLiteral("ann@example.org"));
+    }
+    f.addContact(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("bob@example.org"));
+    if (fault == Fault::ServerDown)
+        f.server.kill();
+    if (fault == Fault::PlainHttpElsewhere)
+        f.book = QUrl(QStringLiteral("http://192.0.2.1/ann/contacts/"));
+    const auto before = f.modificationTimes();
+
+    const SyncSummary s = f.sync(fault == Fault::WrongPassword ? QStringLiteral("wrong")
+                                                               : RadicaleServer::password());
+    QVERIFY(!s.ok);
+    QVERIFY2(s.failure.contains(message), qPrintable(s.failure));
+    QVERIFY2(s.failure.contains(QStringLiteral("Nothing was changed")), qPrintable(s.failure));
+    QCOMPARE(s.requests, requests);
+    QCOMPARE(f.modificationTimes(), before);
+    QVERIFY(!QFile::exists(f.app.path() + QStringLiteral("/CardDAV-state.json")));
+}
+
+void tst_CardDavSync::cardTheServerRefusesIsNamed()
+{
+    SyncFixture f;
+    // Radicale refuses a request body above its limit: a contact with a long note is too big.
+    SET_UP(f, {.maxContentLength = 3000});
+    f.addContact(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("ann@example.org"));
+    f.addContact(QStringLiteral("Bob"), QStringLiteral("Big"), QStringLiteral("bob@example.org"),
+                 QString(4000, u'x'));
+    const SyncSummary s = f.sync();
+    QVERIFY2(s.ok, qPrintable(s.failure));
+    QCOMPARE(s.sent, 1);
+    QCOMPARE(s.rejected.size(), 1);
+    QVERIFY2(s.rejected.first().startsWith(QStringLiteral("Bob Big: refused by the server (error "
+                                                          "413")),
+             qPrintable(s.rejected.first()));
+    QVERIFY(s.text().contains(s.rejected.first()));
+    QCOMPARE(f.serverEmails(), QStringList{QStringLiteral("ann@example.org")});
+}
+
+void tst_CardDavSync::discoveryFindsTheAddressBook_data()
+{
+    QTest::addColumn<QString>("start"); // relative to the server's root
+    QTest::newRow("server root") << QString();
+    QTest::newRow("principal") << QStringLiteral("ann/");
+    QTest::newRow("address book") << QStringLiteral("ann/contacts/");
+}
+
+void tst_CardDavSync::discoveryFindsTheAddressBook()
+{
+    QFETCH(QString, start);
+    SyncFixture f;
+    SET_UP(f);
+    AddressBookDiscovery discovery;
+    QSignalSpy found(&discovery, &AddressBookDiscovery::found);
+    QSignalSpy failed(&discovery, &AddressBookDiscovery::failed);
+    discovery.start(f.server.root().resolved(QUrl(start)), RadicaleServer::user(),
+                    RadicaleServer::password());
+    QTRY_VERIFY_WITH_TIMEOUT(found.size() + failed.size() == 1, 30000);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+    const auto books = found.first().first().value<QList<AddressBookInfo>>();
+    QCOMPARE(books.size(), 1);
+    QCOMPARE(books.first().url, f.book);
+    QCOMPARE(books.first().displayName, QStringLiteral("contacts"));
+}
+
+void tst_CardDavSync::commandLineSyncPrintsTheSummary_data()
+{
+    QTest::addColumn<QString>("passwordCommand");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("right password")
+        << QStringLiteral("echo secret") << 0 << QStringLiteral("Fetched: 1");
+    QTest::newRow("wrong password")
+        << QStringLiteral("echo nope") << 1 << QStringLiteral("refused the user name or password");
+    QTest::newRow("failing password command")
+        << QStringLiteral("false") << 1 << QStringLiteral("password command failed");
+}
+
+void tst_CardDavSync::commandLineSyncPrintsTheSummary()
+{
+    QFETCH(QString, passwordCommand);
+    QFETCH(int, exitCode);
+    QFETCH(QString, text);
+    SyncFixture f;
+    SET_UP(f);
+    f.putCard(QStringLiteral("u1"), QStringLiteral("Ann"), QStringLiteral("Lee"),
+              QStringLiteral("ann@example.org"));
+    QVERIFY(writeSyncSettings(
+        {f.book.toString(), RadicaleServer::user(), f.book.toString(), passwordCommand}));
+    QCOMPARE(readSyncSettings().passwordCommand, passwordCommand);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(SyncCommand::run(outStream, errStream), exitCode);
+    QVERIFY2((exitCode == 0 ? out : err).contains(text), qPrintable(out + err));
+}
+
+QTEST_GUILESS_MAIN(tst_CardDavSync)
+#include "tst_CardDavSync.moc"
