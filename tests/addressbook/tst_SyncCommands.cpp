@@ -1,3 +1,4 @@
+#include "SyncFixture.h"
 #include "controls/ImageControl.h"
 #include "controls/XPButton.h"
 #include "support/MainWindowFixture.h"
@@ -83,20 +84,28 @@ void tst_SyncCommands::firstSyncOpensTheSetupThenTheSyncWindow()
 
 void tst_SyncCommands::listIsReadAgainAfterASync()
 {
+    RadicaleServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    const QUrl book = server.makeAddressBook();
+    QCOMPARE(server
+                 .request("PUT", book.resolved(QUrl("eva.vcf")),
+                          cardText("eva", "Eva", "Berg", "eva@example.org"))
+                 .status,
+             201);
     MainWindowFixture fx({"Bo Ek"});
-    QVERIFY(writeSyncSettings({.url = "http://127.0.0.1:1/",
-                               .user = "ann",
-                               .addressBook = "http://127.0.0.1:1/ann/book/",
-                               .passwordCommand = "echo pw"}));
+    QVERIFY(writeSyncSettings({.url = server.root().toString(),
+                               .user = RadicaleServer::user(),
+                               .addressBook = book.toString(),
+                               .passwordCommand = "echo " + RadicaleServer::password()}));
     MainWindowFixture::click(fx.window->XPButton_Sync);
     SyncWindow *sync = openWindow<SyncWindow>();
     QVERIFY(sync);
-    // A file the list has not seen yet, as a sync writes one.
-    fx.writeContact("Cy Ray", "Cy", "Ray");
     QSignalSpy finished(sync, &SyncWindow::syncFinished);
     MainWindowFixture::click(sync->XPButton_Sync_Now);
-    QVERIFY(finished.wait(60000));
-    QCOMPARE(fx.entries(), (QStringList{"Bo Ek", "Cy Ray"}));
+    QVERIFY(finished.wait(120000));
+    QVERIFY2(finished.first().first().value<SyncSummary>().ok,
+             qPrintable(sync->Label_Summary->text()));
+    QCOMPARE(fx.entries(), (QStringList{"Bo Ek", "Eva Berg"}));
 }
 
 QTEST_MAIN(tst_SyncCommands)

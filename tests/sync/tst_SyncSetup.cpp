@@ -1,3 +1,4 @@
+#include "RadicaleServer.h"
 #include "controls/XPButton.h"
 #include "storage/clsIniFile.h"
 #include "support/MessageBoxRecorder.h"
@@ -23,6 +24,8 @@ private slots:
     void showsTheBooksFoundAndKeepsThePicked();
     void showsWhyNoBookWasFound();
     void editingTheUrlForgetsTheBooksFound();
+    void findsTheBooksOnARealServer();
+    void realServerRefusalIsShown();
 
 private:
     // The window with the account typed in.
@@ -218,6 +221,59 @@ void tst_SyncSetup::editingTheUrlForgetsTheBooksFound()
     QCOMPARE(w.List_Books->count(), 0);
     QVERIFY(!w.save());
     QVERIFY(cardDav(folder, "AddressBook").isEmpty());
+}
+
+void tst_SyncSetup::findsTheBooksOnARealServer()
+{
+    RadicaleServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    const QUrl family = server.makeAddressBook("family");
+    const QUrl work = server.makeAddressBook("work");
+    QVERIFY(family.isValid() && work.isValid());
+    TempAppFolder folder;
+    MessageBoxRecorder boxes;
+    SyncSetup w;
+    // From the server's root: both books, none picked.
+    type(w, server.root().toString(), RadicaleServer::user(), {}, RadicaleServer::password());
+    w.findAddressBooks();
+    QVERIFY(!w.XPButton_Find->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(w.XPButton_Find->isEnabled(), 60000);
+    QCOMPARE(w.Label_Status->text(), "Found 2 address books. Pick one and press Save.");
+    QStringList books;
+    for (int i = 0; i < w.List_Books->count(); ++i)
+        books.append(w.List_Books->item(i)->data(Qt::UserRole).toString());
+    books.sort();
+    QCOMPARE(books, (QStringList{family.toString(), work.toString()}));
+    QVERIFY(w.typedAccount().addressBook.isEmpty());
+
+    // An address book's own URL: that book, picked.
+    type(w, work.toString(), RadicaleServer::user(), {}, RadicaleServer::password());
+    w.findAddressBooks();
+    QTRY_VERIFY_WITH_TIMEOUT(w.XPButton_Find->isEnabled(), 60000);
+    QCOMPARE(w.List_Books->count(), 1);
+    QCOMPARE(w.typedAccount().addressBook, work.toString());
+    QCOMPARE(w.typedAccount().url, work.toString());
+}
+
+void tst_SyncSetup::realServerRefusalIsShown()
+{
+    RadicaleServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    TempAppFolder folder;
+    MessageBoxRecorder boxes;
+    SyncSetup w;
+    type(w, server.root().toString(), RadicaleServer::user(), {}, "not-the-password");
+    w.findAddressBooks();
+    QVERIFY(w.discovery());
+    QSignalSpy failed(w.discovery(), &AddressBookDiscovery::failed);
+    QVERIFY(failed.wait(60000));
+    // The sync's own words, as they came.
+    QCOMPARE(w.Label_Status->text(), failed.first().first().toString());
+    QVERIFY(!w.Label_Status->text().isEmpty());
+    QCOMPARE(w.Label_Status->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QCOMPARE(w.List_Books->count(), 0);
+    QVERIFY(w.XPButton_Find->isEnabled());
+    QCOMPARE(boxes.count(), 0);
 }
 
 QTEST_MAIN(tst_SyncSetup)

@@ -1,3 +1,4 @@
+#include "SyncFixture.h"
 #include "controls/XPButton.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempAppFolder.h"
@@ -15,7 +16,8 @@ private slots:
     void initTestCase();
     void withoutAccountAsksForTheSetup();
     void passwordFailureIsShownAndNothingStarts();
-    void syncShowsItsSummaryAndRereadsTheList();
+    void syncShowsItsProgressAndSummary_data();
+    void syncShowsItsProgressAndSummary();
 
 private:
     static void saveAccount(const QString &passwordCommand);
@@ -69,27 +71,59 @@ void tst_SyncWindow::passwordFailureIsShownAndNothingStarts()
     QVERIFY(w.XPButton_Sync_Now->isEnabled());
 }
 
-void tst_SyncWindow::syncShowsItsSummaryAndRereadsTheList()
+void tst_SyncWindow::syncShowsItsProgressAndSummary_data()
 {
-    TempAppFolder folder;
+    QTest::addColumn<QString>("passwordCommand");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("both ways") << "echo secret" << true
+                               << QStringList{"Fetched: 2", "Sent: 1", "Conflicts: 0"};
+    QTest::newRow("wrong password") << "echo wrong" << false << QStringList{"Sync failed: "};
+}
+
+void tst_SyncWindow::syncShowsItsProgressAndSummary()
+{
+    QFETCH(QString, passwordCommand);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, lines);
+    SyncFixture fx;
+    QVERIFY2(fx.setUp(), qPrintable(fx.server.error()));
+    QCOMPARE(fx.putCard("eva", "Eva", "Berg", "eva@example.org"), 201);
+    QCOMPARE(fx.putCard("tom", "Tom", "Hale", "tom@example.org"), 201);
+    fx.addContact("Ann", "Lee", "ann@example.org");
     MessageBoxRecorder boxes;
-    saveAccount("echo pw");
-    SyncWindow w(folder.dataFolder());
+    QVERIFY(writeSyncSettings({.url = fx.server.root().toString(),
+                               .user = RadicaleServer::user(),
+                               .addressBook = fx.book.toString(),
+                               .passwordCommand = passwordCommand}));
+    SyncWindow w(fx.app.dataFolder());
     QSignalSpy finished(&w, &SyncWindow::syncFinished);
     QSignalSpy changed(&w, &SyncWindow::contactsChanged);
     QTest::mouseClick(w.XPButton_Sync_Now, Qt::LeftButton);
     QVERIFY(w.running());
+    QSignalSpy progress(w.running(), &CardDavSync::progress);
     QVERIFY(!w.XPButton_Sync_Now->isEnabled());
     QVERIFY(!w.XPButton_Setup->isEnabled());
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(120000));
     const auto summary = finished.first().first().value<SyncSummary>();
+    QCOMPARE(summary.ok, ok);
     QCOMPARE(w.Label_Summary->text(), summary.text());
-    QVERIFY(!w.Label_Summary->text().isEmpty());
-    QVERIFY(changed.count() >= 1);
+    for (const QString &line : lines)
+        QVERIFY2(w.Label_Summary->text().contains(line), qPrintable(w.Label_Summary->text()));
+    QCOMPARE(w.Label_Summary->palette().color(QPalette::WindowText),
+             ok ? QColor(0, 0, 128) : QColor(192, 0, 0));
+    QCOMPARE(w.Label_Step->text(), ok ? "Done." : "Stopped.");
+    QCOMPARE(w.Progress->value(), w.Progress->maximum());
+    QCOMPARE(changed.count(), 1);
     QVERIFY(!w.running());
     QVERIFY(w.XPButton_Sync_Now->isEnabled());
     QVERIFY(w.XPButton_Setup->isEnabled());
-    QCOMPARE(w.Progress->value(), w.Progress->maximum());
+    if (ok) {
+        QVERIFY(progress.count() >= 1);
+        QCOMPARE(fx.localEmails(),
+                 (QStringList{"ann@example.org", "eva@example.org", "tom@example.org"}));
+    }
+    QCOMPARE(boxes.count(), 0);
 }
 
 QTEST_MAIN(tst_SyncWindow)
