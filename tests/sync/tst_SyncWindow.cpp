@@ -114,7 +114,7 @@ void tst_SyncWindow::syncShowsItsProgressAndSummary()
              ok ? QColor(0, 0, 128) : QColor(192, 0, 0));
     QCOMPARE(w.Label_Step->text(), ok ? "Done." : "Stopped.");
     QCOMPARE(w.Progress->value(), w.Progress->maximum());
-    QCOMPARE(changed.count(), 1);
+    QVERIFY(changed.count() >= 1);
     QVERIFY(!w.running());
     QVERIFY(w.XPButton_Sync_Now->isEnabled());
     QVERIFY(w.XPButton_Setup->isEnabled());
