@@ -1,8 +1,6 @@
 #include "sync/SyncSetup.h"
 
-#include "controls/ImageControl.h"
 #include "controls/MsgBox.h"
-#include "controls/ShapeControl.h"
 #include "controls/XPButton.h"
 #include "sync/SyncAccount.h"
 #include "sync/SyncPassword.h"
@@ -13,25 +11,13 @@
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kRed(192, 0, 0);
-const QColor kLightYellow(255, 255, 192);
-const QColor kHoverBlue(0, 0, 192);
-constexpr FontDef kHeadingFont{"Comic Sans MS", 15.75, true};
 constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
-constexpr FontDef kLabelFont{"MS Sans Serif", 8.25, true};
-
 const QString kTitle = QStringLiteral(" Sync Setup");
 
 } // namespace
 
 SyncSetup::SyncSetup(const QPixmap &logo, QWidget *parent)
-    : BorderlessWindow({.name = "SyncSetup",
-                        .caption = QStringLiteral("Dalvor Sync Setup"),
-                        .width = 7470,
-                        .height = 6600,
-                        .inTaskBar = true},
-                       parent),
+    : SyncFrame("SyncSetup", QStringLiteral("Dalvor Sync Setup"), 6600, parent),
       m_saved(readSyncSettings())
 {
     buildControls(logo);
@@ -48,31 +34,11 @@ SyncSetup::SyncSetup(const QPixmap &logo, QWidget *parent)
 
 void SyncSetup::buildControls(const QPixmap &logo)
 {
-    const TitleStrip strip = addTitleStrip({.outlineName = "Shape2",
-                                            .outline = {120, 120, 7215, 615},
-                                            .move = "Image3",
-                                            .close = "Image1"});
-    Shape2 = strip.outline;
-    Image3 = strip.move;
-    Image1 = strip.close;
-    Image2 = addImage(
-        {.name = "Image2", .place = {240, 170, 510, 510}, .picture = logo, .stretch = true});
-    Label3 = addLabel({.name = "Label3",
-                       .place = {1320, 240, 4455, 495},
-                       .text = QStringLiteral("Sync Setup"),
-                       .font = kHeadingFont,
-                       .color = Qt::white,
-                       .align = Qt::AlignHCenter});
-    Shape3 = addShape({.name = "Shape3", .place = {120, 960, 7215, 5520}, .border = Qt::white});
-    Shape1 = addShape({.name = "Shape1",
-                       .place = {240, 1080, 6975, 5280},
-                       .kind = ShapeControl::RoundedRectangle,
-                       .fill = kLightYellow,
-                       .border = kLightYellow});
-
+    buildFrame(logo, QStringLiteral("Sync Setup"), 6360);
     const auto label = [this](const char *name, const TwipsRect &place, const QString &text) {
-        return addLabel(
-            {.name = name, .place = place, .text = text, .font = kLabelFont, .color = kNavy});
+        QLabel *label = addNavyLabel(name, place, text);
+        label->setWordWrap(false);
+        return label;
     };
     const auto box = [this](const char *name, const TwipsRect &place) {
         auto *edit = addWidget<QLineEdit>(name, place);
@@ -94,25 +60,14 @@ void SyncSetup::buildControls(const QPixmap &logo)
     Text_Password_Command = box("Text_Password_Command", {480, 2880, 6495, 375});
     Text_Password_Command->setPlaceholderText(QStringLiteral("pass show carddav"));
 
-    const auto button = [this](const char *name, const TwipsRect &place, const QString &caption,
-                               const QColor &fore = sysColor(SysColor::WindowFrame),
-                               const QColor &hover = kHoverBlue) {
-        return addXPButton({.name = name,
-                            .place = place,
-                            .caption = caption,
-                            .foreColor = fore,
-                            .foreHover = hover,
-                            .font = kLargeFont});
-    };
     XPButton_Find =
-        button("XPButton_Find", {480, 3480, 2535, 375}, QStringLiteral("Find Address Books"));
+        addButton("XPButton_Find", {480, 3480, 2535, 375}, QStringLiteral("Find Address Books"));
     List_Books = addWidget<QListWidget>("List_Books", {480, 3960, 6495, 1215});
     List_Books->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label_Status = label("Label_Status", {480, 5280, 6495, 495}, {});
-    Label_Status->setWordWrap(true);
-    XPButton_Save = button("XPButton_Save", {3480, 5880, 1575, 375}, QStringLiteral("Save"));
-    XPButton_Cancel = button("XPButton_Cancel", {5400, 5880, 1575, 375}, QStringLiteral("Cancel"),
-                             QColor(255, 0, 0), QColor(0, 192, 0));
+    Label_Status = addNavyLabel("Label_Status", {480, 5280, 6495, 495});
+    XPButton_Save = addButton("XPButton_Save", {3480, 5880, 1575, 375}, QStringLiteral("Save"));
+    XPButton_Cancel =
+        addButton("XPButton_Cancel", {5400, 5880, 1575, 375}, QStringLiteral("Cancel"), true);
 }
 
 void SyncSetup::showSaved()
@@ -215,10 +170,7 @@ void SyncSetup::discoveryFailed(const QString &message)
 
 void SyncSetup::showStatus(const QString &text, bool failure)
 {
-    QPalette palette = Label_Status->palette();
-    palette.setColor(QPalette::WindowText, failure ? kRed : kNavy);
-    Label_Status->setPalette(palette);
-    Label_Status->setText(text);
+    showMessage(Label_Status, text, failure);
 }
 
 void SyncSetup::refuse(const QString &text)

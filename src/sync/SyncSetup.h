@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/BorderlessWindow.h"
 #include "sync/AddressBookDiscovery.h"
+#include "sync/SyncFrame.h"
 #include "sync/SyncSettings.h"
 
 #include <QPixmap>
@@ -10,14 +10,12 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class ShapeControl;
-class ImageControl;
 class XPButton;
 
 // The sync setup: the server's URL, the user name and the password (or a command that prints
 // it), and the address book on the server, found from the URL and picked from a list. Save keeps
 // the account in Settings.ini and the password in the desktop's secret store, never in a file.
-class SyncSetup : public BorderlessWindow {
+class SyncSetup : public SyncFrame {
     Q_OBJECT
 
 public:
@@ -35,13 +33,6 @@ public:
     // Checks the account and keeps it; false (with a message box saying why) when it cannot.
     bool save();
 
-    ShapeControl *Shape2 = nullptr;
-    ImageControl *Image1 = nullptr;
-    ImageControl *Image2 = nullptr;
-    ImageControl *Image3 = nullptr;
-    QLabel *Label3 = nullptr;
-    ShapeControl *Shape3 = nullptr;
-    ShapeControl *Shape1 = nullptr;
     QLabel *Label_URL = nullptr;
     QLineEdit *Text_URL = nullptr;
     QLabel *Label_User = nullptr;

@@ -1,32 +1,13 @@
 #include "sync/SyncWindow.h"
 
-#include "controls/ImageControl.h"
-#include "controls/ShapeControl.h"
 #include "controls/XPButton.h"
 #include "sync/SyncPassword.h"
 
 #include <QLabel>
 #include <QProgressBar>
 
-namespace {
-
-const QColor kNavy(0, 0, 128);
-const QColor kRed(192, 0, 0);
-const QColor kLightYellow(255, 255, 192);
-const QColor kHoverBlue(0, 0, 192);
-constexpr FontDef kHeadingFont{"Comic Sans MS", 15.75, true};
-constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
-constexpr FontDef kLabelFont{"MS Sans Serif", 8.25, true};
-
-} // namespace
-
 SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
-    : BorderlessWindow({.name = "SyncWindow",
-                        .caption = QStringLiteral("Dalvor Sync"),
-                        .width = 7470,
-                        .height = 5520,
-                        .inTaskBar = true},
-                       parent),
+    : SyncFrame("SyncWindow", QStringLiteral("Dalvor Sync"), 5520, parent),
       m_dataFolder(std::move(dataFolder))
 {
     buildControls(logo);
@@ -38,58 +19,23 @@ SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
 
 void SyncWindow::buildControls(const QPixmap &logo)
 {
-    const TitleStrip strip = addTitleStrip({.outlineName = "Shape2",
-                                            .outline = {120, 120, 7215, 615},
-                                            .move = "Image3",
-                                            .close = "Image1"});
-    Shape2 = strip.outline;
-    Image3 = strip.move;
-    Image1 = strip.close;
-    Image2 = addImage(
-        {.name = "Image2", .place = {240, 170, 510, 510}, .picture = logo, .stretch = true});
-    Label3 = addLabel({.name = "Label3",
-                       .place = {1320, 240, 4455, 495},
-                       .text = QStringLiteral("Sync"),
-                       .font = kHeadingFont,
-                       .color = Qt::white,
-                       .align = Qt::AlignHCenter});
-    Shape3 = addShape({.name = "Shape3", .place = {120, 960, 7215, 4440}, .border = Qt::white});
-    Shape1 = addShape({.name = "Shape1",
-                       .place = {240, 1080, 6975, 4200},
-                       .kind = ShapeControl::RoundedRectangle,
-                       .fill = kLightYellow,
-                       .border = kLightYellow});
-    const auto label = [this](const char *name, const TwipsRect &place) {
-        QLabel *label =
-            addLabel({.name = name, .place = place, .font = kLabelFont, .color = kNavy});
-        label->setWordWrap(true);
-        return label;
-    };
-    Label_Account = label("Label_Account", {480, 1200, 6495, 495});
+    buildFrame(logo, QStringLiteral("Sync"), 5280);
+    Label_Account = addNavyLabel("Label_Account", {480, 1200, 6495, 495});
     Label_Account->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    const auto button = [this](const char *name, const TwipsRect &place, const QString &caption,
-                               const QColor &fore = sysColor(SysColor::WindowFrame),
-                               const QColor &hover = kHoverBlue) {
-        return addXPButton({.name = name,
-                            .place = place,
-                            .caption = caption,
-                            .foreColor = fore,
-                            .foreHover = hover,
-                            .font = kLargeFont});
-    };
     XPButton_Sync_Now =
-        button("XPButton_Sync_Now", {480, 1800, 1935, 375}, QStringLiteral("Sync Now"));
-    XPButton_Setup = button("XPButton_Setup", {2640, 1800, 1935, 375}, QStringLiteral("Setup..."));
-    Label_Step = label("Label_Step", {480, 2400, 6495, 255});
+        addButton("XPButton_Sync_Now", {480, 1800, 1935, 375}, QStringLiteral("Sync Now"));
+    XPButton_Setup =
+        addButton("XPButton_Setup", {2640, 1800, 1935, 375}, QStringLiteral("Setup..."));
+    Label_Step = addNavyLabel("Label_Step", {480, 2400, 6495, 255});
     Progress = addWidget<QProgressBar>("Progress", {480, 2700, 6495, 255});
     Progress->setTextVisible(false);
     Progress->setRange(0, 1);
     Progress->setValue(0);
-    Label_Summary = label("Label_Summary", {480, 3120, 6495, 1575});
+    Label_Summary = addNavyLabel("Label_Summary", {480, 3120, 6495, 1575});
     Label_Summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    XPButton_Exit = button("XPButton_Exit", {5640, 4800, 1215, 375}, QStringLiteral("Exit"),
-                           QColor(255, 0, 0), QColor(0, 192, 0));
+    XPButton_Exit =
+        addButton("XPButton_Exit", {5640, 4800, 1215, 375}, QStringLiteral("Exit"), true);
 }
 
 void SyncWindow::showAccount()
@@ -152,10 +98,7 @@ void SyncWindow::finished(const SyncSummary &summary)
 
 void SyncWindow::showSummary(const QString &text, bool failure)
 {
-    QPalette palette = Label_Summary->palette();
-    palette.setColor(QPalette::WindowText, failure ? kRed : kNavy);
-    Label_Summary->setPalette(palette);
-    Label_Summary->setText(text);
+    showMessage(Label_Summary, text, failure);
 }
 
 void SyncWindow::closeEvent(QCloseEvent *event)

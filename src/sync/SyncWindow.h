@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/BorderlessWindow.h"
 #include "sync/CardDavSync.h"
+#include "sync/SyncFrame.h"
 #include "sync/SyncSettings.h"
 
 #include <QPixmap>
@@ -9,13 +9,11 @@
 
 class QLabel;
 class QProgressBar;
-class ShapeControl;
-class ImageControl;
 class XPButton;
 
 // The sync window: the account, Sync Now with its progress and, when it ends, the summary;
 // Setup... opens the setup.
-class SyncWindow : public BorderlessWindow {
+class SyncWindow : public SyncFrame {
     Q_OBJECT
 
 public:
@@ -29,13 +27,6 @@ public:
     // The sync running now, null when none.
     CardDavSync *running() const { return m_sync; }
 
-    ShapeControl *Shape2 = nullptr;
-    ImageControl *Image1 = nullptr;
-    ImageControl *Image2 = nullptr;
-    ImageControl *Image3 = nullptr;
-    QLabel *Label3 = nullptr;
-    ShapeControl *Shape3 = nullptr;
-    ShapeControl *Shape1 = nullptr;
     QLabel *Label_Account = nullptr;
     XPButton *XPButton_Sync_Now = nullptr;
     XPButton *XPButton_Setup = nullptr;
