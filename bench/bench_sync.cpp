@@ -44,6 +44,7 @@ void report(const char *what, const SyncSummary &s, qint64 ms)
                 static_cast<long long>(ms), s.requests, s.fetched, s.sent, s.ok ? "" : "  FAILED");
     if (!s.ok)
         std::printf("  %s\n", qPrintable(s.failure));
+    std::fflush(stdout); // each figure as soon as it is known: a long run may be stopped
 }
 
 } // namespace
@@ -76,12 +77,17 @@ int main(int argc, char **argv)
     }
     QDir().mkpath(second.path() + QStringLiteral("/Data/db/DalvorData"));
 
-    qint64 ms = 0;
     std::printf("%d contacts, Radicale on 127.0.0.1\n", contacts);
-    report("contacts into an empty address book", syncFolder(first.path(), book, &ms), ms);
-    report("cards into an empty folder", syncFolder(second.path(), book, &ms), ms);
-    report("nothing changed", syncFolder(second.path(), book, &ms), ms);
-    report("nothing changed, again", syncFolder(second.path(), book, &ms), ms);
+    // The time is read only once the sync has set it.
+    const auto run = [&book](const char *what, const QString &folder) {
+        qint64 ms = 0;
+        const SyncSummary s = syncFolder(folder, book, &ms);
+        report(what, s, ms);
+    };
+    run("contacts into an empty address book", first.path());
+    run("cards into an empty folder", second.path());
+    run("nothing changed", second.path());
+    run("nothing changed, again", second.path());
 
     // The round trip of one request of the same kind, for the no-change figure.
     QElapsedTimer timer;

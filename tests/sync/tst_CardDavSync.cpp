@@ -17,7 +17,8 @@ private slots:
     void changeOnOneSideReachesTheOther_data();
     void changeOnOneSideReachesTheOther();
     void changeOnBothSidesKeepsBoth();
-    void serverKilledMidSyncIsCompletedNextTime();
+    void syncStoppedMidwayIsCompletedNextTime_data();
+    void syncStoppedMidwayIsCompletedNextTime();
     void clientKilledMidSyncIsCompletedNextTime();
     void failureBeforeAnyChangeChangesNothing_data();
     void failureBeforeAnyChangeChangesNothing();
@@ -183,23 +184,41 @@ void expectWholeAndSame(SyncFixture &f, int count)
 
 } // namespace
 
-void tst_CardDavSync::serverKilledMidSyncIsCompletedNextTime()
+void tst_CardDavSync::syncStoppedMidwayIsCompletedNextTime_data()
 {
+    QTest::addColumn<bool>("killServer"); // else the user stops it
+    QTest::addColumn<QString>("message");
+    QTest::newRow("server killed") << true << QStringLiteral("127.0.0.1"); // named, whatever failed
+    QTest::newRow("stopped by the user") << false << QStringLiteral("The sync was stopped.");
+}
+
+void tst_CardDavSync::syncStoppedMidwayIsCompletedNextTime()
+{
+    QFETCH(bool, killServer);
+    QFETCH(QString, message);
     SyncFixture f;
     SET_UP(f);
     constexpr int kCount = 150;
     addMany(f, kCount);
     CardDavSync engine(f.app.dataFolder());
-    connect(&engine, &CardDavSync::progress, this, [&f](const QString &step, int done, int) {
-        if (step.startsWith(QStringLiteral("Sending")) && done == 60)
+    connect(&engine, &CardDavSync::progress, this,
+            [&f, &engine, killServer](const QString &step, int done, int) {
+        if (!step.startsWith(QStringLiteral("Sending")) || done != 60)
+            return;
+        if (killServer)
             f.server.kill();
+        else
+            engine.cancel();
     });
     const SyncSummary cut = f.sync(engine);
     QVERIFY(!cut.ok);
-    QVERIFY2(cut.failure.contains(QStringLiteral("what it completed is kept")),
+    QVERIFY2(cut.failure.contains(message) &&
+                 cut.failure.contains(QStringLiteral("what it completed is kept")),
              qPrintable(cut.failure));
+    QVERIFY(cut.sent < kCount);
 
-    QVERIFY(f.server.start());
+    if (killServer)
+        QVERIFY(f.server.start());
     const SyncSummary s = f.sync();
     QVERIFY2(s.ok, qPrintable(s.failure));
     QVERIFY(s.conflicts.isEmpty());
