@@ -6,6 +6,7 @@
 #include "addressbook/KeyboardCommands.h"
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
+#include "addressbook/SyncCommands.h"
 #include "addressbook/UnsavedEdits.h"
 #include "controls/ImageControl.h"
 #include "controls/MsgBox.h"
@@ -56,6 +57,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     new PrintCommands(this);
     new OpenWindowCommands(this);
     new ImportExportCommands(this);
+    new SyncCommands(this);
     Load();
 }
 
@@ -111,6 +113,7 @@ QList<QWidget *> Address_Contact_Manager::sideSet() const
             XPButton_Notes,
             XPButton_Back_Rest,
             XPButton_Import_Export,
+            XPButton_Sync,
             XPButton_Settings,
             XPButton_Print_All_Contacts,
             Image5,

@@ -108,6 +108,7 @@ public:
     XPButton *XPButton_Print_All_Contacts = nullptr;
     XPButton *XPButton_Back_Rest = nullptr;
     XPButton *XPButton_Import_Export = nullptr;
+    XPButton *XPButton_Sync = nullptr;
     XPButton *XPButton_Settings = nullptr;
 
     QLabel *Label_Name = nullptr;

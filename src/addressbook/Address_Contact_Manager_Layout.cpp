@@ -81,6 +81,7 @@ const ButtonRow kButtons[] = {
      true,
      false,
      kGreen},
+    {&Window::XPButton_Sync, "XPButton_Sync", "Sync", {7200, 5160, 2055, 375}, true, false, kGreen},
     {&Window::XPButton_Settings,
      "XPButton_Settings",
      "Settings",
@@ -197,10 +198,10 @@ void Address_Contact_Manager::buildScenery()
                        .place = {7800, 5880, 1500, 1575},
                        .picture = addressBookPicture({100, 105}),
                        .visible = false});
-    // Smaller and lower than it was, to make room for the Import/Export button above it.
+    // Small, below the About picture: the Import/Export and Sync buttons took its place.
     Image6 = addImage({.name = "Image6",
-                       .place = {8160, 5100, 705, 765},
-                       .picture = telephonePicture({47, 51}),
+                       .place = {7200, 6540, 555, 600},
+                       .picture = telephonePicture({37, 40}),
                        .visible = false});
     Image8 = addImage({.name = "Image8",
                        .place = {7200, 5880, 555, 555},

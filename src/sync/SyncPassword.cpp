@@ -1,46 +1,107 @@
 #include "sync/SyncPassword.h"
 
-#include <QProcess>
+#include <qt6keychain/keychain.h>
 
-// Stand-in until the secret store lands: only PasswordCommand is read; nothing is stored.
-PasswordLookup readSyncPassword(const SyncSettings &settings)
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs the job to its end in a local event loop, or until the timeout; done sees the job when it
+// ended in time. Gives the job's error message, empty when it succeeded. A job that times out is
+// left to end on its own (it deletes itself then) and reaches nothing of ours.
+QString runJob(QKeychain::Job *job, std::chrono::milliseconds timeout,
+               const std::function<void(QKeychain::Job &)> &done = {})
 {
-    PasswordLookup lookup;
-    if (settings.passwordCommand.trimmed().isEmpty()) {
-        lookup.error = QStringLiteral("No password is stored for the CardDAV server");
-        return lookup;
+    // Never the clear-text file QtKeychain could fall back to.
+    job->setInsecureFallback(false);
+    job->setAutoDelete(false);
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    job->start();
+    if (!ended)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!ended) {
+        QObject::disconnect(job, nullptr, &loop, nullptr);
+        job->setAutoDelete(true);
+        return QStringLiteral("the secret store gave no answer within %1 seconds")
+            .arg(timeout.count() / 1000);
     }
-    QStringList words = QProcess::splitCommand(settings.passwordCommand);
-    QProcess process;
-    process.setProgram(words.takeFirst());
-    process.setArguments(words);
-    process.start();
-    if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        lookup.error =
-            QStringLiteral("The password command did not run: %1").arg(process.errorString());
-        return lookup;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        lookup.error =
-            QStringLiteral("The password command failed (exit code %1)").arg(process.exitCode());
-        return lookup;
-    }
-    QByteArray out = process.readAllStandardOutput();
-    const qsizetype end = out.indexOf('\n');
-    if (end >= 0)
-        out.truncate(end);
-    if (out.endsWith('\r'))
-        out.chop(1);
-    lookup.found = true;
-    lookup.password = QString::fromUtf8(out);
-    return lookup;
+    const QString error = job->error() == QKeychain::NoError ? QString() : job->errorString();
+    const bool failed = job->error() != QKeychain::NoError;
+    if (done)
+        done(*job);
+    delete job;
+    return failed && error.isEmpty() ? QStringLiteral("unknown error") : error;
 }
 
-bool storeSyncPassword(const SyncSettings &, const QString &, QString *error)
+} // namespace
+
+QString SyncPassword::key(const SyncSettings &settings)
 {
+    const QString book = settings.addressBook.isEmpty() ? settings.url : settings.addressBook;
+    return settings.user + u'@' + book;
+}
+
+PasswordLookup SyncPassword::readStored(const SyncSettings &settings,
+                                        std::chrono::milliseconds timeout)
+{
+    auto *job = new QKeychain::ReadPasswordJob(kService);
+    job->setKey(key(settings));
+    QString password;
+    bool notFound = false;
+    const QString error = runJob(job, timeout, [&](QKeychain::Job &ended) {
+        notFound = ended.error() == QKeychain::EntryNotFound;
+        password = static_cast<QKeychain::ReadPasswordJob &>(ended).textData();
+    });
+    if (notFound)
+        return {.found = false,
+                .password = {},
+                .error = QStringLiteral("No password is stored for %1 in the desktop's secret "
+                                        "store. Enter it in the sync setup.")
+                             .arg(key(settings))};
+    if (!error.isEmpty())
+        return {.found = false,
+                .password = {},
+                .error = QStringLiteral("The password could not be read from the desktop's "
+                                        "secret store: %1. Without a secret store, set a "
+                                        "password command in the sync setup.")
+                             .arg(error)};
+    return {.found = true, .password = password, .error = {}};
+}
+
+bool SyncPassword::store(const SyncSettings &settings, const QString &password, QString *error,
+                         std::chrono::milliseconds timeout)
+{
+    auto *job = new QKeychain::WritePasswordJob(kService);
+    job->setKey(key(settings));
+    job->setTextData(password);
+    const QString message = runJob(job, timeout);
+    if (message.isEmpty())
+        return true;
     if (error)
-        *error = QStringLiteral("No secret store is available");
+        *error = QStringLiteral("The password could not be stored in the desktop's secret "
+                                "store: %1. Without a secret store, set a password command "
+                                "instead; the password is never kept in a file.")
+                     .arg(message);
     return false;
+}
+
+PasswordLookup readSyncPassword(const SyncSettings &settings)
+{
+    if (!settings.passwordCommand.trimmed().isEmpty())
+        return PasswordCommand::run(settings.passwordCommand);
+    return SyncPassword::readStored(settings);
+}
+
+bool storeSyncPassword(const SyncSettings &settings, const QString &password, QString *error)
+{
+    return SyncPassword::store(settings, password, error);
 }

@@ -61,6 +61,7 @@ QStringList describe(const Address_Contact_Manager &w)
                                             w.XPButton_Web_Site,
                                             w.XPButton_Notes,
                                             w.XPButton_Back_Rest,
+                                            w.XPButton_Sync,
                                             w.XPButton_Settings,
                                             w.XPButton_Print_All_Contacts,
                                             w.Image5,

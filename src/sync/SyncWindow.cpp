@@ -1,0 +1,110 @@
+#include "sync/SyncWindow.h"
+
+#include "controls/XPButton.h"
+#include "sync/SyncPassword.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
+    : SyncFrame("SyncWindow", QStringLiteral("Dalvor Sync"), 5520, parent),
+      m_dataFolder(std::move(dataFolder))
+{
+    buildControls(logo);
+    showAccount();
+    connect(XPButton_Sync_Now, &XPButton::Click, this, &SyncWindow::syncNow);
+    connect(XPButton_Setup, &XPButton::Click, this, &SyncWindow::setupRequested);
+    connect(XPButton_Exit, &XPButton::Click, this, &QWidget::close);
+}
+
+void SyncWindow::buildControls(const QPixmap &logo)
+{
+    buildFrame(logo, QStringLiteral("Sync"), 5280);
+    Label_Account = addNavyLabel("Label_Account", {480, 1200, 6495, 495});
+    Label_Account->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    XPButton_Sync_Now =
+        addButton("XPButton_Sync_Now", {480, 1800, 1935, 375}, QStringLiteral("Sync Now"));
+    XPButton_Setup =
+        addButton("XPButton_Setup", {2640, 1800, 1935, 375}, QStringLiteral("Setup..."));
+    Label_Step = addNavyLabel("Label_Step", {480, 2400, 6495, 255});
+    Progress = addWidget<QProgressBar>("Progress", {480, 2700, 6495, 255});
+    Progress->setTextVisible(false);
+    Progress->setRange(0, 1);
+    Progress->setValue(0);
+    Label_Summary = addNavyLabel("Label_Summary", {480, 3120, 6495, 1575});
+    Label_Summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label_Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    XPButton_Exit =
+        addButton("XPButton_Exit", {5640, 4800, 1215, 375}, QStringLiteral("Exit"), true);
+}
+
+void SyncWindow::showAccount()
+{
+    const SyncSettings account = readSyncSettings();
+    Label_Account->setText(account.addressBook.isEmpty()
+                               ? QStringLiteral("No account is set up yet: press Setup...")
+                               : QStringLiteral("%1 at %2").arg(account.user, account.addressBook));
+    XPButton_Sync_Now->setEnabled(!account.addressBook.isEmpty() && !m_sync);
+}
+
+void SyncWindow::syncNow()
+{
+    if (m_sync)
+        return;
+    const SyncSettings account = readSyncSettings();
+    if (account.addressBook.isEmpty()) {
+        emit setupRequested();
+        return;
+    }
+    Label_Summary->clear();
+    showProgress(QStringLiteral("Reading the password..."), 0, 0);
+    const PasswordLookup password = readSyncPassword(account);
+    if (!password.found) {
+        showProgress({}, 0, 1);
+        showSummary(password.error, true);
+        return;
+    }
+    m_sync = new CardDavSync(m_dataFolder, this);
+    connect(m_sync, &CardDavSync::progress, this, &SyncWindow::showProgress);
+    connect(m_sync, &CardDavSync::contactsChanged, this, &SyncWindow::contactsChanged);
+    connect(m_sync, &CardDavSync::finished, this, &SyncWindow::finished);
+    XPButton_Sync_Now->setEnabled(false);
+    XPButton_Setup->setEnabled(false);
+    showProgress(QStringLiteral("Connecting..."), 0, 0);
+    m_sync->start(account, password.password);
+}
+
+void SyncWindow::showProgress(const QString &step, int done, int total)
+{
+    Label_Step->setText(step);
+    // No total yet: the bar moves without one.
+    Progress->setRange(0, qMax(total, 0));
+    Progress->setValue(total > 0 ? qBound(0, done, total) : 0);
+}
+
+void SyncWindow::finished(const SyncSummary &summary)
+{
+    if (m_sync)
+        m_sync->deleteLater();
+    m_sync = nullptr;
+    showProgress(summary.ok ? QStringLiteral("Done.") : QStringLiteral("Stopped."), 1, 1);
+    showSummary(summary.text(), !summary.ok);
+    XPButton_Setup->setEnabled(true);
+    showAccount();
+    // The files may have changed even without a word from the sync on each of them.
+    emit contactsChanged();
+    emit syncFinished(summary);
+}
+
+void SyncWindow::showSummary(const QString &text, bool failure)
+{
+    showMessage(Label_Summary, text, failure);
+}
+
+void SyncWindow::closeEvent(QCloseEvent *event)
+{
+    // A stopped sync leaves whole files and a state the next one completes.
+    if (m_sync)
+        m_sync->cancel();
+    BorderlessWindow::closeEvent(event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sync/CardDavSync.h"
+#include "sync/SyncFrame.h"
+#include "sync/SyncSettings.h"
+
+#include <QPixmap>
+#include <QPointer>
+
+class QLabel;
+class QProgressBar;
+class XPButton;
+
+// The sync window: the account, Sync Now with its progress and, when it ends, the summary;
+// Setup... opens the setup.
+class SyncWindow : public SyncFrame {
+    Q_OBJECT
+
+public:
+    // dataFolder: the contacts' folder the sync keeps in step.
+    explicit SyncWindow(QString dataFolder, const QPixmap &logo = {}, QWidget *parent = nullptr);
+
+    // Shows the account as Settings.ini has it now.
+    void showAccount();
+    // Starts a sync of the saved account; the summary shows when it ends.
+    void syncNow();
+    // The sync running now, null when none.
+    CardDavSync *running() const { return m_sync; }
+
+    QLabel *Label_Account = nullptr;
+    XPButton *XPButton_Sync_Now = nullptr;
+    XPButton *XPButton_Setup = nullptr;
+    QLabel *Label_Step = nullptr;
+    QProgressBar *Progress = nullptr;
+    QLabel *Label_Summary = nullptr;
+    XPButton *XPButton_Exit = nullptr;
+
+signals:
+    void setupRequested();
+    // Contact files were written or removed: the list must be read again.
+    void contactsChanged();
+    void syncFinished(const SyncSummary &summary);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls(const QPixmap &logo);
+    void showProgress(const QString &step, int done, int total);
+    void finished(const SyncSummary &summary);
+    void showSummary(const QString &text, bool failure);
+
+    QString m_dataFolder;
+    QPointer<CardDavSync> m_sync;
+};
