@@ -1,6 +1,6 @@
 #include "addressbook/Address_Contact_Manager.h"
 
-#include "addressbook/ContactSort.h"
+#include "search/ContactSort.h"
 #include "addressbook/EditingCommands.h"
 #include "addressbook/ImportExportCommands.h"
 #include "addressbook/KeyboardCommands.h"
