@@ -1,5 +1,7 @@
 #include "controls/XPButtonFace.h"
 
+#include "controls/FocusMark.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -72,6 +74,11 @@ void XPButtonFace::Redraw(int state, const XPButtonLook &look, QSize size)
         else if (look.HasFocus)
             DrawFocusRing();
         DrawBorder();
+    }
+    if (look.Enabled && look.HasFocus) {
+        // The shading alone is too faint to find the focus by; the caption is drawn over the mark.
+        QPainter painter(&m_image);
+        drawButtonFocusMark(painter, QRect(0, 0, W, H));
     }
     DrawCaption(look);
 }
