@@ -67,10 +67,16 @@ void BorderlessWindow::moveStripToEndOfTabChain()
     }
     if (!last)
         return;
+    // Going round the chain, the strip already follows the last control; what has to move is
+    // where the window starts it. Qt leaves an order it finds already right alone, passing over
+    // controls that take no focus, the window among them, so the window takes it for a moment.
+    const Qt::FocusPolicy own = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
     for (ImageControl *picture : std::as_const(m_stripPictures)) {
         setTabOrder(last, picture);
         last = picture;
     }
+    setFocusPolicy(own);
 }
 
 void BorderlessWindow::closeAction()
