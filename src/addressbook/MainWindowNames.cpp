@@ -2,6 +2,7 @@
 
 #include "addressbook/Address_Contact_Manager.h"
 #include "controls/ImageControl.h"
+#include "controls/XPButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,4 +49,7 @@ void nameMainWindowControls(Address_Contact_Manager &window)
     }
     window.List1->setAccessibleName(QStringLiteral("Contacts"));
     window.Image8->setPressable(true);
+    // Made with the scenery, before the list: Tab reaches the picture beside Settings instead of
+    // the window opening on it.
+    QWidget::setTabOrder(window.XPButton_Settings, window.Image8);
 }

@@ -5,6 +5,7 @@
 #include "login/frmFirstLogin.h"
 #include "login/frmLogin2.h"
 #include "notes/frmNotes.h"
+#include "storage/Settings.h"
 #include "support/FakeModem.h"
 #include "support/MainWindowFixture.h"
 #include "support/OpenWindow.h"
@@ -170,6 +171,7 @@ void tst_AccessibleWindows::everyControlIsDescribed_data()
         "login gate",
         [](MainWindowFixture &main) {
             main.window->close();
+            QVERIFY(Settings::writeLogin(QStringLiteral("me"), QStringLiteral("secret")));
             (new frmLogin2({}))->Form_Load();
         },
         "frmLogin2");
@@ -189,7 +191,7 @@ void tst_AccessibleWindows::everyControlIsDescribed()
     QFETCH(QString, window);
     MainWindowFixture main;
     FakeModem modem;
-    main.folder.writeSettings(phoneNotice ? "" : "[CheckedPhoneMsg]\r\nCheckedYN=2\r\n");
+    main.folder.writeSettings(phoneNotice ? "" : "[CheckedPhoneMsg]\r\nCheckedYN=1\r\n");
     QVERIFY(mapModemPort(main.folder.settingsFile(), 1, modem.devicePath()));
     main.writeContact(QStringLiteral("Alice Jones"), QStringLiteral("Alice"),
                       QStringLiteral("Jones"),

@@ -1,7 +1,8 @@
+#include "addressbook/frmAbout.h"
 #include "backup/BackupRestore.h"
 #include "comm/frmMAPIOutXpress.h"
+#include "comm/frmPhoneMsg.h"
 #include "comm/frmPhone_Dialer.h"
-#include "addressbook/frmAbout.h"
 #include "controls/ImageControl.h"
 #include "controls/XPButton.h"
 #include "exchange/ImportExport.h"
@@ -11,6 +12,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/OpenWindow.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -26,7 +28,16 @@ private slots:
     void aWholeSessionWithTheKeyboard();
     void escapeLeavesEverySecondaryWindow_data();
     void escapeLeavesEverySecondaryWindow();
+    void escapeCancelsThePhoneNotice();
 };
+
+// A helper's failure ends the test there, instead of every later step failing after it.
+#define STEP(call)                                                                                 \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
 
 namespace {
 
@@ -67,24 +78,29 @@ void activate(QWidget *window)
 template <class Window> Window *opened()
 {
     Window *window = nullptr;
-    [&] { QTRY_VERIFY((window = openWindow<Window>()) != nullptr); }();
+    [&] {
+        QTRY_VERIFY((window = openWindow<Window>()) != nullptr);
+    }();
     if (window)
-        [&] { QVERIFY(QTest::qWaitForWindowActive(window)); }();
+        [&] {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        }();
     return window;
 }
 
-template <class Window> bool closedByEscape()
-{
-    key(Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(openWindow<Window>() == nullptr, 5000);
-    return true;
-}
+// Escape in the window leaves it.
+#define QVERIFY_CLOSED_BY_ESCAPE(Window)                                                           \
+    do {                                                                                           \
+        key(Qt::Key_Escape);                                                                       \
+        QTRY_VERIFY(openWindow<Window>() == nullptr);                                              \
+    } while (false)
 
 const QString kAlice = QStringLiteral("Alice Jones");
 
 void writeAlice(MainWindowFixture &main, FakeModem &modem)
 {
-    main.folder.writeSettings("[CheckedPhoneMsg]\r\nCheckedYN=2\r\n");
+    // The phone notice switched off: Phone opens the dialer alone.
+    main.folder.writeSettings("[CheckedPhoneMsg]\r\nCheckedYN=1\r\n");
     QVERIFY(mapModemPort(main.folder.settingsFile(), 1, modem.devicePath()));
     main.writeContact(kAlice, QStringLiteral("Alice"), QStringLiteral("Jones"),
                       "[Phone]\r\nPhone=020 7946 0000\r\n[Email]\r\nEmail=alice@example.org\r\n");
@@ -92,15 +108,24 @@ void writeAlice(MainWindowFixture &main, FakeModem &modem)
     activate(main.window);
 }
 
-// Selects Alice in the list and views her, from the keyboard.
-void viewAlice(Address_Contact_Manager *window)
+// Selects Alice in the list, from the keyboard.
+void selectAlice(Address_Contact_Manager *window)
 {
-    tabTo(window->List1);
-    key(Qt::Key_Home);
+    STEP(tabTo(window->List1));
+    STEP(key(Qt::Key_Home));
+    STEP(key(Qt::Key_Space)); // selects the entry the list stands on
     QCOMPARE(window->List1->currentItem()->text(), kAlice);
-    tabTo(window->XPButton_View);
-    key(Qt::Key_Space);
-    QTRY_COMPARE(window->Text_Name->text(), QStringLiteral("Alice"));
+    QTRY_VERIFY(window->XPButton_Edit->isEnabled());
+}
+
+// Back from viewing or editing to the list.
+void backToList(Address_Contact_Manager *window)
+{
+    if (window->List1->isVisible())
+        return;
+    STEP(tabTo(window->XPButton_Contacts));
+    STEP(key(Qt::Key_Space));
+    QTRY_VERIFY(window->List1->isVisible());
 }
 
 } // namespace
@@ -109,87 +134,94 @@ void tst_KeyboardOnly::aWholeSessionWithTheKeyboard()
 {
     MainWindowFixture main;
     FakeModem modem;
-    writeAlice(main, modem);
+    STEP(writeAlice(main, modem));
     Address_Contact_Manager *window = main.window;
-    viewAlice(window);
 
-    // Edit and save the contact.
-    tabTo(window->XPButton_Edit);
-    key(Qt::Key_Space);
-    tabTo(window->Text_Company);
-    type(QStringLiteral("Acme Tea"));
-    tabTo(window->XPButton_Save);
-    key(Qt::Key_Space);
+    // View the contact, then edit and save it.
+    STEP(selectAlice(window));
+    STEP(tabTo(window->XPButton_View));
+    STEP(key(Qt::Key_Space));
+    QTRY_COMPARE(window->Text_Name->text(), QStringLiteral("Alice"));
+    STEP(backToList(window));
+    STEP(selectAlice(window));
+    STEP(tabTo(window->XPButton_Edit));
+    STEP(key(Qt::Key_Space));
+    STEP(tabTo(window->Text_Company));
+    STEP(type(QStringLiteral("Acme Tea")));
+    STEP(tabTo(window->XPButton_Save));
+    STEP(key(Qt::Key_Space));
     QTRY_VERIFY(TempAppFolder::readFile(main.folder.contactPath(kAlice)).contains("Acme Tea"));
+    STEP(backToList(window));
+    STEP(selectAlice(window));
 
     // Write a note: the box lets Tab go on to Save.
-    tabTo(window->XPButton_Notes);
-    key(Qt::Key_Space);
+    STEP(tabTo(window->XPButton_Notes));
+    STEP(key(Qt::Key_Space));
     frmNotes *notes = opened<frmNotes>();
     QVERIFY(notes);
-    tabTo(notes->XPButton_Edit);
-    key(Qt::Key_Space);
+    STEP(tabTo(notes->XPButton_Edit));
+    STEP(key(Qt::Key_Space));
     QCOMPARE(focus(), notes->Text_Notes);
-    type(QStringLiteral("Likes green tea"));
-    tabTo(notes->XPButton_Save);
-    key(Qt::Key_Space);
+    STEP(type(QStringLiteral("Likes green tea")));
+    STEP(tabTo(notes->XPButton_Save));
+    STEP(key(Qt::Key_Space));
     QTRY_VERIFY(
         TempAppFolder::readFile(main.folder.contactPath(kAlice)).contains("Likes green tea"));
-    QVERIFY(closedByEscape<frmNotes>());
-    activate(window);
+    QVERIFY_CLOSED_BY_ESCAPE(frmNotes);
+    STEP(activate(window));
 
     // About, through its picture.
-    tabTo(window->Image8);
-    key(Qt::Key_Space);
+    STEP(tabTo(window->Image8));
+    STEP(key(Qt::Key_Space));
     QVERIFY(opened<frmAbout>());
-    QVERIFY(closedByEscape<frmAbout>());
-    activate(window);
+    QVERIFY_CLOSED_BY_ESCAPE(frmAbout);
+    STEP(activate(window));
 
     // Settings: Escape is Cancel, so the box ticked here is not stored.
     const QByteArray settings = TempAppFolder::readFile(main.folder.settingsFile());
-    tabTo(window->XPButton_Settings);
-    key(Qt::Key_Space);
+    STEP(tabTo(window->XPButton_Settings));
+    STEP(key(Qt::Key_Space));
     frmSettings *settingsWindow = opened<frmSettings>();
     QVERIFY(settingsWindow);
     QVERIFY(settingsWindow->Check2->hasFocus() || settingsWindow->Check1->hasFocus());
-    key(Qt::Key_Space);
-    QVERIFY(closedByEscape<frmSettings>());
+    STEP(key(Qt::Key_Space));
+    QVERIFY_CLOSED_BY_ESCAPE(frmSettings);
     QCOMPARE(TempAppFolder::readFile(main.folder.settingsFile()), settings);
-    activate(window);
+    STEP(activate(window));
 
     // Mail: Tab leaves the message for the picture buttons.
-    tabTo(window->XPButton_Email);
-    key(Qt::Key_Space);
+    STEP(tabTo(window->XPButton_Email));
+    STEP(key(Qt::Key_Space));
     frmMAPIOutXpress *mail = opened<frmMAPIOutXpress>();
     QVERIFY(mail);
-    tabTo(mail->txtMessage);
-    type(QStringLiteral("Hello"));
-    key(Qt::Key_Tab, Qt::ControlModifier);
-    key(Qt::Key_Tab);
+    STEP(tabTo(mail->txtMessage));
+    STEP(type(QStringLiteral("Hello")));
+    STEP(key(Qt::Key_Tab, Qt::ControlModifier));
+    STEP(key(Qt::Key_Tab));
     QCOMPARE(mail->txtMessage->toPlainText(), QStringLiteral("Hello\t"));
     QCOMPARE(focus(), mail->Image_Send_1);
-    QVERIFY(closedByEscape<frmMAPIOutXpress>());
-    activate(window);
+    QVERIFY_CLOSED_BY_ESCAPE(frmMAPIOutXpress);
+    STEP(activate(window));
 
     // The dialer, for the stored phone number.
-    tabTo(window->XPButton_Phone);
-    key(Qt::Key_Space);
+    STEP(tabTo(window->XPButton_Phone));
+    STEP(key(Qt::Key_Space));
     frmPhone_Dialer *dialer = opened<frmPhone_Dialer>();
     QVERIFY(dialer);
     QCOMPARE(dialer->Text1->text(), QStringLiteral("020 7946 0000"));
-    QVERIFY(closedByEscape<frmPhone_Dialer>());
-    activate(window);
+    QVERIFY_CLOSED_BY_ESCAPE(frmPhone_Dialer);
+    STEP(activate(window));
 
-    tabTo(window->XPButton_Back_Rest);
-    key(Qt::Key_Space);
+    STEP(tabTo(window->XPButton_Back_Rest));
+    STEP(key(Qt::Key_Space));
     QVERIFY(opened<BackupRestore>());
-    QVERIFY(closedByEscape<BackupRestore>());
-    activate(window);
+    QVERIFY_CLOSED_BY_ESCAPE(BackupRestore);
+    STEP(activate(window));
 
-    tabTo(window->XPButton_Import_Export);
-    key(Qt::Key_Space);
+    STEP(tabTo(window->XPButton_Import_Export));
+    STEP(key(Qt::Key_Space));
     QVERIFY(opened<ImportExport>());
-    QVERIFY(closedByEscape<ImportExport>());
+    QVERIFY_CLOSED_BY_ESCAPE(ImportExport);
     QVERIFY(openWindow<Address_Contact_Manager>());
 }
 
@@ -206,15 +238,15 @@ void tst_KeyboardOnly::escapeLeavesEverySecondaryWindow()
     QFETCH(bool, fromStrip);
     MainWindowFixture main;
     FakeModem modem;
-    writeAlice(main, modem);
-    viewAlice(main.window);
-    const QList<XPButton *> commands{main.window->XPButton_Notes,  main.window->XPButton_Settings,
-                                     main.window->XPButton_Email,  main.window->XPButton_Phone,
-                                     main.window->XPButton_Back_Rest,
-                                     main.window->XPButton_Import_Export};
+    STEP(writeAlice(main, modem));
+    STEP(selectAlice(main.window));
+    const QList<XPButton *> commands{
+        main.window->XPButton_Notes,     main.window->XPButton_Settings,
+        main.window->XPButton_Email,     main.window->XPButton_Phone,
+        main.window->XPButton_Back_Rest, main.window->XPButton_Import_Export};
     for (XPButton *command : commands) {
-        tabTo(command);
-        key(Qt::Key_Space);
+        STEP(tabTo(command));
+        STEP(key(Qt::Key_Space));
         QTRY_VERIFY(QApplication::activeWindow() != main.window);
         QWidget *secondary = QApplication::activeWindow();
         QVERIFY(secondary);
@@ -223,13 +255,29 @@ void tst_KeyboardOnly::escapeLeavesEverySecondaryWindow()
             for (ImageControl *picture : secondary->findChildren<ImageControl *>())
                 if (picture->pressable() && picture->toolTip().contains(QStringLiteral("Close")))
                     close = picture;
-            tabTo(close);
+            STEP(tabTo(close));
         }
         const QPointer<QWidget> watched = secondary;
-        key(Qt::Key_Escape);
+        STEP(key(Qt::Key_Escape));
         QTRY_VERIFY2(!watched || !watched->isVisible(), qPrintable(command->objectName()));
-        activate(main.window);
+        STEP(activate(main.window));
     }
+}
+
+void tst_KeyboardOnly::escapeCancelsThePhoneNotice()
+{
+    MainWindowFixture main;
+    FakeModem modem;
+    STEP(writeAlice(main, modem));
+    main.folder.writeSettings("[CheckedPhoneMsg]\r\nCheckedYN=2\r\n");
+    const QByteArray settings = TempAppFolder::readFile(main.folder.settingsFile());
+    STEP(selectAlice(main.window));
+    STEP(tabTo(main.window->XPButton_Phone));
+    STEP(key(Qt::Key_Space));
+    QVERIFY(opened<frmPhoneMsg>());
+    STEP(key(Qt::Key_Space)); // ticks "do not show again", which Cancel does not keep
+    QVERIFY_CLOSED_BY_ESCAPE(frmPhoneMsg);
+    QCOMPARE(TempAppFolder::readFile(main.folder.settingsFile()), settings);
 }
 
 QTEST_MAIN(tst_KeyboardOnly)
