@@ -69,6 +69,13 @@ void tabTo(QWidget *control)
                                             (focus() ? focus()->objectName() : QString())));
 }
 
+// Tab to the button and press Space on it.
+void pressWithKeys(QWidget *button)
+{
+    STEP(tabTo(button));
+    key(Qt::Key_Space);
+}
+
 void activate(QWidget *window)
 {
     window->activateWindow();
@@ -123,8 +130,7 @@ void backToList(Address_Contact_Manager *window)
 {
     if (window->List1->isVisible())
         return;
-    STEP(tabTo(window->XPButton_Contacts));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->XPButton_Contacts));
     QTRY_VERIFY(window->List1->isVisible());
 }
 
@@ -139,48 +145,40 @@ void tst_KeyboardOnly::aWholeSessionWithTheKeyboard()
 
     // View the contact, then edit and save it.
     STEP(selectAlice(window));
-    STEP(tabTo(window->XPButton_View));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->XPButton_View));
     QTRY_COMPARE(window->Text_Name->text(), QStringLiteral("Alice"));
     STEP(backToList(window));
     STEP(selectAlice(window));
-    STEP(tabTo(window->XPButton_Edit));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->XPButton_Edit));
     STEP(tabTo(window->Text_Company));
     STEP(type(QStringLiteral("Acme Tea")));
-    STEP(tabTo(window->XPButton_Save));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->XPButton_Save));
     QTRY_VERIFY(TempAppFolder::readFile(main.folder.contactPath(kAlice)).contains("Acme Tea"));
     STEP(backToList(window));
     STEP(selectAlice(window));
 
     // Write a note: the box lets Tab go on to Save.
-    STEP(tabTo(window->XPButton_Notes));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->XPButton_Notes));
     frmNotes *notes = opened<frmNotes>();
     QVERIFY(notes);
-    STEP(tabTo(notes->XPButton_Edit));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(notes->XPButton_Edit));
     QCOMPARE(focus(), notes->Text_Notes);
     STEP(type(QStringLiteral("Likes green tea")));
-    STEP(tabTo(notes->XPButton_Save));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(notes->XPButton_Save));
     QTRY_VERIFY(
         TempAppFolder::readFile(main.folder.contactPath(kAlice)).contains("Likes green tea"));
     QVERIFY_CLOSED_BY_ESCAPE(frmNotes);
     STEP(activate(window));
 
     // About, through its picture.
-    STEP(tabTo(window->Image8));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->Image8));
     QVERIFY(opened<frmAbout>());
     QVERIFY_CLOSED_BY_ESCAPE(frmAbout);
     STEP(activate(window));
 
     // Settings: Escape is Cancel, so the box ticked here is not stored.
     const QByteArray settings = TempAppFolder::readFile(main.folder.settingsFile());
-    STEP(tabTo(window->XPButton_Settings));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->XPButton_Settings));
     frmSettings *settingsWindow = opened<frmSettings>();
     QVERIFY(settingsWindow);
     QVERIFY(settingsWindow->Check2->hasFocus() || settingsWindow->Check1->hasFocus());
@@ -190,8 +188,7 @@ void tst_KeyboardOnly::aWholeSessionWithTheKeyboard()
     STEP(activate(window));
 
     // Mail: Tab leaves the message for the picture buttons.
-    STEP(tabTo(window->XPButton_Email));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->XPButton_Email));
     frmMAPIOutXpress *mail = opened<frmMAPIOutXpress>();
     QVERIFY(mail);
     STEP(tabTo(mail->txtMessage));
@@ -204,22 +201,19 @@ void tst_KeyboardOnly::aWholeSessionWithTheKeyboard()
     STEP(activate(window));
 
     // The dialer, for the stored phone number.
-    STEP(tabTo(window->XPButton_Phone));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->XPButton_Phone));
     frmPhone_Dialer *dialer = opened<frmPhone_Dialer>();
     QVERIFY(dialer);
     QCOMPARE(dialer->Text1->text(), QStringLiteral("020 7946 0000"));
     QVERIFY_CLOSED_BY_ESCAPE(frmPhone_Dialer);
     STEP(activate(window));
 
-    STEP(tabTo(window->XPButton_Back_Rest));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->XPButton_Back_Rest));
     QVERIFY(opened<BackupRestore>());
     QVERIFY_CLOSED_BY_ESCAPE(BackupRestore);
     STEP(activate(window));
 
-    STEP(tabTo(window->XPButton_Import_Export));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(window->XPButton_Import_Export));
     QVERIFY(opened<ImportExport>());
     QVERIFY_CLOSED_BY_ESCAPE(ImportExport);
     QVERIFY(openWindow<Address_Contact_Manager>());
@@ -245,8 +239,7 @@ void tst_KeyboardOnly::escapeLeavesEverySecondaryWindow()
         main.window->XPButton_Email,     main.window->XPButton_Phone,
         main.window->XPButton_Back_Rest, main.window->XPButton_Import_Export};
     for (XPButton *command : commands) {
-        STEP(tabTo(command));
-        STEP(key(Qt::Key_Space));
+        STEP(pressWithKeys(command));
         QTRY_VERIFY(QApplication::activeWindow() != main.window);
         QWidget *secondary = QApplication::activeWindow();
         QVERIFY(secondary);
@@ -272,8 +265,7 @@ void tst_KeyboardOnly::escapeCancelsThePhoneNotice()
     main.folder.writeSettings("[CheckedPhoneMsg]\r\nCheckedYN=2\r\n");
     const QByteArray settings = TempAppFolder::readFile(main.folder.settingsFile());
     STEP(selectAlice(main.window));
-    STEP(tabTo(main.window->XPButton_Phone));
-    STEP(key(Qt::Key_Space));
+    STEP(pressWithKeys(main.window->XPButton_Phone));
     QVERIFY(opened<frmPhoneMsg>());
     STEP(key(Qt::Key_Space)); // ticks "do not show again", which Cancel does not keep
     QVERIFY_CLOSED_BY_ESCAPE(frmPhoneMsg);
