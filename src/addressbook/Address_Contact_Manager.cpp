@@ -4,6 +4,7 @@
 #include "addressbook/EditingCommands.h"
 #include "addressbook/ImportExportCommands.h"
 #include "addressbook/KeyboardCommands.h"
+#include "addressbook/MainWindowNames.h"
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
 #include "addressbook/SyncCommands.h"
@@ -39,6 +40,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
 {
     buildScenery();
     buildControls();
+    nameMainWindowControls(*this);
 
     connect(List1, &QListWidget::itemClicked, this, &Address_Contact_Manager::listClicked);
     // A selection moved with the keyboard counts as a click on the entry. The current row alone

@@ -4,6 +4,7 @@
 #include "addressbook/AddressBookPictures.h"
 
 #include "controls/ImageControl.h"
+#include "controls/KeyboardAccess.h"
 #include "controls/XPButton.h"
 
 #include <QLabel>
@@ -106,4 +107,5 @@ frmAbout::frmAbout(QWidget *parent)
                                .foreHover = QColor(0, 0, 192),
                                .font = FontDef{"MS Sans Serif", 9.75, true}});
     connect(XPButton_Ok, &XPButton::Click, this, &QWidget::close);
+    onEscape(this, [this] { close(); });
 }

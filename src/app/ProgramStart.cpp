@@ -3,6 +3,7 @@
 #include "ProgramInfo.h"
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/Address_Contact_Manager.h"
+#include "controls/AccessibleControls.h"
 #include "controls/Fonts.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
@@ -63,6 +64,7 @@ void setUpDesktopApplication()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication::setWindowIcon(addressBookIcon());
     installFontSubstitutions();
+    installAccessibleControls();
     // Cancel or Close on a gate window, or closing every window, ends the program.
     endProgramWhenNoWindowOpen();
 }

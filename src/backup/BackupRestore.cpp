@@ -5,6 +5,7 @@
 #include "backup/DriveListBox.h"
 #include "backup/Volumes.h"
 #include "controls/ImageControl.h"
+#include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
 #include "controls/XPButton.h"
 #include "storage/ContactStore.h"
@@ -72,6 +73,13 @@ BackupRestore::BackupRestore(const QPixmap &logo, QWidget *parent)
     connect(XPButton_Ok, &XPButton::Click, this, &BackupRestore::takeFolder);
     connect(XPButton_Backup_Restore, &XPButton::Click, this, &BackupRestore::backupRestoreClicked);
     connect(XPButton_Exit, &XPButton::Click, this, &QWidget::close);
+    onEscape(this, [this] { XPButton_Exit->press(); });
+    // The labels change with the mode; a reader names each box by its label as it stands.
+    Label1->setBuddy(Text_Backup_Path);
+    Label2->setBuddy(Text_Restore_Path);
+    Drive1->setAccessibleName(QStringLiteral("Drive"));
+    Drive2->setAccessibleName(QStringLiteral("Drive"));
+    Dir1->setAccessibleName(QStringLiteral("Folder"));
     // A drive that cannot be shown leaves the boxes and the folder list as they were.
     connect(Drive1, &DriveListBox::Change, this,
             [this] { Text_Restore_Path->setText(BackupRun::folderText(Drive1->drive())); });

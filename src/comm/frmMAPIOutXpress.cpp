@@ -5,6 +5,7 @@
 #include "comm/msgBoxNotInstalled.h"
 
 #include "controls/ImageControl.h"
+#include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 
@@ -118,6 +119,20 @@ frmMAPIOutXpress::frmMAPIOutXpress(QWidget *parent)
     txtMessage = addWidget<QPlainTextEdit>("txtMessage", {1560, 2760, 7815, 4605});
     txtMessage->setFont(kBoxFont.toFont());
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Label1->setBuddy(txtSendTo);
+    Label2->setBuddy(txtSubject);
+    Label4->setBuddy(txtAttachment);
+    Label3->setBuddy(txtMessage);
+    letTabLeave(txtMessage);
+    // The boxes first, as the window opens on the recipient; then the picture buttons.
+    QWidget *previous = txtMessage;
+    for (ImageControl *picture :
+         {Image_Send_1, Image_Send_2, Image_New_1, Image_New_2, Image_Exit_1, Image_Exit_2}) {
+        setTabOrder(previous, picture);
+        previous = picture;
+    }
+    onEscape(this, [this] { close(); });
 }
 
 frmMAPIOutXpress::PicturePair frmMAPIOutXpress::addPicturePair(MailButton button, int left,
@@ -139,6 +154,11 @@ frmMAPIOutXpress::PicturePair frmMAPIOutXpress::addPicturePair(MailButton button
                                      .place = place,
                                      .picture = mailButtonPicture(button, false),
                                      .toolTip = normalTip});
+    for (ImageControl *picture : {normal, highlighted}) {
+        picture->setPressable(true);
+        // The normal picture has no tooltip of its own.
+        picture->setAccessibleName(highlightedTip.trimmed());
+    }
     return {normal, highlighted};
 }
 

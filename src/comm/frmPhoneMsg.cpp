@@ -2,6 +2,7 @@
 
 #include "comm/DialerPicture.h"
 #include "controls/CheckBoxLook.h"
+#include "controls/KeyboardAccess.h"
 #include "controls/WarningSign.h"
 #include "controls/XPButton.h"
 #include "storage/Settings.h"
@@ -79,6 +80,7 @@ frmPhoneMsg::frmPhoneMsg()
 
     connect(XPButton_Ok, &XPButton::Click, this, &frmPhoneMsg::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmPhoneMsg::close);
+    onEscape(this, [this] { XPButton_Cancel->press(); });
 }
 
 bool frmPhoneMsg::Form_Load()

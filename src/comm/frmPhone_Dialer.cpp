@@ -4,6 +4,7 @@
 #include "comm/PortProbe.h"
 #include "comm/SerialModemLink.h"
 #include "controls/ImageControl.h"
+#include "controls/KeyboardAccess.h"
 #include "controls/LimitedLineEdit.h"
 #include "controls/MsgBox.h"
 #include "controls/XPButton.h"
@@ -192,6 +193,11 @@ void frmPhone_Dialer::buildControls()
     // goes there, so nothing typed can change the port Dial uses.
     Text3 = addWidget<QLineEdit>("Text3", {5760, 1320, 975, 285});
     Text3->setFocusPolicy(Qt::NoFocus);
+
+    Text1->setAccessibleName(QStringLiteral("Number"));
+    Text2->setAccessibleName(QStringLiteral("Status"));
+    Text3->setAccessibleName(QStringLiteral("Port"));
+    onEscape(this, [this] { XPButton_Exit->press(); });
 }
 
 void frmPhone_Dialer::Timer1_Timer()

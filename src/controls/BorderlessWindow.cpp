@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 BorderlessWindow::BorderlessWindow(const WindowDef &def, QWidget *parent)
     : QWidget(parent), m_backColor(def.backColor), m_textColor(def.textColor)
 {
@@ -42,6 +44,7 @@ void BorderlessWindow::setVisible(bool visible)
     // Each opening of a window is a new instance, so centring the first showing centres them all.
     if (visible && !m_placed) {
         m_placed = true;
+        moveStripToEndOfTabChain();
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->geometry();
             move(area.x() + (area.width() - width()) / 2,
@@ -49,6 +52,31 @@ void BorderlessWindow::setVisible(bool visible)
         }
     }
     QWidget::setVisible(visible);
+}
+
+void BorderlessWindow::moveStripToEndOfTabChain()
+{
+    // Made first, the strip's pictures would come first, and the window would open with the
+    // focus on Move instead of on its first box or button.
+    QWidget *last = nullptr;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        const bool inStrip = std::find(m_stripPictures.cbegin(), m_stripPictures.cend(), w) !=
+                             m_stripPictures.cend();
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !inStrip)
+            last = w;
+    }
+    if (!last)
+        return;
+    // Going round the chain, the strip already follows the last control; what has to move is
+    // where the window starts it. Qt leaves an order it finds already right alone, passing over
+    // controls that take no focus, the window among them, so the window takes it for a moment.
+    const Qt::FocusPolicy own = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    for (ImageControl *picture : std::as_const(m_stripPictures)) {
+        setTabOrder(last, picture);
+        last = picture;
+    }
+    setFocusPolicy(own);
 }
 
 void BorderlessWindow::closeAction()
@@ -168,6 +196,13 @@ BorderlessWindow::TitleStrip BorderlessWindow::addTitleStrip(const TitleStripDef
         if (button == 1)
             FormDrag(this);
     });
+    // From the keyboard, the arrow keys move the window while Move has the focus.
+    connect(strip.move, &ImageControl::KeyDown, this, [this](qint16 code) {
+        constexpr int kStep = 10;
+        const QPoint steps[] = {{-kStep, 0}, {0, -kStep}, {kStep, 0}, {0, kStep}};
+        if (code >= 37 && code <= 40)
+            move(pos() + steps[code - 37]);
+    });
 
     if (def.minimize) {
         strip.minimize = addImage({.name = def.minimize,
@@ -184,5 +219,11 @@ BorderlessWindow::TitleStrip BorderlessWindow::addTitleStrip(const TitleStripDef
                             .toolTip = def.closeToolTip},
                            host);
     connect(strip.close, &ImageControl::Click, this, &BorderlessWindow::closeAction);
+    for (ImageControl *picture : {strip.move, strip.minimize, strip.close}) {
+        if (picture) {
+            picture->setPressable(true);
+            m_stripPictures.append(picture);
+        }
+    }
     return strip;
 }

@@ -62,7 +62,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void moveStripToEndOfTabChain();
+
     QColor m_backColor;
     QColor m_textColor;
     bool m_placed = false;
+    // The title strip's pictures, which Tab reaches after every other control of the window.
+    QList<ImageControl *> m_stripPictures;
 };

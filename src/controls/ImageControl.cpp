@@ -1,7 +1,10 @@
 #include "controls/ImageControl.h"
 
+#include "controls/AccessibleControls.h"
+#include "controls/FocusMark.h"
 #include "controls/InputCodes.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,16 +25,66 @@ void ImageControl::setStretch(bool stretch)
     update();
 }
 
+void ImageControl::setPressable(bool pressable)
+{
+    installAccessibleControls();
+    m_pressable = pressable;
+    // Only Tab: a click keeps the focus where it was, as it always has.
+    setFocusPolicy(pressable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void ImageControl::press()
+{
+    emit Click();
+}
+
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
-        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_stretch)
-        painter.drawPixmap(rect(), m_picture);
-    else
-        painter.drawPixmap(0, 0, m_picture);
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (m_stretch)
+            painter.drawPixmap(rect(), m_picture);
+        else
+            painter.drawPixmap(0, 0, m_picture);
+    }
+    if (m_pressable && hasFocus())
+        drawPictureFocusMark(painter, rect());
+}
+
+void ImageControl::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    emit KeyDown(keyCode(key), shiftCode(event->modifiers()));
+    if (m_pressable && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat())
+            m_heldKey = key;
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ImageControl::keyReleaseEvent(QKeyEvent *event)
+{
+    // Like a button, at the release of the key pressed here: a message box the click opens and
+    // the same key closes sends its release back here without a press.
+    if (event->isAutoRepeat() || event->key() != m_heldKey || m_heldKey == 0) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    m_heldKey = 0;
+    press();
+}
+
+void ImageControl::focusInEvent(QFocusEvent *)
+{
+    update();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent *)
+{
+    m_heldKey = 0;
+    update();
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #include "controls/XPButton.h"
 
+#include "controls/AccessibleControls.h"
 #include "controls/InputCodes.h"
 #include "controls/Keystrokes.h"
 #include "controls/SystemColors.h"
@@ -40,6 +41,7 @@ int nextInstanceNumber(const QWidget *window)
 
 XPButton::XPButton(QWidget *parent) : QWidget(parent)
 {
+    installAccessibleControls();
     setObjectName(kNamePrefix + QString::number(nextInstanceNumber(parent ? window() : nullptr)));
     m_caption = QStringLiteral("Command") + objectName().mid(kNamePrefix.size());
     m_foreColor = sysColor(SysColor::WindowFrame);
@@ -237,6 +239,14 @@ void XPButton::buttonPressed(qint16 button, qint16 shift, float x, float y)
     emit MouseDown(button, shift, x, y);
     LastButton = button;
     Redraw(1);
+}
+
+void XPButton::press()
+{
+    if (!isEnabled())
+        return;
+    LastButton = 1;
+    clicked();
 }
 
 void XPButton::clicked()

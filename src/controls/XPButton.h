@@ -60,6 +60,9 @@ public:
     QString accessKey() const { return m_accessKey; } // lower case; empty when none
     const QImage &face() const { return m_face.image(); }
 
+    // What a click does, for keyboard and screen-reader users: emits Click unless disabled.
+    void press();
+
     // The access key a caption gives: the character after its first single ampersand.
     static QString accessKeyOf(const QString &caption);
 

@@ -1,6 +1,7 @@
 #include "controls/XPButtonFace.h"
 
 #include "controls/FaceScaling.h"
+#include "controls/FocusMark.h"
 
 #include <QPainter>
 
@@ -76,6 +77,11 @@ void XPButtonFace::Redraw(int state, const XPButtonLook &look, QSize size, qreal
         else if (look.HasFocus)
             DrawFocusRing();
         DrawBorder();
+    }
+    if (look.Enabled && look.HasFocus) {
+        // The shading alone is too faint to find the focus by; the caption is drawn over the mark.
+        QPainter painter(&m_image);
+        drawButtonFocusMark(painter, QRect(0, 0, W, H));
     }
     if (ratio != 1)
         m_image = scaleFace(m_image, ratio);

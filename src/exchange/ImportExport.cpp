@@ -1,6 +1,7 @@
 #include "exchange/ImportExport.h"
 
 #include "controls/ImageControl.h"
+#include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
 #include "controls/ShapeControl.h"
 #include "controls/SystemColors.h"
@@ -59,6 +60,7 @@ ImportExport::ImportExport(const ContactStore &store, std::function<QString()> s
     connect(XPButton_Export_All, &XPButton::Click, this, [this] { exportContacts(false); });
     connect(XPButton_Export_Selected, &XPButton::Click, this, [this] { exportContacts(true); });
     connect(XPButton_Exit, &XPButton::Click, this, &QWidget::close);
+    onEscape(this, [this] { XPButton_Exit->press(); });
 }
 
 void ImportExport::buildControls(const QPixmap &logo)

@@ -1,6 +1,7 @@
 #include "login/frmSettings.h"
 
 #include "controls/ImageControl.h"
+#include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
 #include "controls/WarningSign.h"
 #include "controls/XPButton.h"
@@ -68,6 +69,7 @@ frmSettings::frmSettings(QWidget *parent)
         boldButton("XPButton_Cancel", {4440, 3360, 1095, 375}, QStringLiteral("Cancel"), frame));
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
+    onEscape(this, [this] { XPButton_Cancel->press(); });
 
     Check1->setFocus();
     Form_Load();

@@ -3,6 +3,7 @@
 #include "notes/NotesPictures.h"
 
 #include "controls/ImageControl.h"
+#include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
 #include "controls/XPButton.h"
 #include "storage/ContactStore.h"
@@ -122,6 +123,11 @@ frmNotes::frmNotes(QWidget *parent)
     connect(XPButton_Edit, &XPButton::Click, this, &frmNotes::XPButton_Edit_Click);
     connect(XPButton_Save, &XPButton::Click, this, &frmNotes::XPButton_Save_Click);
     connect(XPButton_Close, &XPButton::Click, this, &QWidget::close);
+
+    // The heading shows the contact's name, so the box is named on its own.
+    Text_Notes->setAccessibleName(kHeading);
+    letTabLeave(Text_Notes);
+    onEscape(this, [this] { XPButton_Close->press(); });
 }
 
 void frmNotes::bind(const QString &entryText, const QString &storedNote)

@@ -1,8 +1,11 @@
 #include "controls/XPButtonFace.h"
 
+#include "controls/FocusMark.h"
+
 #include <QPainter>
 #include <QSet>
 #include <QTest>
+#include <cmath>
 
 // Faces are painted straight from a look, so every state can be drawn at any size.
 class tst_XPButtonFace : public QObject {
@@ -23,6 +26,11 @@ private slots:
     void denserScreenKeepsEdgeLinesWhole();
     void denserScreenDrawsTheCaptionAnew_data();
     void denserScreenDrawsTheCaptionAnew();
+    void contrastRatio_data();
+    void contrastRatio();
+    void focusMarkStandsOut_data();
+    void focusMarkStandsOut();
+    void disabledButtonShowsNoFocus();
 };
 
 namespace {
@@ -466,6 +474,62 @@ void tst_XPButtonFace::denserScreenDrawsTheCaptionAnew()
         }
         QVERIFY(mixed);
     }
+void tst_XPButtonFace::contrastRatio_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same") << QColor(0, 60, 116) << QColor(0, 60, 116) << 1.0;
+    QTest::newRow("grey 119 on white") << QColor(119, 119, 119) << QColor(Qt::white) << 4.48;
+    QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+}
+
+void tst_XPButtonFace::contrastRatio()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(::contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(::contrastRatio(a, b))));
+}
+
+void tst_XPButtonFace::focusMarkStandsOut_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("60 x 20") << QSize(60, 20);
+    QTest::newRow("main window button") << QSize(89, 25);
+    QTest::newRow("dialer key") << QSize(33, 33);
+    QTest::newRow("tall") << QSize(120, 60);
+}
+
+void tst_XPButtonFace::focusMarkStandsOut()
+{
+    // Every pixel of the ring, against the face the same button shows without the focus.
+    QFETCH(QSize, size);
+    const QImage focused = render(QStringLiteral("focus"), size.width(), size.height());
+    const QImage plain = render(QStringLiteral("normal"), size.width(), size.height());
+    const QRect ring(4, 4, size.width() - 8, size.height() - 8);
+    QList<QPoint> points;
+    for (int x = ring.left(); x <= ring.right(); ++x)
+        points << QPoint(x, ring.top()) << QPoint(x, ring.bottom());
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        points << QPoint(ring.left(), y) << QPoint(ring.right(), y);
+    for (const QPoint &p : std::as_const(points)) {
+        const double ratio = ::contrastRatio(focused.pixelColor(p), plain.pixelColor(p));
+        QVERIFY2(ratio >= 3.0,
+                 qPrintable(QStringLiteral("%1,%2: %3").arg(p.x()).arg(p.y()).arg(ratio)));
+    }
+    // Inside the ring the face is as it was.
+    const QPoint centre(size.width() / 2, size.height() / 2);
+    QCOMPARE(focused.pixelColor(centre), plain.pixelColor(centre));
+}
+
+void tst_XPButtonFace::disabledButtonShowsNoFocus()
+{
+    QCOMPARE(render(QStringLiteral("disabled+focus"), 60, 20, QStringLiteral("Save")),
+             render(QStringLiteral("disabled"), 60, 20, QStringLiteral("Save")));
 }
 
 QTEST_MAIN(tst_XPButtonFace)
