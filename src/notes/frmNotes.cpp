@@ -203,4 +203,5 @@ void frmNotes::XPButton_Save_Click()
     XPButton_Edit->setVisible(true);
     XPButton_Save->setVisible(false);
     setBoxEditable(false);
+    emit notesSaved(m_boundContact);
 }

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 namespace {
@@ -68,6 +68,10 @@ QStringList describe(const Address_Contact_Manager &w)
                                             w.Image8};
     QStringList out = {
         "List1: " + shown(w.List1),
+        // The search box, its count and the order toggle come and go with the list.
+        "search box: " + common(QList<const QWidget *>{w.Search_Label, w.Text_Search,
+                                                       w.Search_Count, w.Check_Surname},
+                                shown),
         "boxes: " + common(otherBoxes, boxState),
         "Text_Name: " + boxState(w.Text_Name),
         "Text_SurName: " + boxState(w.Text_SurName),
@@ -107,6 +111,7 @@ void tst_MainWindowModes::modes_data()
     // Fresh boxes are read-write and 3-D; Save stands where the design put it until Edit moves it.
     QTest::newRow("after start-up") << "start-up"
                                     << QStringList{"List1: shown",
+                                                   "search box: shown",
                                                    "boxes: hidden rw 3d",
                                                    "Text_Name: hidden rw 3d",
                                                    "Text_SurName: hidden rw 3d",
@@ -127,6 +132,7 @@ void tst_MainWindowModes::modes_data()
     QTest::newRow("list mode (Contacts), nothing selected")
         << "list"
         << QStringList{"List1: shown",
+                       "search box: shown",
                        "boxes: hidden ro flat",
                        "Text_Name: hidden ro flat",
                        "Text_SurName: hidden ro flat",
@@ -146,6 +152,7 @@ void tst_MainWindowModes::modes_data()
                        "Save at: 600/6240"};
     QTest::newRow("contact view mode") << "view"
                                        << QStringList{"List1: hidden",
+                                                      "search box: hidden",
                                                       "boxes: shown ro flat",
                                                       "Text_Name: shown ro flat",
                                                       "Text_SurName: shown ro flat",
@@ -165,6 +172,7 @@ void tst_MainWindowModes::modes_data()
                                                       "Save at: 600/6240"};
     QTest::newRow("contact edit mode") << "edit"
                                        << QStringList{"List1: hidden",
+                                                      "search box: hidden",
                                                       "boxes: shown rw 3d",
                                                       "Text_Name: shown ro 3d yellow",
                                                       "Text_SurName: shown ro 3d yellow",
@@ -183,6 +191,7 @@ void tst_MainWindowModes::modes_data()
                                                       "Exit: shown",
                                                       "Save at: 600/5760"};
     QTest::newRow("new contact mode") << "new" << QStringList{"List1: hidden",
+                                                              "search box: hidden",
                                                               "boxes: shown rw 3d",
                                                               "Text_Name: shown rw 3d",
                                                               "Text_SurName: shown rw 3d",
