@@ -116,6 +116,16 @@ bool writeLogin(const QString &userName, const QString &password, QString *error
                                       error);
 }
 
+QString readListOrder()
+{
+    return read(kOptionsSection, kListOrderKey);
+}
+
+bool writeListOrder(const QString &order, QString *error)
+{
+    return write(kOptionsSection, kListOrderKey, order, error);
+}
+
 bool writeDefaultsIfMissing(QString *error)
 {
     clsIniFile ini = settingsFile();

@@ -47,6 +47,13 @@ bool writePassword(const QString &password, QString *error = nullptr);
 // The user name and the password (as writePassword stores it) in one atomic write.
 bool writeLogin(const QString &userName, const QString &password, QString *error = nullptr);
 
+// The order of the contact list: "FirstName" or "Surname" as stored (see search/ContactOrder.h for
+// what the texts mean); empty when missing. The Windows program ignores the key.
+inline constexpr const char *kOptionsSection = "Options";
+inline constexpr const char *kListOrderKey = "ListOrder";
+QString readListOrder();
+bool writeListOrder(const QString &order, QString *error = nullptr);
+
 // A new installation: when Settings.ini is missing, write logon=1, Checked2=2, Checked3=2 and
 // CheckedYN=2, so the first start offers the first login and printing works.
 bool writeDefaultsIfMissing(QString *error = nullptr);

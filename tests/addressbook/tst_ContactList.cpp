@@ -1,4 +1,4 @@
-#include "addressbook/ContactSort.h"
+#include "search/ContactSort.h"
 #include "controls/BorderlessWindow.h"
 #include "controls/ImageControl.h"
 #include "controls/WindowLifetime.h"

@@ -1,0 +1,66 @@
+#include "search/ContactIndex.h"
+
+#include "search/ContactSort.h"
+#include "search/SearchText.h"
+#include "storage/ContactStore.h"
+
+ContactNames ContactNames::fromFileName(const QString &fileName)
+{
+    const QString name = ContactStore::trimBlanks(fileName);
+    const qsizetype blank = name.lastIndexOf(u' ');
+    if (blank < 0)
+        return {name, {}};
+    return {name.sliced(blank + 1), ContactStore::trimBlanks(name.first(blank))};
+}
+
+ContactNames ContactNames::of(const QString &fileName, const ContactRecord &record)
+{
+    const QString &given = record[ContactField::Name];
+    const QString &surname = record[ContactField::Surname];
+    if (ContactStore::fileNameFor(given, surname) == fileName)
+        return {ContactStore::trimBlanks(surname), ContactStore::trimBlanks(given)};
+    return fromFileName(fileName);
+}
+
+QString ContactNames::shown() const
+{
+    if (given.isEmpty())
+        return surname;
+    if (surname.isEmpty())
+        return given;
+    return surname + QStringLiteral(", ") + given;
+}
+
+IndexedContact IndexedContact::read(const ContactStore &store, const QString &fileName)
+{
+    const ContactLookup lookup = store.lookup(fileName);
+    if (!lookup.found())
+        return {{}, ContactNames::fromFileName(fileName)};
+    return {SearchText::indexText(lookup.record), ContactNames::of(fileName, lookup.record)};
+}
+
+IndexBuild IndexBuild::run(const QString &dataFolder, const QStringList &files,
+                           const std::atomic_bool *cancel)
+{
+    IndexBuild build;
+    build.files = files;
+    build.contacts.reserve(files.size());
+    const ContactStore store(dataFolder);
+    for (const QString &file : files) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            build.cancelled = true;
+            return build;
+        }
+        build.contacts.push_back(IndexedContact::read(store, file));
+    }
+    QStringList surnames;
+    QStringList givens;
+    surnames.reserve(files.size());
+    givens.reserve(files.size());
+    for (const IndexedContact &contact : build.contacts) {
+        surnames.append(contact.names.surname);
+        givens.append(contact.names.given);
+    }
+    build.surnameOrder = contactSortOrder(surnames, givens);
+    return build;
+}

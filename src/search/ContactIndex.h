@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <vector>
+
+class ContactStore;
+struct ContactRecord;
+
+// How a contact is named in surname order.
+//
+// At once, from the file name alone: Add names a file "Name Surname", so the surname is what
+// follows the last blank, and a name without a blank is all surname. Once the contact's fields
+// are read, its Name and Surname fields take over, but only where the file name is exactly
+// ContactStore::fileNameFor(Name, Surname): then the fields are known to be what named the file,
+// and "Anna van Berg" with the Surname "van Berg" sorts under V. A file renamed by hand, or
+// named by an import from other fields, keeps the split of its file name.
+struct ContactNames {
+    QString surname;
+    QString given;
+
+    static ContactNames fromFileName(const QString &fileName);
+    static ContactNames of(const QString &fileName, const ContactRecord &record);
+    // "Surname, Name"; the one of them alone when the other is empty.
+    QString shown() const;
+    bool operator==(const ContactNames &) const = default;
+};
+
+// One contact's searchable text and names, as read from its file.
+struct IndexedContact {
+    QByteArray text; // SearchText::indexText; empty when the file could not be read
+    ContactNames names;
+
+    static IndexedContact read(const ContactStore &store, const QString &fileName);
+};
+
+// The fields of many contacts, read in one go off the GUI thread, with their surname order.
+struct IndexBuild {
+    QStringList files;
+    std::vector<IndexedContact> contacts; // one per file, same place
+    std::vector<qsizetype> surnameOrder;  // places in files, sorted by surname then name
+    bool cancelled = false;
+
+    // Reads every file (stops early, marked cancelled, once *cancel is set).
+    static IndexBuild run(const QString &dataFolder, const QStringList &files,
+                          const std::atomic_bool *cancel);
+};

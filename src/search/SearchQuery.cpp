@@ -1,0 +1,70 @@
+#include "search/SearchQuery.h"
+
+#include "search/SearchText.h"
+
+SearchQuery::SearchQuery(const QString &text)
+{
+    for (const QStringView word : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
+        Word w;
+        w.text = SearchText::folded(word).trimmed();
+        if (w.text.isEmpty())
+            continue;
+        if (SearchText::isPhoneWord(word))
+            SearchText::appendDigits(w.digits, word);
+        w.textMatcher.setPattern(w.text);
+        w.digitsMatcher.setPattern(w.digits);
+        m_words.push_back(std::move(w));
+    }
+}
+
+bool SearchQuery::found(const Word &word, QByteArrayView name, QByteArrayView fields,
+                        QByteArrayView digits)
+{
+    if (word.textMatcher.indexIn(name) >= 0 || word.textMatcher.indexIn(fields) >= 0)
+        return true;
+    return !word.digits.isEmpty() && word.digitsMatcher.indexIn(digits) >= 0;
+}
+
+bool SearchQuery::matches(QByteArrayView name, QByteArrayView index) const
+{
+    QByteArrayView fields = index;
+    QByteArrayView digits;
+    const qsizetype split = index.lastIndexOf(SearchText::kDigitsSeparator);
+    if (split >= 0) {
+        fields = index.first(split);
+        digits = index.sliced(split + 1);
+    }
+    for (const Word &word : m_words) {
+        if (!found(word, name, fields, digits))
+            return false;
+    }
+    return true;
+}
+
+bool SearchQuery::narrows(const SearchQuery &earlier) const
+{
+    for (const Word &old : earlier.m_words) {
+        bool inside = false;
+        for (const Word &word : m_words) {
+            // A phone word may match by its digits alone, where a longer plain word could not.
+            if (word.text.contains(old.text) && (word.digits.isEmpty() || !old.digits.isEmpty())) {
+                inside = true;
+                break;
+            }
+        }
+        if (!inside)
+            return false;
+    }
+    return true;
+}
+
+bool SearchQuery::operator==(const SearchQuery &other) const
+{
+    if (m_words.size() != other.m_words.size())
+        return false;
+    for (std::size_t i = 0; i < m_words.size(); ++i) {
+        if (m_words[i].text != other.m_words[i].text)
+            return false;
+    }
+    return true;
+}
