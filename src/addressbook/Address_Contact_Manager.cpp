@@ -10,13 +10,13 @@
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 #include "search/ContactListModel.h"
-#include "storage/Settings.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -44,8 +44,19 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     // A selection moved with the keyboard counts as a click on the entry. The current row alone
     // does not: Qt makes the first row current when the list takes the focus, selecting nothing.
     connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (List1->selectionModel()->hasSelection())
+        if (List1->selectionModel()->hasSelection() && !m_restoringSelection) {
+            m_hiddenSelection.clear();
             listClicked();
+        }
+    });
+    // The model rebuilds its rows for a search, an order, a command and when the index is read;
+    // the selection, which a rebuild drops, stays with its contact.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_selectionBeforeReset = entryText().isEmpty() ? m_hiddenSelection : entryText();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_selectionBeforeReset.isEmpty())
+            restoreSelection(std::exchange(m_selectionBeforeReset, QString()));
     });
     connect(XPButton_Contacts, &XPButton::Click, this, &Address_Contact_Manager::Contacts);
     connect(XPButton_Exit, &XPButton::Click, this, &Address_Contact_Manager::Exit);
@@ -70,8 +81,7 @@ void Address_Contact_Manager::Load()
 
 void Address_Contact_Manager::readListOrder()
 {
-    setListOrder(Settings::readListOrder() == Settings::kSurnameOrder ? ContactOrder::Surname
-                                                                      : ContactOrder::FirstName);
+    setListOrder(readContactOrder());
 }
 
 void Address_Contact_Manager::showEvent(QShowEvent *event)
@@ -87,7 +97,7 @@ void Address_Contact_Manager::showEvent(QShowEvent *event)
 
 void Address_Contact_Manager::reloadList()
 {
-    const QString selected = entryText();
+    // The selected contact stays selected while it is listed (see the model's reset above).
     int undecodable = 0;
     m_model->setContacts(m_store.list(&undecodable));
     // Files whose names are not valid UTF-8 cannot be reached by a listed text: they are left
@@ -102,8 +112,6 @@ void Address_Contact_Manager::reloadList()
                 MsgBox::Icon::Information, QStringLiteral(" Contacts Left Out"), this);
         });
     }
-    if (!selected.isEmpty())
-        selectEntry(selected);
 }
 
 QString Address_Contact_Manager::entryText() const
@@ -138,38 +146,45 @@ void Address_Contact_Manager::selectRow(int row)
     listClicked();
 }
 
-void Address_Contact_Manager::keepSelection(const std::function<void()> &change)
+void Address_Contact_Manager::restoreSelection(const QString &fileName)
 {
-    const QString selected = entryText();
-    change();
-    if (selected.isEmpty() || entryText() == selected)
+    const int row = m_model->rowOf(fileName);
+    if (row < 0) {
+        // Hidden by the search: selected again when it shows again, unless the user has picked
+        // another contact meanwhile.
+        m_hiddenSelection = fileName;
         return;
-    // Rebuilt rows lose the selection (or leave it on another contact): it goes back to the
-    // contact it was on, or nowhere when that contact is no longer shown.
-    List1->selectionModel()->clear();
-    selectEntry(selected);
+    }
+    m_hiddenSelection.clear();
+    // The same selection as before: no click, in whatever mode the window is.
+    const QScopedValueRollback quiet(m_restoringSelection, true);
+    const QModelIndex index = m_model->index(row);
+    List1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    List1->scrollTo(index);
 }
 
 void Address_Contact_Manager::contactWritten(const QString &fileName)
 {
-    keepSelection([&] { m_model->contactWritten(fileName); });
+    m_model->contactWritten(fileName);
 }
 
 void Address_Contact_Manager::contactRemoved(const QString &fileName)
 {
-    keepSelection([&] { m_model->contactRemoved(fileName); });
+    m_model->contactRemoved(fileName);
+    if (m_hiddenSelection == fileName)
+        m_hiddenSelection.clear();
 }
 
 void Address_Contact_Manager::setListOrder(ContactOrder order)
 {
-    keepSelection([&] { m_model->setOrder(order); });
+    m_model->setOrder(order);
     const QSignalBlocker blocker(Check_Surname);
     Check_Surname->setChecked(order == ContactOrder::Surname);
 }
 
 void Address_Contact_Manager::setListQuery(const QString &text)
 {
-    keepSelection([&] { m_model->setQuery(text); });
+    m_model->setQuery(text);
 }
 
 void Address_Contact_Manager::setListShown(bool shown)

@@ -6,7 +6,6 @@
 #include "storage/ContactStore.h"
 
 #include <array>
-#include <functional>
 
 class ContactListModel;
 class ImageControl;
@@ -178,12 +177,16 @@ private:
     void Load();
     QList<QWidget *> sideSet() const;
     void fillFieldBoxes(const ContactRecord &record);
-    // Runs change, which may rebuild the rows, and selects the same contact again if it is shown.
-    void keepSelection(const std::function<void()> &change);
+    // Selects the contact again after the rows were rebuilt, if it is shown.
+    void restoreSelection(const QString &fileName);
 
     ContactStore m_store;
     ContactListModel *m_model = nullptr;
     bool m_indexStarted = false;
+    // The selected contact while the search hides it.
+    QString m_hiddenSelection;
+    QString m_selectionBeforeReset;
+    bool m_restoringSelection = false;
     std::array<QLineEdit *, kMainFieldCount> m_fieldBoxes{};
     // The twelve labels over the field boxes (Label_Address serves both address boxes).
     std::array<QLabel *, 12> m_fieldLabels{};

@@ -3,7 +3,6 @@
 #include "addressbook/Address_Contact_Manager.h"
 #include "controls/MsgBox.h"
 #include "search/ContactListModel.h"
-#include "storage/Settings.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -63,7 +62,8 @@ void ListSearch::showCounts()
 {
     const ContactListModel *model = m_window->listModel();
     m_window->Search_Count->setText(countText(model->rowCount(), model->totalCount()));
-    m_window->Search_Hint->setVisible(m_window->Text_Search->isVisible() && !model->indexReady());
+    m_window->Search_Hint->setVisible(m_window->Text_Search->isVisibleTo(m_window) &&
+                                      !model->indexReady());
 }
 
 void ListSearch::orderToggled(bool bySurname)
@@ -73,8 +73,7 @@ void ListSearch::orderToggled(bool bySurname)
     // The order is shown at once; a setting the disk refuses is reported, and holds until the
     // program ends.
     QString error;
-    if (!Settings::writeListOrder(bySurname ? Settings::kSurnameOrder : Settings::kFirstNameOrder,
-                                  &error))
+    if (!writeContactOrder(order, &error))
         MsgBox::inform(QStringLiteral("The settings could not be saved! (%1)").arg(error),
                        MsgBox::Icon::Information, QStringLiteral(" Settings Not Saved"), m_window);
     emit m_window->listOrderChosen(order);

@@ -5,6 +5,7 @@
 #include <functional>
 
 class Address_Contact_Manager;
+class QKeyEvent;
 
 // The search box over the main list, its count and hint, and the order toggle beside it.
 // Ctrl+F, or typing while the list has the focus, goes to the box; as the user types the list

@@ -16,8 +16,7 @@
 #include <QUrl>
 
 OpenWindowCommands::OpenWindowCommands(Address_Contact_Manager *window)
-    : QObject(window), m_window(window),
-      m_notes([main = QPointer(window)](const QString &entry) {
+    : QObject(window), m_window(window), m_notes([main = QPointer(window)](const QString &entry) {
           // The notes window may outlive the main window by a moment at the program's end.
           if (main)
               main->contactWritten(entry);

@@ -6,6 +6,7 @@
 #include "controls/XPButton.h"
 #include "login/LoginLook.h"
 #include "login/LoginPictures.h"
+#include "search/ContactOrder.h"
 #include "storage/Settings.h"
 
 #include <QCheckBox>
@@ -78,7 +79,7 @@ frmSettings::frmSettings(QWidget *parent)
 void frmSettings::Form_Load()
 {
     // Not one of the numbered flags: it loads whatever they hold.
-    Check_Surname->setChecked(Settings::readListOrder() == Settings::kSurnameOrder);
+    Check_Surname->setChecked(readContactOrder() == ContactOrder::Surname);
     // Another number stops the load, leaving the later boxes as they were made. A flag that is
     // missing, empty or not a number leaves its box as it was made and the load goes on.
     const std::array<FlagBox, 3> boxes{{{Check1, Settings::kLogon},
@@ -105,12 +106,12 @@ void frmSettings::XPButton_Ok_Click()
     // All of them in one write: a write the disk refuses changes nothing, is reported, and the
     // window stays open with the boxes as they are, so the user can try again or cancel.
     QString error;
-    if (!Settings::writeFlags({{Settings::kLogon, Check1->isChecked()},
-                               {Settings::kPrintNotesOfContact, Check2->isChecked()},
-                               {Settings::kPrintNotesOfAll, Check3->isChecked()}},
-                              Check_Surname->isChecked() ? Settings::kSurnameOrder
-                                                         : Settings::kFirstNameOrder,
-                              &error)) {
+    const ContactOrder order =
+        Check_Surname->isChecked() ? ContactOrder::Surname : ContactOrder::FirstName;
+    if (!Settings::writeFlagsAndListOrder({{Settings::kLogon, Check1->isChecked()},
+                                           {Settings::kPrintNotesOfContact, Check2->isChecked()},
+                                           {Settings::kPrintNotesOfAll, Check3->isChecked()}},
+                                          contactOrderText(order), &error)) {
         MsgBox::inform(QStringLiteral("The settings could not be saved! (%1)").arg(error),
                        MsgBox::Icon::Information, QStringLiteral(" Settings Not Saved"), this);
         return;

@@ -7,8 +7,7 @@
 #include "storage/ContactStore.h"
 
 NotesCommand::NotesCommand(std::function<void(const QString &)> saved) : m_saved(std::move(saved))
-{
-}
+{}
 
 void NotesCommand::run(const QString &entryText, QWidget *parent)
 {

@@ -1,8 +1,8 @@
-#include "search/ContactSort.h"
 #include "controls/BorderlessWindow.h"
 #include "controls/ImageControl.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
+#include "search/ContactSort.h"
 #include "support/MainWindowFixture.h"
 
 #include <QListView>

@@ -2,6 +2,7 @@
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 #include "notes/frmNotes.h"
+#include "search/ContactListModel.h"
 #include "support/MainWindowFixture.h"
 #include "support/OpenWindow.h"
 
@@ -49,6 +50,7 @@ private slots:
     void enterViews();
     void ctrlFAndTypingInTheListGoToTheBox();
     void selectionFollowsItsContact();
+    void readingTheIndexKeepsSelectionAndMode();
     void indexFollowsEachCommand_data();
     void indexFollowsEachCommand();
 };
@@ -158,7 +160,8 @@ void tst_ListSearch::enterViews_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("viewed");
     QTest::newRow("nothing selected: the first match") << QString() << "Bob";
-    QTest::newRow("the selected match") << "Cy Moe" << "Cy";
+    QTest::newRow("the selected match") << "Cy Moe"
+                                        << "Cy";
 }
 
 void tst_ListSearch::enterViews()
@@ -231,17 +234,37 @@ void tst_ListSearch::selectionFollowsItsContact()
     QCOMPARE(f.window->entryText(), QString("Ann Lee"));
 }
 
+void tst_ListSearch::readingTheIndexKeepsSelectionAndMode()
+{
+    MainWindowFixture f;
+    writeContacts(f);
+    f.open();
+    f.select("Bob Ray");
+    f.click(f.window->XPButton_View);
+    QVERIFY(f.waitForIndex());
+    QCOMPARE(f.window->entryText(), QString("Bob Ray"));
+    // Still the view mode's buttons: the rebuilt list is no click on an entry.
+    for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Edit, f.window->XPButton_Delete,
+                        f.window->XPButton_Print})
+        QVERIFY(!b->isEnabled());
+}
+
 void tst_ListSearch::indexFollowsEachCommand_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("Add") << "Add" << "york" << QStringList{"Di Fry"};
-    QTest::newRow("Save") << "Save" << "zenith" << QStringList{"Ann Lee"};
-    QTest::newRow("Notes") << "Notes" << "gardener" << QStringList{"Bob Ray"};
-    QTest::newRow("Delete") << "Delete" << "leeds" << QStringList{};
+    QTest::newRow("Add") << "Add"
+                         << "york" << QStringList{"Di Fry"};
+    QTest::newRow("Save") << "Save"
+                          << "zenith" << QStringList{"Ann Lee"};
+    QTest::newRow("Notes") << "Notes"
+                           << "gardener" << QStringList{"Bob Ray"};
+    QTest::newRow("Delete") << "Delete"
+                            << "leeds" << QStringList{};
     // A restore or an import rewrites files under the list, then reloads it.
-    QTest::newRow("reload") << "reload" << "bristol" << QStringList{"Cy Moe"};
+    QTest::newRow("reload") << "reload"
+                            << "bristol" << QStringList{"Cy Moe"};
 }
 
 void tst_ListSearch::indexFollowsEachCommand()
