@@ -2,6 +2,7 @@
 #include "controls/XPButton.h"
 #include "support/MainWindowFixture.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
