@@ -11,6 +11,8 @@
 #include "storage/DB_Module.h"
 
 #include <QApplication>
+#include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -71,7 +73,14 @@ bool openFirstWindow()
         return false;
     }
     // The gate comes first: it opens the main window, the first login, or asks itself.
-    (new frmLogin2([] { (new Address_Contact_Manager)->show(); }))->Form_Load();
+    (new frmLogin2([] {
+        (new Address_Contact_Manager)->show();
+        // For the start-up benchmark: the moment the list is on screen, once the events of
+        // showing it have run.
+        if (qEnvironmentVariableIntValue("DALVOR_REPORT_SHOWN") == 1)
+            QTimer::singleShot(0,
+                               [] { QTextStream(stderr) << "dalvor: window shown" << Qt::endl; });
+    }))->Form_Load();
     return true;
 }
 

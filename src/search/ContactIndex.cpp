@@ -4,6 +4,8 @@
 #include "search/SearchText.h"
 #include "storage/ContactStore.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 ContactNames ContactNames::fromFileName(const QString &fileName)
 {
     const QString name = ContactStore::trimBlanks(fileName);
@@ -44,14 +46,18 @@ IndexBuild IndexBuild::run(const QString &dataFolder, const QStringList &files,
 {
     IndexBuild build;
     build.files = files;
-    build.contacts.reserve(files.size());
     const ContactStore store(dataFolder);
-    for (const QString &file : files) {
-        if (cancel && cancel->load(std::memory_order_relaxed)) {
-            build.cancelled = true;
-            return build;
-        }
-        build.contacts.push_back(IndexedContact::read(store, file));
+    const auto cancelled = [cancel] {
+        return cancel && cancel->load(std::memory_order_relaxed);
+    };
+    // Reading and folding are independent per file: on as many threads as the pool has.
+    build.contacts =
+        QtConcurrent::blockingMapped<std::vector<IndexedContact>>(files, [&](const QString &file) {
+            return cancelled() ? IndexedContact{} : IndexedContact::read(store, file);
+        });
+    if (cancelled()) {
+        build.cancelled = true;
+        return build;
     }
     QStringList surnames;
     QStringList givens;

@@ -183,15 +183,13 @@ void ContactListModel::readContact(int slot)
     contact.index = std::move(read.text);
     if (read.names == contact.names)
         return;
-    const bool placed = m_surnameOrderValid;
+    const auto it = std::find(m_surnameOrder.begin(), m_surnameOrder.end(), slot);
+    const bool placed = m_surnameOrderValid && it != m_surnameOrder.end();
     if (placed)
-        m_surnameOrder.erase(std::find(m_surnameOrder.begin(), m_surnameOrder.end(), slot));
+        m_surnameOrder.erase(it);
     contact.names = std::move(read.names);
     if (placed)
-        m_surnameOrder.insert(
-            std::upper_bound(m_surnameOrder.begin(), m_surnameOrder.end(), slot,
-                             [this](int a, int b) { return surnameBefore(a, b); }),
-            slot);
+        placeInSurnameOrder(slot);
 }
 
 void ContactListModel::placeInOrders(int slot)
@@ -202,10 +200,14 @@ void ContactListModel::placeInOrders(int slot)
                          [this](int a, int b) { return firstNameBefore(a, b); }),
         slot);
     if (m_surnameOrderValid)
-        m_surnameOrder.insert(
-            std::upper_bound(m_surnameOrder.begin(), m_surnameOrder.end(), slot,
-                             [this](int a, int b) { return surnameBefore(a, b); }),
-            slot);
+        placeInSurnameOrder(slot);
+}
+
+void ContactListModel::placeInSurnameOrder(int slot)
+{
+    m_surnameOrder.insert(std::upper_bound(m_surnameOrder.begin(), m_surnameOrder.end(), slot,
+                                           [this](int a, int b) { return surnameBefore(a, b); }),
+                          slot);
 }
 
 void ContactListModel::removeFromOrders(int slot)
@@ -339,10 +341,7 @@ void ContactListModel::buildFinished()
     m_surnameOrderValid = true;
     for (const int slot : m_firstNameOrder) {
         if (!placed[std::size_t(slot)])
-            m_surnameOrder.insert(
-                std::upper_bound(m_surnameOrder.begin(), m_surnameOrder.end(), slot,
-                                 [this](int a, int b) { return surnameBefore(a, b); }),
-                slot);
+            placeInSurnameOrder(slot);
     }
     m_changedDuringBuild.clear();
     m_indexReady = true;

@@ -69,6 +69,7 @@ private:
     int addContact(const QString &fileName);
     void readContact(int slot);
     void placeInOrders(int slot);
+    void placeInSurnameOrder(int slot);
     void removeFromOrders(int slot);
     bool firstNameBefore(int a, int b) const;
     bool surnameBefore(int a, int b) const;

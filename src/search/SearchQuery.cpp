@@ -20,6 +20,12 @@ SearchQuery::SearchQuery(const QString &text)
 bool SearchQuery::found(const Word &word, QByteArrayView name, QByteArrayView fields,
                         QByteArrayView digits)
 {
+    if (word.text.size() == 1) {
+        // A single letter: the byte search of the C library beats any table.
+        const char c = word.text.front();
+        return name.contains(c) || fields.contains(c) ||
+               (!word.digits.isEmpty() && digits.contains(c));
+    }
     if (word.textMatcher.indexIn(name) >= 0 || word.textMatcher.indexIn(fields) >= 0)
         return true;
     return !word.digits.isEmpty() && word.digitsMatcher.indexIn(digits) >= 0;

@@ -1,0 +1,289 @@
+#include "ContactFields.h"
+#include "search/ContactListModel.h"
+#include "search/ContactSort.h"
+#include "storage/ContactStore.h"
+#include "support/TempAppFolder.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+
+namespace {
+
+QStringList shown(const ContactListModel &model, int role = Qt::DisplayRole)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.append(model.data(model.index(row), role).toString());
+    return rows;
+}
+
+} // namespace
+
+class tst_ContactListModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void ordersAndTheirNames();
+    void queryRowsAndCounts();
+    void typingGivesWhatAFreshSearchGives_data();
+    void typingGivesWhatAFreshSearchGives();
+    void fieldsAreSearchedOnceRead();
+    void commandsKeepTheIndexCurrent();
+    void changesDuringTheBuildAreKept();
+    void aNewListStartsTheBuildAgain();
+
+private:
+    void write(const QString &fileName, const QStringList &fields);
+    void startIndexed(ContactListModel &model);
+
+    std::unique_ptr<TempAppFolder> m_folder;
+    std::unique_ptr<ContactStore> m_store;
+};
+
+void tst_ContactListModel::init()
+{
+    m_folder = std::make_unique<TempAppFolder>();
+    QVERIFY(m_folder->isValid());
+    m_store = std::make_unique<ContactStore>(m_folder->dataFolder());
+}
+
+void tst_ContactListModel::cleanup()
+{
+    m_store.reset();
+    m_folder.reset();
+}
+
+void tst_ContactListModel::write(const QString &fileName, const QStringList &fields)
+{
+    QVERIFY(m_store->writeWhole(fileName, {contactOf(fields), {}}).ok());
+}
+
+void tst_ContactListModel::startIndexed(ContactListModel &model)
+{
+    model.setContacts(m_store->list());
+    QSignalSpy ready(&model, &ContactListModel::indexReadyChanged);
+    model.startIndexing(m_folder->dataFolder());
+    QVERIFY(ready.wait());
+    QCOMPARE(ready.last().at(0).toBool(), true);
+    QVERIFY(model.indexReady());
+}
+
+void tst_ContactListModel::ordersAndTheirNames()
+{
+    write("Anna van Berg", {"Name=Anna", "Surname=van Berg"});
+    write("Carl Berg", {"Name=Carl", "Surname=Berg"});
+    write("bob Berg", {"Name=bob", "Surname=Berg"});
+    write("Madonna", {"Surname=Madonna"});
+    // Renamed by hand: its fields no longer name the file, so the file name does.
+    write("Zoe Adams", {"Name=Zoe", "Surname=Smith"});
+    ContactListModel model;
+    model.setContacts(m_store->list());
+    const QStringList firstNameOrder = sortedContactNames(m_store->list());
+    QCOMPARE(shown(model), firstNameOrder);
+
+    model.setOrder(ContactOrder::Surname);
+    QCOMPARE(model.order(), ContactOrder::Surname);
+    QCOMPARE(shown(model),
+             QStringList({"Adams, Zoe", "Berg, Anna van", "Berg, bob", "Berg, Carl", "Madonna"}));
+    QCOMPARE(shown(model, ContactListModel::FileNameRole),
+             QStringList({"Zoe Adams", "Anna van Berg", "bob Berg", "Carl Berg", "Madonna"}));
+
+    QSignalSpy ready(&model, &ContactListModel::indexReadyChanged);
+    model.startIndexing(m_folder->dataFolder());
+    QVERIFY(ready.wait());
+    QCOMPARE(shown(model),
+             QStringList({"Adams, Zoe", "Berg, bob", "Berg, Carl", "Madonna", "van Berg, Anna"}));
+
+    model.setQuery("berg");
+    QCOMPARE(shown(model), QStringList({"Berg, bob", "Berg, Carl", "van Berg, Anna"}));
+    model.setOrder(ContactOrder::FirstName);
+    QCOMPARE(shown(model), QStringList({"Anna van Berg", "bob Berg", "Carl Berg"}));
+    model.setQuery({});
+    QCOMPARE(shown(model), firstNameOrder);
+}
+
+void tst_ContactListModel::queryRowsAndCounts()
+{
+    ContactListModel model;
+    QSignalSpy counts(&model, &ContactListModel::countsChanged);
+    model.setContacts({"Ann Lee", "Bob Ray", "Cy Leeds", "Dee Dee", "Al Blee"});
+    QCOMPARE(counts.size(), 1);
+    QCOMPARE(model.totalCount(), 5);
+    QCOMPARE(model.rowCount(), 5);
+
+    model.setQuery("  LEE ");
+    QCOMPARE(counts.size(), 2);
+    QCOMPARE(model.query(), QString("  LEE "));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.totalCount(), 5);
+    QCOMPARE(model.fileNameAt(0), QString("Al Blee"));
+    QCOMPARE(model.fileNameAt(2), QString("Cy Leeds"));
+    QCOMPARE(model.fileNameAt(3), QString());
+    QCOMPARE(model.fileNameAt(-1), QString());
+    QCOMPARE(model.rowOf("Cy Leeds"), 2);
+    QCOMPARE(model.rowOf("Bob Ray"), -1);
+    QCOMPARE(model.rowOf("Nobody"), -1);
+    QCOMPARE(model.data(model.index(1), ContactListModel::FileNameRole).toString(),
+             QString("Ann Lee"));
+
+    model.setQuery("lee zz");
+    QCOMPARE(model.rowCount(), 0);
+    model.setQuery({});
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(model.rowOf("Bob Ray"), 2);
+}
+
+void tst_ContactListModel::typingGivesWhatAFreshSearchGives_data()
+{
+    QTest::addColumn<QStringList>("steps"); // the search box after each key
+    const auto typed = [](const QString &text) {
+        QStringList steps;
+        for (qsizetype i = 1; i <= text.size(); ++i)
+            steps.append(text.first(i));
+        return steps;
+    };
+    QTest::newRow("phone number") << typed("(0113) 496-0000");
+    QTest::newRow("dash, then a phone word") << typed("-4");
+    QTest::newRow("two words") << typed("ann leeds");
+    QTest::newRow("backspace") << QStringList{"le", "lee", "le", "l", "", "ra"};
+    QTest::newRow("word put before") << QStringList{"leeds", "a leeds", "an leeds"};
+}
+
+void tst_ContactListModel::typingGivesWhatAFreshSearchGives()
+{
+    QFETCH(QStringList, steps);
+    write("Ann Lee", {"Name=Ann", "Surname=Lee", "Town=Leeds", "Phone=(0113) 496-0000"});
+    write("Cy Dee", {"Name=Cy", "Surname=Dee", "Phone=0114"});
+    write("Bob Ray", {"Name=Bob", "Surname=Ray", "Company=Leeds-4 Ltd"});
+    write("Al Blee", {"Name=Al", "Surname=Blee", "Fax=+44 113 496 0001"});
+    ContactListModel typing;
+    ContactListModel fresh;
+    startIndexed(typing);
+    startIndexed(fresh);
+    for (const QString &step : steps) {
+        typing.setQuery(step);
+        fresh.setQuery(QString());
+        fresh.setQuery(step);
+        QCOMPARE(shown(typing), shown(fresh));
+    }
+}
+
+void tst_ContactListModel::fieldsAreSearchedOnceRead()
+{
+    write("Ann Lee", {"Name=Ann", "Surname=Lee", "Notes=met at the Berlin fair"});
+    write("Bob Ray", {"Name=Bob", "Surname=Ray", "Company=Berlin Ltd"});
+    write("Cy Dee", {"Name=Cy", "Surname=Dee"});
+    ContactListModel model;
+    model.setContacts(m_store->list());
+    model.setQuery("berlin");
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!model.indexReady());
+
+    QSignalSpy ready(&model, &ContactListModel::indexReadyChanged);
+    QSignalSpy counts(&model, &ContactListModel::countsChanged);
+    model.startIndexing(m_folder->dataFolder());
+    QVERIFY(ready.wait());
+    QVERIFY(model.indexReady());
+    QVERIFY(!counts.isEmpty());
+    QCOMPARE(shown(model), QStringList({"Ann Lee", "Bob Ray"}));
+}
+
+void tst_ContactListModel::commandsKeepTheIndexCurrent()
+{
+    write("Ann Lee", {"Name=Ann", "Surname=Lee", "Company=Acme"});
+    write("Cy Dee", {"Name=Cy", "Surname=Dee"});
+    ContactListModel model;
+    startIndexed(model);
+    model.setOrder(ContactOrder::Surname);
+
+    // Add
+    write("Bob Ray", {"Name=Bob", "Surname=Ray", "Company=Acme"});
+    model.contactWritten("Bob Ray");
+    QCOMPARE(model.totalCount(), 3);
+    model.setQuery("acme");
+    QCOMPARE(shown(model), QStringList({"Lee, Ann", "Ray, Bob"}));
+
+    // Save, with a surname of two words
+    write("Ann Lee", {"Name=Ann", "Surname=Lee", "Company=Zenith"});
+    model.contactWritten("Ann Lee");
+    QCOMPARE(shown(model), QStringList({"Ray, Bob"}));
+    model.setQuery("zenith");
+    QCOMPARE(shown(model), QStringList({"Lee, Ann"}));
+
+    // Notes
+    QVERIFY(m_store->writeNotes("Cy Dee", "owes us a lunch").ok());
+    model.contactWritten("Cy Dee");
+    model.setQuery("lunch");
+    QCOMPARE(shown(model), QStringList({"Dee, Cy"}));
+
+    // Delete
+    QVERIFY(m_store->remove("Cy Dee").ok());
+    model.contactRemoved("Cy Dee");
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.totalCount(), 2);
+    model.contactRemoved("Nobody");
+    model.setQuery({});
+    QCOMPARE(shown(model), QStringList({"Lee, Ann", "Ray, Bob"}));
+    model.setOrder(ContactOrder::FirstName);
+    QCOMPARE(shown(model), QStringList({"Ann Lee", "Bob Ray"}));
+}
+
+void tst_ContactListModel::changesDuringTheBuildAreKept()
+{
+    write("Ann Lee", {"Name=Ann", "Surname=Lee", "Company=Acme"});
+    write("Bob Ray", {"Name=Bob", "Surname=Ray", "Company=Acme"});
+    write("Cy Dee", {"Name=Cy", "Surname=Dee", "Company=Acme"});
+    ContactListModel model;
+    model.setOrder(ContactOrder::Surname);
+    model.setContacts(m_store->list());
+    QSignalSpy ready(&model, &ContactListModel::indexReadyChanged);
+    model.startIndexing(m_folder->dataFolder());
+    // The build has read the old files; its result waits in the event queue.
+    QThreadPool::globalInstance()->waitForDone();
+    write("Bob Ray", {"Name=Bob", "Surname=Ray", "Company=Zenith"});
+    model.contactWritten("Bob Ray");
+    QVERIFY(m_store->remove("Cy Dee").ok());
+    model.contactRemoved("Cy Dee");
+    write("Al Bee", {"Name=Al", "Surname=Bee", "Company=Acme"});
+    model.contactWritten("Al Bee");
+    QVERIFY(!model.indexReady());
+
+    QVERIFY(ready.wait());
+    QCOMPARE(model.totalCount(), 3);
+    QCOMPARE(shown(model), QStringList({"Bee, Al", "Lee, Ann", "Ray, Bob"}));
+    model.setQuery("acme");
+    QCOMPARE(shown(model), QStringList({"Bee, Al", "Lee, Ann"}));
+    model.setQuery("zenith");
+    QCOMPARE(shown(model), QStringList({"Ray, Bob"}));
+}
+
+void tst_ContactListModel::aNewListStartsTheBuildAgain()
+{
+    write("Ann Lee", {"Name=Ann", "Surname=Lee", "Company=Acme"});
+    ContactListModel model;
+    model.setContacts(m_store->list());
+    QSignalSpy ready(&model, &ContactListModel::indexReadyChanged);
+    model.startIndexing(m_folder->dataFolder());
+    // A restore brings other contacts while the first build runs.
+    write("Bob Ray", {"Name=Bob", "Surname=Ray", "Company=Acme"});
+    model.setContacts(m_store->list());
+    QVERIFY(ready.wait());
+    QVERIFY(model.indexReady());
+    model.setQuery("acme");
+    QCOMPARE(shown(model), QStringList({"Ann Lee", "Bob Ray"}));
+
+    // Once ready, a new list is searched by names until it is read again.
+    QFile::remove(m_folder->contactPath("Ann Lee"));
+    model.setContacts(m_store->list());
+    QCOMPARE(ready.last().at(0).toBool(), false);
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(ready.wait());
+    QCOMPARE(shown(model), QStringList({"Bob Ray"}));
+}
+
+QTEST_GUILESS_MAIN(tst_ContactListModel)
+#include "tst_ContactListModel.moc"

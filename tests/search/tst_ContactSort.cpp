@@ -1,0 +1,71 @@
+#include "search/ContactSort.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+
+class tst_ContactSort : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void sortsAsTheCollatorCompares_data();
+    void sortsAsTheCollatorCompares();
+    void inTheUsersLocale();
+};
+
+namespace {
+
+const QStringList kNames = {"bob smith", "Alice Jones", "alice adams", "Émile Zola", "eve",
+                            "Zoe",       "ann lee",     "Ann Lee",     "ANN LEE",    "Øyvind",
+                            "Ölaf",      "öla",         "Straße",      "strasse",    "Strasse",
+                            "",          " Lee",        "O'Brien",     "obrien",     "Łukasz",
+                            "lukas",     "李",          "Ζωή",         "zoe"};
+
+} // namespace
+
+void tst_ContactSort::sortsAsTheCollatorCompares_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    QTest::newRow("en_GB") << "en_GB";
+    QTest::newRow("de_DE") << "de_DE";
+    QTest::newRow("sv_SE") << "sv_SE";
+    QTest::newRow("pl_PL") << "pl_PL";
+}
+
+void tst_ContactSort::sortsAsTheCollatorCompares()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    // The order the collator's own comparison gives, names equal to it keeping their order.
+    const QCollator collator = contactCollator();
+    std::vector<qsizetype> expected(kNames.size());
+    std::iota(expected.begin(), expected.end(), qsizetype(0));
+    std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
+        return collator.compare(kNames[a], kNames[b]) < 0;
+    });
+    QCOMPARE(contactSortOrder(kNames), expected);
+
+    // By surname, then name, where the surnames compare equal.
+    const QStringList surnames = {"Lee", "lee", "Ray", "LEE", "Ray", "Øst"};
+    const QStringList givens = {"bob", "Ann", "Cy", "al", "Al", "Bo"};
+    std::vector<qsizetype> bySurname(surnames.size());
+    std::iota(bySurname.begin(), bySurname.end(), qsizetype(0));
+    std::stable_sort(bySurname.begin(), bySurname.end(), [&](qsizetype a, qsizetype b) {
+        const int c = collator.compare(surnames[a], surnames[b]);
+        return c != 0 ? c < 0 : collator.compare(givens[a], givens[b]) < 0;
+    });
+    QCOMPARE(contactSortOrder(surnames, givens), bySurname);
+}
+
+void tst_ContactSort::inTheUsersLocale()
+{
+    QLocale::setDefault(QLocale("en_GB"));
+    QCOMPARE(sortedContactNames({"Zoe", "eve", "bob", "alice", "Émile", "Alice"}),
+             QStringList({"alice", "Alice", "bob", "Émile", "eve", "Zoe"}));
+}
+
+QTEST_GUILESS_MAIN(tst_ContactSort)
+#include "tst_ContactSort.moc"
