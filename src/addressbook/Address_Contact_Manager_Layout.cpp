@@ -235,13 +235,14 @@ void Address_Contact_Manager::buildScenery()
 // Windowed controls lie above the pictures and labels, as they always do on these windows.
 void Address_Contact_Manager::buildControls()
 {
-    buildSearchControls();
     List1 = addWidget<QListView>("List1", {2500, 1300, 4550, 6100});
     List1->setModel(m_model);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every row is one line of the same font: the view need not measure tens of thousands.
     List1->setUniformItemSizes(true);
+    // Made after the list, so the list comes first in the focus chain, as it always has.
+    buildSearchControls();
 
     for (const ButtonRow &row : kButtons) {
         this->*row.member =
