@@ -4,6 +4,7 @@
 #include "login/frmFirstLogin.h"
 #include "login/frmLogin2.h"
 #include "login/frmSettings.h"
+#include "search/ContactListModel.h"
 #include "support/MainWindowFixture.h"
 #include "support/OpenWindow.h"
 
