@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
 #include <QProcess>
 
 #include <sys/resource.h>
@@ -57,8 +56,8 @@ int main(int argc, char *argv[])
         w->show();
         QCoreApplication::processEvents();
         window.push_back(timer.nsecsElapsed() / 1e6);
-        if (w->List1->count() != contacts)
-            qFatal("listed %d of %d contacts", w->List1->count(), contacts);
+        if (w->entryCount() != contacts)
+            qFatal("listed %d of %d contacts", w->entryCount(), contacts);
         delete w;
 
         timer.restart();

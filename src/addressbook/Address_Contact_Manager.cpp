@@ -1,10 +1,10 @@
 #include "addressbook/Address_Contact_Manager.h"
 
-#include "search/ContactSort.h"
 #include "addressbook/EditingCommands.h"
 #include "addressbook/ImportExportCommands.h"
 #include "addressbook/KeyboardCommands.h"
 #include "addressbook/MainWindowNames.h"
+#include "addressbook/ListSearch.h"
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
 #include "addressbook/SyncCommands.h"
@@ -13,12 +13,15 @@
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
+#include "search/ContactListModel.h"
 
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -39,15 +42,27 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
                        parent)
 {
     buildScenery();
+    m_model = new ContactListModel(this);
     buildControls();
     nameMainWindowControls(*this);
 
-    connect(List1, &QListWidget::itemClicked, this, &Address_Contact_Manager::listClicked);
+    connect(List1, &QListView::clicked, this, &Address_Contact_Manager::listClicked);
     // A selection moved with the keyboard counts as a click on the entry. The current row alone
     // does not: Qt makes the first row current when the list takes the focus, selecting nothing.
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!List1->selectedItems().isEmpty())
+    connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (List1->selectionModel()->hasSelection() && !m_restoringSelection) {
+            m_hiddenSelection.clear();
             listClicked();
+        }
+    });
+    // The model rebuilds its rows for a search, an order, a command and when the index is read;
+    // the selection, which a rebuild drops, stays with its contact.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_selectionBeforeReset = entryText().isEmpty() ? m_hiddenSelection : entryText();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_selectionBeforeReset.isEmpty())
+            restoreSelection(std::exchange(m_selectionBeforeReset, QString()));
     });
     connect(XPButton_Contacts, &XPButton::Click, this, &Address_Contact_Manager::backToList);
     connect(XPButton_Exit, &XPButton::Click, this, &Address_Contact_Manager::Exit);
@@ -60,23 +75,40 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     new OpenWindowCommands(this);
     new ImportExportCommands(this);
     new SyncCommands(this);
+    new ListSearch(this, [editing = m_editing] { editing->View(); });
     Load();
 }
 
 void Address_Contact_Manager::Load()
 {
-    placeTwips(List1, 2500, 1300, 4550, 6100);
+    // The search box and its count take the top of the list's old place.
+    placeTwips(List1, 2500, 2040, 4550, 5360);
     Start_Show();
+    readListOrder();
     reloadList();
+}
+
+void Address_Contact_Manager::readListOrder()
+{
+    setListOrder(readContactOrder());
+}
+
+void Address_Contact_Manager::showEvent(QShowEvent *event)
+{
+    BorderlessWindow::showEvent(event);
+    // The index is read once the window is on screen, off the GUI thread: the list of names
+    // comes first, and the search covers the other fields when the index is ready.
+    if (!m_indexStarted) {
+        m_indexStarted = true;
+        QTimer::singleShot(0, this, [this] { m_model->startIndexing(m_store.dataFolder()); });
+    }
 }
 
 void Address_Contact_Manager::reloadList()
 {
-    const QString selected = entryText();
-    // Sorted before the list control sees any entry: one insertion of the whole list.
-    List1->clear();
+    // The selected contact stays selected while it is listed (see the model's reset above).
     int undecodable = 0;
-    List1->addItems(sortedContactNames(m_store.list(&undecodable)));
+    m_model->setContacts(m_store.list(&undecodable));
     // Files whose names are not valid UTF-8 cannot be reached by a listed text: they are left
     // out, and the user is told once, over the shown window, how many and where.
     if (undecodable > 0) {
@@ -89,21 +121,87 @@ void Address_Contact_Manager::reloadList()
                 MsgBox::Icon::Information, QStringLiteral(" Contacts Left Out"), this);
         });
     }
-    if (!selected.isEmpty())
-        selectEntry(selected);
-}
-
-void Address_Contact_Manager::selectEntry(const QString &entry)
-{
-    if (const QList<QListWidgetItem *> same = List1->findItems(entry, Qt::MatchExactly);
-        !same.isEmpty())
-        List1->setCurrentItem(same.first());
 }
 
 QString Address_Contact_Manager::entryText() const
 {
-    const QList<QListWidgetItem *> selected = List1->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    const QModelIndexList selected = List1->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString()
+                              : selected.first().data(ContactListModel::FileNameRole).toString();
+}
+
+int Address_Contact_Manager::entryCount() const
+{
+    return m_model->rowCount();
+}
+
+bool Address_Contact_Manager::selectEntry(const QString &fileName)
+{
+    const int row = m_model->rowOf(fileName);
+    if (row < 0)
+        return false;
+    selectRow(row);
+    return true;
+}
+
+void Address_Contact_Manager::selectRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const QModelIndex index = m_model->index(row);
+    List1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    List1->scrollTo(index);
+    // The row may have been the selected one already, which announces no change.
+    listClicked();
+}
+
+void Address_Contact_Manager::restoreSelection(const QString &fileName)
+{
+    const int row = m_model->rowOf(fileName);
+    if (row < 0) {
+        // Hidden by the search: selected again when it shows again, unless the user has picked
+        // another contact meanwhile.
+        m_hiddenSelection = fileName;
+        return;
+    }
+    m_hiddenSelection.clear();
+    // The same selection as before: no click, in whatever mode the window is.
+    const QScopedValueRollback quiet(m_restoringSelection, true);
+    const QModelIndex index = m_model->index(row);
+    List1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    List1->scrollTo(index);
+}
+
+void Address_Contact_Manager::contactWritten(const QString &fileName)
+{
+    m_model->contactWritten(fileName);
+}
+
+void Address_Contact_Manager::contactRemoved(const QString &fileName)
+{
+    m_model->contactRemoved(fileName);
+    if (m_hiddenSelection == fileName)
+        m_hiddenSelection.clear();
+}
+
+void Address_Contact_Manager::setListOrder(ContactOrder order)
+{
+    m_model->setOrder(order);
+    const QSignalBlocker blocker(Check_Surname);
+    Check_Surname->setChecked(order == ContactOrder::Surname);
+}
+
+void Address_Contact_Manager::setListQuery(const QString &text)
+{
+    m_model->setQuery(text);
+}
+
+void Address_Contact_Manager::setListShown(bool shown)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{List1, Search_Label, Text_Search,
+                                                       Search_Count, Check_Surname})
+        w->setVisible(shown);
+    Search_Hint->setVisible(shown && !m_model->indexReady());
 }
 
 QList<QWidget *> Address_Contact_Manager::sideSet() const
@@ -201,7 +299,7 @@ void Address_Contact_Manager::LockFields()
         b->setEnabled(false);
     XPButton_Save->hide();
     XPButton_Print->setEnabled(false);
-    List1->hide();
+    setListShown(false);
     XPButton_Contacts->setEnabled(true);
 }
 
@@ -263,12 +361,12 @@ void Address_Contact_Manager::Contacts()
     for (XPButton *b :
          {XPButton_Edit, XPButton_Delete, XPButton_New, XPButton_View, XPButton_Print})
         b->setEnabled(true);
-    List1->show();
+    setListShown(true);
     setFieldBoxesShown(false);
     XPButton_Add->hide();
     clearFieldBoxes();
-    sortList();
-    if (List1->count() == 0) {
+    // The model keeps its rows sorted: there is nothing left to sort here.
+    if (m_model->totalCount() == 0) {
         for (XPButton *b : {XPButton_Delete, XPButton_Edit, XPButton_View})
             b->setEnabled(false);
         XPButton_New->setFocus();
@@ -289,28 +387,6 @@ void Address_Contact_Manager::backToList()
 bool Address_Contact_Manager::settleUnsavedEdits()
 {
     return m_unsaved->settle();
-}
-
-void Address_Contact_Manager::sortList()
-{
-    QStringList names;
-    names.reserve(List1->count());
-    for (int i = 0; i < List1->count(); ++i)
-        names.append(List1->item(i)->text());
-    const QList<QListWidgetItem *> selected = List1->selectedItems();
-    const int selectedRow = selected.isEmpty() ? -1 : List1->row(selected.first());
-
-    // The texts move to their sorted places; the contact that was selected stays selected.
-    const std::vector<qsizetype> order = contactSortOrder(names);
-    const QSignalBlocker blocker(List1);
-    int newSelectedRow = -1;
-    for (int i = 0; i < List1->count(); ++i) {
-        List1->item(i)->setText(names[order[i]]);
-        if (order[i] == selectedRow)
-            newSelectedRow = i;
-    }
-    if (newSelectedRow >= 0)
-        List1->setCurrentRow(newSelectedRow);
 }
 
 void Address_Contact_Manager::Exit()

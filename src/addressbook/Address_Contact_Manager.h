@@ -1,16 +1,19 @@
 #pragma once
 
 #include "controls/BorderlessWindow.h"
+#include "search/ContactOrder.h"
 #include "storage/ContactRecord.h"
 #include "storage/ContactStore.h"
 
 #include <array>
 
 class EditingCommands;
+class ContactListModel;
 class ImageControl;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class ShapeControl;
 class UnsavedEdits;
 class XPButton;
@@ -18,17 +21,38 @@ class XPButton;
 // The address book: the sorted list of contacts and, in its place, the fields of one contact.
 // Four modes (list, contact view, contact edit, new contact) exist only as the state of the
 // controls. The controls are public, as the parts the command classes work with; each family of
-// commands (editing, printing, the windows it opens) lives in a class of its own.
+// commands (editing, printing, the windows it opens, the search box) lives in a class of its own.
+// The list shows a ContactListModel: commands change the list through the methods below, which
+// keep the model, its index and the selection in step.
 class Address_Contact_Manager : public BorderlessWindow {
     Q_OBJECT
 
 public:
     explicit Address_Contact_Manager(QWidget *parent = nullptr);
 
-    // The text of the selected list entry, which names the contact's file; empty when none is
-    // selected.
+    // The file name behind the selected list entry; empty when none is selected.
     QString entryText() const;
     ContactStore &store() { return m_store; }
+    ContactListModel *listModel() const { return m_model; }
+
+    // The entries shown (all contacts, or the matches of the search).
+    int entryCount() const;
+    // Selects the entry of that file, as a click on it would; false when it is not shown.
+    bool selectEntry(const QString &fileName);
+    // Selects the entry in that row of the list, as a click on it would.
+    void selectRow(int row);
+    // A contact file was written (Add, Save, Notes, import) or removed (Delete): the list and the
+    // search index follow; the selected contact stays selected while it is shown.
+    void contactWritten(const QString &fileName);
+    void contactRemoved(const QString &fileName);
+    // The order of the list, as chosen here or in the settings window; the selection stays.
+    void setListOrder(ContactOrder order);
+    // The order Settings.ini holds, shown (at start-up and after the settings window's OK).
+    void readListOrder();
+    // Shows only the contacts matching text; the selection stays while its contact is shown.
+    void setListQuery(const QString &text);
+    // The list and the search controls above it, shown in list mode and hidden in the others.
+    void setListShown(bool shown);
 
     void Start_Show();
     void Start_Hide();
@@ -53,10 +77,6 @@ public:
     // Before the field boxes are left: true when nothing unsaved is lost by going on (see
     // UnsavedEdits).
     bool settleUnsavedEdits();
-    // Selects the list entry of exactly that text, when there is one.
-    void selectEntry(const QString &entry);
-    // Sorts the list; the selected contact stays selected.
-    void sortList();
     // Reads the list again from the data folder, as after a restore; the mode stays as it is and
     // the selected contact stays selected while its entry is still there.
     void reloadList();
@@ -89,7 +109,15 @@ public:
     ShapeControl *Shape3 = nullptr;
     ShapeControl *Shape4 = nullptr;
     ShapeControl *Shape5 = nullptr;
-    QListWidget *List1 = nullptr;
+    QListView *List1 = nullptr;
+
+    // Above the list in list mode: the search box, the count of matches and, while the index is
+    // read, what the search covers; the order toggle beside them.
+    QLabel *Search_Label = nullptr;
+    QLineEdit *Text_Search = nullptr;
+    QLabel *Search_Count = nullptr;
+    QLabel *Search_Hint = nullptr;
+    QCheckBox *Check_Surname = nullptr;
 
     XPButton *XPButton_Contacts = nullptr;
     XPButton *XPButton_View = nullptr;
@@ -143,8 +171,13 @@ public:
     QLineEdit *Text1 = nullptr;
     QLabel *Label_Notes2 = nullptr;
 
+signals:
+    // The user changed the order beside the search box (the settings window follows).
+    void listOrderChosen(ContactOrder order);
+
 protected:
     void closeAction() override { Exit(); }
+    void showEvent(QShowEvent *event) override;
     // However the window closes (Close, Exit or the window manager's own close), unsaved edits
     // are asked about first (Cancel keeps every window open), then the program's other windows
     // close, and the program ends.
@@ -156,13 +189,22 @@ private:
     // panels, pictures and labels, then the list, the buttons and the field boxes above them.
     void buildScenery();
     void buildControls();
+    void buildSearchControls();
     void Load();
     QList<QWidget *> sideSet() const;
     void fillFieldBoxes(const ContactRecord &record);
+    // Selects the contact again after the rows were rebuilt, if it is shown.
+    void restoreSelection(const QString &fileName);
 
     ContactStore m_store;
     EditingCommands *m_editing = nullptr;
     UnsavedEdits *m_unsaved = nullptr;
+    ContactListModel *m_model = nullptr;
+    bool m_indexStarted = false;
+    // The selected contact while the search hides it.
+    QString m_hiddenSelection;
+    QString m_selectionBeforeReset;
+    bool m_restoringSelection = false;
     std::array<QLineEdit *, kMainFieldCount> m_fieldBoxes{};
     // The twelve labels over the field boxes (Label_Address serves both address boxes).
     std::array<QLabel *, 12> m_fieldLabels{};

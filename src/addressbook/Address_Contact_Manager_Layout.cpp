@@ -4,12 +4,16 @@
 #include "addressbook/Address_Contact_Manager.h"
 
 #include "addressbook/AddressBookPictures.h"
+#include "controls/CheckBoxLook.h"
 #include "controls/ImageControl.h"
 #include "controls/LimitedLineEdit.h"
 #include "controls/XPButton.h"
+#include "search/ContactListModel.h"
 
+#include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 
 namespace {
 
@@ -232,9 +236,14 @@ void Address_Contact_Manager::buildScenery()
 // Windowed controls lie above the pictures and labels, as they always do on these windows.
 void Address_Contact_Manager::buildControls()
 {
-    List1 = addWidget<QListWidget>("List1", {2500, 1300, 4550, 6100});
+    List1 = addWidget<QListView>("List1", {2500, 1300, 4550, 6100});
+    List1->setModel(m_model);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line of the same font: the view need not measure tens of thousands.
     List1->setUniformItemSizes(true);
+    // Made after the list, so the list comes first in the focus chain, as it always has.
+    buildSearchControls();
 
     for (const ButtonRow &row : kButtons) {
         this->*row.member =
@@ -267,4 +276,30 @@ void Address_Contact_Manager::buildControls()
                              .text = QStringLiteral("Notes"),
                              .font = kLabelFont,
                              .visible = false});
+}
+
+void Address_Contact_Manager::buildSearchControls()
+{
+    Search_Label = addLabel({.name = "Search_Label",
+                             .place = {2500, 1360, 735, 255},
+                             .text = QStringLiteral("Search:"),
+                             .font = kLabelFont});
+    // Flat like a shown contact's boxes, with a small clear control inside its right end.
+    Text_Search = addWidget<QLineEdit>("Text_Search", {3240, 1300, 2295, 375});
+    Text_Search->setFrame(false);
+    Text_Search->setClearButtonEnabled(true);
+    Text_Search->setToolTip(QStringLiteral(" Find a contact by any word of any field "));
+    Check_Surname = addWidget<QCheckBox>("Check_Surname", {5640, 1320, 1410, 315});
+    styleCheckBox(Check_Surname, QStringLiteral("By surname"), false, kLabelFont,
+                  sysColor(SysColor::WindowFrame), kLightYellow);
+    Check_Surname->setToolTip(QStringLiteral(" List the contacts as \"Surname, Name\" "));
+    Search_Count = addLabel({.name = "Search_Count",
+                             .place = {2500, 1740, 1455, 255},
+                             .text = QString(),
+                             .font = kLabelFont});
+    Search_Hint = addLabel({.name = "Search_Hint",
+                            .place = {3960, 1740, 3090, 255},
+                            .text = QStringLiteral("names only: reading the other fields"),
+                            .font = FontDef{"MS Sans Serif", 8.25, false},
+                            .color = QColor(128, 128, 128)});
 }

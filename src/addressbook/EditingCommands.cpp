@@ -3,9 +3,11 @@
 #include "addressbook/Address_Contact_Manager.h"
 #include "controls/MsgBox.h"
 #include "controls/XPButton.h"
+#include "search/ContactListModel.h"
 
+#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 namespace {
 
@@ -91,7 +93,7 @@ void EditingCommands::Edit()
     w.XPButton_Save->show();
     placeTwips(w.XPButton_Save, 600, 5760, 1335, 375);
     showEditableFields();
-    w.List1->hide();
+    w.setListShown(false);
     w.XPButton_Contacts->setEnabled(true);
     m_editedFile = w.store().fileOf(w.entryText());
     w.LoadContactForEdit();
@@ -107,7 +109,7 @@ void EditingCommands::New()
     for (XPButton *b :
          {w.XPButton_Edit, w.XPButton_Delete, w.XPButton_New, w.XPButton_View, w.XPButton_Print})
         b->setEnabled(false);
-    w.List1->hide();
+    w.setListShown(false);
     showEditableFields();
     w.XPButton_Contacts->setEnabled(true);
     w.XPButton_Add->show();
@@ -171,7 +173,7 @@ bool EditingCommands::Add()
         inform(failureText(QStringLiteral("Adding"), entry, written.reason), title + entry, &w);
         return false;
     }
-    w.List1->addItem(entry);
+    w.contactWritten(fileName);
     w.clearFieldBoxes();
     w.selectEntry(entry);
     w.Contacts();
@@ -195,6 +197,7 @@ bool EditingCommands::Save()
                QStringLiteral(" Save Contact"), &w);
         return false;
     }
+    w.contactWritten(m_editedFile);
     w.clearFieldBoxes();
     w.setNameBoxesLocked(false);
     w.Contacts();
@@ -248,10 +251,9 @@ void EditingCommands::Delete()
     if (removed.status == StoreResult::Status::AlreadyGone)
         inform(ContactLookup().problemText(entry) + QStringLiteral("It is taken off the list. "),
                ContactLookup().problemTitle(), &w);
-    delete w.List1->takeItem(w.List1->row(w.List1->selectedItems().first()));
-    w.List1->clearSelection();
-    w.List1->setCurrentRow(-1);
-    if (w.List1->count() == 0) {
+    w.contactRemoved(entry);
+    w.List1->selectionModel()->clear();
+    if (w.listModel()->totalCount() == 0) {
         for (XPButton *b : {w.XPButton_Delete, w.XPButton_Edit, w.XPButton_View})
             b->setEnabled(false);
         w.XPButton_New->setFocus();

@@ -8,7 +8,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 #include <QUrl>
 

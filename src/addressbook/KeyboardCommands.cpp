@@ -6,7 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QShortcut>
 
 KeyboardCommands::KeyboardCommands(Address_Contact_Manager *window, EditingCommands *editing)

@@ -11,11 +11,16 @@
 #include "controls/XPButton.h"
 #include "login/frmSettings.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QUrl>
 
 OpenWindowCommands::OpenWindowCommands(Address_Contact_Manager *window)
-    : QObject(window), m_window(window)
+    : QObject(window), m_window(window), m_notes([main = QPointer(window)](const QString &entry) {
+          // The notes window may outlive the main window by a moment at the program's end.
+          if (main)
+              main->contactWritten(entry);
+      })
 {
     connect(window->XPButton_Notes, &XPButton::Click, this, &OpenWindowCommands::Notes);
     connect(window->XPButton_Email, &XPButton::Click, this, &OpenWindowCommands::Email);
@@ -25,6 +30,11 @@ OpenWindowCommands::OpenWindowCommands(Address_Contact_Manager *window)
     connect(window->Image8, &ImageControl::Click, this, &OpenWindowCommands::About);
     connect(window->XPButton_Settings, &XPButton::Click, this, &OpenWindowCommands::Settings);
     connect(window->XPButton_Back_Rest, &XPButton::Click, this, &OpenWindowCommands::BackRest);
+    // The order chosen beside the search box shows at once in an open settings window.
+    connect(window, &Address_Contact_Manager::listOrderChosen, this, [this](ContactOrder order) {
+        if (m_settings)
+            m_settings->Check_Surname->setChecked(order == ContactOrder::Surname);
+    });
 }
 
 void OpenWindowCommands::Notes()
@@ -82,7 +92,11 @@ void OpenWindowCommands::About()
 
 frmSettings *OpenWindowCommands::Settings()
 {
-    return showOnce(m_settings, [] { return new frmSettings; });
+    return showOnce(m_settings, [this] {
+        auto *window = new frmSettings;
+        connect(window, &frmSettings::saved, m_window, &Address_Contact_Manager::readListOrder);
+        return window;
+    });
 }
 
 BackupRestore *OpenWindowCommands::BackRest()

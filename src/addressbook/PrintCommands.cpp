@@ -7,7 +7,7 @@
 #include "controls/ProgressBox.h"
 #include "controls/XPButton.h"
 
-#include <QListWidget>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -19,13 +19,8 @@ public:
     explicit WindowPrintHost(Address_Contact_Manager &window) : m_window(window) {}
 
     QString entryText() const override { return m_window.entryText(); }
-    int entryCount() const override { return m_window.List1->count(); }
-    void selectEntry(int index) override
-    {
-        m_window.List1->setCurrentRow(index);
-        // The row may have been the current one already, which announces no change.
-        m_window.listClicked();
-    }
+    int entryCount() const override { return m_window.entryCount(); }
+    void selectEntry(int index) override { m_window.selectRow(index); }
     void setBusy(bool busy) override
     {
         if (busy)
@@ -62,6 +57,8 @@ void PrintCommands::Print()
 
 void PrintCommands::PrintAllContacts()
 {
+    // All of them, as the button says: a search in force would leave the others out.
+    m_window->Text_Search->clear();
     ContactPrinting printing(*m_host, chooser());
     // Made at the first step, once the print dialog has closed.
     std::unique_ptr<ProgressBox> progress;

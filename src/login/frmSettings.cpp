@@ -7,6 +7,7 @@
 #include "controls/XPButton.h"
 #include "login/LoginLook.h"
 #include "login/LoginPictures.h"
+#include "search/ContactOrder.h"
 #include "storage/Settings.h"
 
 #include <QCheckBox>
@@ -27,14 +28,14 @@ frmSettings::frmSettings(QWidget *parent)
     : BorderlessWindow({.name = "frmSettings",
                         .caption = QStringLiteral("Dalvor  Contact Manager Login"),
                         .width = 6855,
-                        .height = 4215,
+                        .height = 4815,
                         .inTaskBar = true},
                        parent)
 {
     using namespace LoginLook;
-    addShape({.name = "Shape2", .place = {120, 960, 6615, 3135}, .border = Qt::white});
+    addShape({.name = "Shape2", .place = {120, 960, 6615, 3735}, .border = Qt::white});
     addShape({.name = "Shape3",
-              .place = {240, 1080, 6375, 2895},
+              .place = {240, 1080, 6375, 3495},
               .kind = ShapeControl::RoundedRectangle,
               .fill = kCream,
               .border = kCream});
@@ -61,12 +62,14 @@ frmSettings::frmSettings(QWidget *parent)
     styleCheckBox(Check2, QStringLiteral("Print notes when printing a contact"), false);
     Check3 = addWidget<QCheckBox>("Check3", {1440, 2640, 5055, 375});
     styleCheckBox(Check3, QStringLiteral("Print notes when printing all contacts"), false);
+    Check_Surname = addWidget<QCheckBox>("Check_Surname", {1440, 3240, 5055, 375});
+    styleCheckBox(Check_Surname, QStringLiteral("List contacts by surname"), false);
 
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Ok =
-        addXPButton(boldButton("XPButton_Ok", {3000, 3360, 975, 375}, QStringLiteral("OK"), frame));
+        addXPButton(boldButton("XPButton_Ok", {3000, 3960, 975, 375}, QStringLiteral("OK"), frame));
     XPButton_Cancel = addXPButton(
-        boldButton("XPButton_Cancel", {4440, 3360, 1095, 375}, QStringLiteral("Cancel"), frame));
+        boldButton("XPButton_Cancel", {4440, 3960, 1095, 375}, QStringLiteral("Cancel"), frame));
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });
@@ -77,6 +80,8 @@ frmSettings::frmSettings(QWidget *parent)
 
 void frmSettings::Form_Load()
 {
+    // Not one of the numbered flags: it loads whatever they hold.
+    Check_Surname->setChecked(readContactOrder() == ContactOrder::Surname);
     // Another number stops the load, leaving the later boxes as they were made. A flag that is
     // missing, empty or not a number leaves its box as it was made and the load goes on.
     const std::array<FlagBox, 3> boxes{{{Check1, Settings::kLogon},
@@ -100,16 +105,19 @@ void frmSettings::Form_Load()
 
 void frmSettings::XPButton_Ok_Click()
 {
-    // All three in one write: a write the disk refuses changes nothing, is reported, and the
+    // All of them in one write: a write the disk refuses changes nothing, is reported, and the
     // window stays open with the boxes as they are, so the user can try again or cancel.
     QString error;
-    if (!Settings::writeFlags({{Settings::kLogon, Check1->isChecked()},
-                               {Settings::kPrintNotesOfContact, Check2->isChecked()},
-                               {Settings::kPrintNotesOfAll, Check3->isChecked()}},
-                              &error)) {
+    const ContactOrder order =
+        Check_Surname->isChecked() ? ContactOrder::Surname : ContactOrder::FirstName;
+    if (!Settings::writeFlagsAndListOrder({{Settings::kLogon, Check1->isChecked()},
+                                           {Settings::kPrintNotesOfContact, Check2->isChecked()},
+                                           {Settings::kPrintNotesOfAll, Check3->isChecked()}},
+                                          contactOrderText(order), &error)) {
         MsgBox::inform(QStringLiteral("The settings could not be saved! (%1)").arg(error),
                        MsgBox::Icon::Information, QStringLiteral(" Settings Not Saved"), this);
         return;
     }
+    emit saved();
     close();
 }

@@ -7,9 +7,9 @@ class QCheckBox;
 class QLabel;
 class XPButton;
 
-// The settings window: whether start-up asks for the login, and whether printing one contact or
-// all contacts also prints the notes. It loads the three flags when it is made and writes them
-// only on OK; Cancel and Close drop the changes.
+// The settings window: whether start-up asks for the login, whether printing one contact or all
+// contacts also prints the notes, and whether the main list is in surname order. It loads the
+// settings when it is made and writes them only on OK; Cancel and Close drop the changes.
 class frmSettings : public BorderlessWindow {
     Q_OBJECT
 
@@ -24,8 +24,13 @@ public:
     QCheckBox *Check1 = nullptr;
     QCheckBox *Check2 = nullptr;
     QCheckBox *Check3 = nullptr;
+    QCheckBox *Check_Surname = nullptr;
     XPButton *XPButton_Ok = nullptr;
     XPButton *XPButton_Cancel = nullptr;
+
+signals:
+    // OK wrote the settings: the main window takes the list order from them.
+    void saved();
 
 private:
     void Form_Load();

@@ -6,6 +6,9 @@
 #include "controls/WindowLifetime.h"
 #include "storage/ContactStore.h"
 
+NotesCommand::NotesCommand(std::function<void(const QString &)> saved) : m_saved(std::move(saved))
+{}
+
 void NotesCommand::run(const QString &entryText, QWidget *parent)
 {
     if (entryText.isEmpty()) {
@@ -20,7 +23,12 @@ void NotesCommand::run(const QString &entryText, QWidget *parent)
         return;
     }
     const QString note = found.record[ContactField::Notes];
-    frmNotes *window = showOnce(m_window, [] { return new frmNotes; });
+    frmNotes *window = showOnce(m_window, [this] {
+        auto *made = new frmNotes;
+        if (m_saved)
+            QObject::connect(made, &frmNotes::notesSaved, made, m_saved);
+        return made;
+    });
     window->bind(entryText, note);
     // Shown over the open window: the user can press Edit and write a first note.
     if (note.isEmpty())

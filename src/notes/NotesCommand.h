@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class frmNotes;
 
@@ -11,6 +13,9 @@ class frmNotes;
 // as it lives and runs it with its list's selected text.
 class NotesCommand {
 public:
+    // saved: told the entry whose note the window wrote, after every successful Save.
+    explicit NotesCommand(std::function<void(const QString &)> saved = {});
+
     // entryText: the selected entry of the main list, empty when none is; parent: the window the
     // "highlight a name" message stands over.
     void run(const QString &entryText, QWidget *parent = nullptr);
@@ -19,5 +24,6 @@ public:
     frmNotes *window() const;
 
 private:
+    std::function<void(const QString &)> m_saved;
     QPointer<frmNotes> m_window;
 };

@@ -209,4 +209,5 @@ void frmNotes::XPButton_Save_Click()
     XPButton_Edit->setVisible(true);
     XPButton_Save->setVisible(false);
     setBoxEditable(false);
+    emit notesSaved(m_boundContact);
 }

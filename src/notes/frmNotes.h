@@ -40,6 +40,10 @@ public:
     XPButton *XPButton_Save = nullptr;
     XPButton *XPButton_Close = nullptr;
 
+signals:
+    // The note reached the contact's file (entryText as bound): the main list's index follows.
+    void notesSaved(const QString &entryText);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -37,6 +37,14 @@ IniWrite flagWrite(const Settings::FlagKey &flag, bool ticked)
             QString::number(ticked ? 1 : 2)};
 }
 
+QList<IniWrite> flagWrites(const QList<std::pair<Settings::FlagKey, bool>> &flags)
+{
+    QList<IniWrite> writes;
+    for (const auto &[flag, ticked] : flags)
+        writes.append(flagWrite(flag, ticked));
+    return writes;
+}
+
 // The stored form of a password: empty, or hashed with a fresh salt; nothing without a salt.
 std::optional<QString> storedForm(const QString &password, QString *error)
 {
@@ -77,10 +85,7 @@ bool writeFlag(const FlagKey &flag, bool ticked, QString *error)
 
 bool writeFlags(const QList<std::pair<FlagKey, bool>> &flags, QString *error)
 {
-    QList<IniWrite> writes;
-    for (const auto &[flag, ticked] : flags)
-        writes.append(flagWrite(flag, ticked));
-    return settingsFile().WriteValues(writes, error);
+    return settingsFile().WriteValues(flagWrites(flags), error);
 }
 
 QString readUserName()
@@ -124,6 +129,15 @@ QString readListOrder()
 bool writeListOrder(const QString &order, QString *error)
 {
     return write(kOptionsSection, kListOrderKey, order, error);
+}
+
+bool writeFlagsAndListOrder(const QList<std::pair<FlagKey, bool>> &flags, const QString &order,
+                            QString *error)
+{
+    QList<IniWrite> writes = flagWrites(flags);
+    writes.append(
+        {QString::fromLatin1(kOptionsSection), QString::fromLatin1(kListOrderKey), order});
+    return settingsFile().WriteValues(writes, error);
 }
 
 bool writeDefaultsIfMissing(QString *error)

@@ -53,6 +53,9 @@ inline constexpr const char *kOptionsSection = "Options";
 inline constexpr const char *kListOrderKey = "ListOrder";
 QString readListOrder();
 bool writeListOrder(const QString &order, QString *error = nullptr);
+// The settings window's OK: its flags and the list order in one atomic write.
+bool writeFlagsAndListOrder(const QList<std::pair<FlagKey, bool>> &flags, const QString &order,
+                            QString *error = nullptr);
 
 // A new installation: when Settings.ini is missing, write logon=1, Checked2=2, Checked3=2 and
 // CheckedYN=2, so the first start offers the first login and printing works.

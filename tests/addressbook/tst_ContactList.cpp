@@ -1,11 +1,11 @@
-#include "search/ContactSort.h"
 #include "controls/BorderlessWindow.h"
 #include "controls/ImageControl.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
+#include "search/ContactSort.h"
 #include "support/MainWindowFixture.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 class tst_ContactList : public QObject {
@@ -56,7 +56,7 @@ void tst_ContactList::startUpListsTheDataFolderSorted()
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window));
     QTRY_VERIFY(f.window->List1->hasFocus());
-    QCOMPARE(f.window->List1->currentRow(), 0);
+    QCOMPARE(f.window->List1->currentIndex().row(), 0);
     QCOMPARE(f.entries(), (QStringList{"alice adams", "Alice Jones", "bob smith", "notes.txt"}));
     QCOMPARE(f.window->entryText(), QString());
     for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Print, f.window->XPButton_Edit,
@@ -68,7 +68,7 @@ void tst_ContactList::startUpListsTheDataFolderSorted()
 void tst_ContactList::emptyFolderLeavesOnlyNew()
 {
     MainWindowFixture f;
-    QCOMPARE(f.window->List1->count(), 0);
+    QCOMPARE(f.window->entryCount(), 0);
     f.click(f.window->XPButton_New);
     f.click(f.window->XPButton_Contacts);
     QVERIFY(f.window->XPButton_New->isEnabled());
@@ -108,15 +108,16 @@ void tst_ContactList::moreThan32767Contacts()
         TempAppFolder::writeFile(
             f.folder.contactPath(QStringLiteral("c%1 x").arg(i, 5, 10, QChar('0'))), QByteArray());
     f.open();
-    QCOMPARE(f.window->List1->count(), kContacts);
-    QCOMPARE(f.window->List1->item(kContacts - 1)->text(), QString("c32799 x"));
+    QCOMPARE(f.window->entryCount(), kContacts);
+    QCOMPARE(f.entries().last(), QString("c32799 x"));
 }
 
 void tst_ContactList::contactsSortsAndKeepsTheSelectedContact()
 {
     MainWindowFixture f({"Bob Ray", "Dan Fox"});
     f.select("Dan Fox");
-    f.window->List1->addItem("Al Moe"); // as Add puts a new entry at the end
+    f.writeContact("Al Moe", "Al", "Moe");
+    f.window->contactWritten("Al Moe"); // as Add lists a new entry
     f.window->Contacts();
     QCOMPARE(f.entries(), (QStringList{"Al Moe", "Bob Ray", "Dan Fox"}));
     QCOMPARE(f.window->entryText(), QString("Dan Fox"));

@@ -3,7 +3,7 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 using MsgBox::Answer;

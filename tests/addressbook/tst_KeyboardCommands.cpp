@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QTest>
 #include <QTimer>
 
@@ -136,9 +136,11 @@ void tst_KeyboardCommands::doubleClickViews()
 {
     MainWindowFixture f({"Ann Lee", "Bob Ray"});
     Address_Contact_Manager &w = *f.window;
-    QListWidget *list = w.List1;
-    const QPoint place =
-        list->visualItemRect(list->findItems("Bob Ray", Qt::MatchExactly)[0]).center();
+    QAbstractItemView *list = w.List1;
+    const QModelIndexList bob = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                     QStringLiteral("Bob Ray"), 1, Qt::MatchExactly);
+    QCOMPARE(bob.size(), 1);
+    const QPoint place = list->visualRect(bob.first()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place);
     QCOMPARE(w.mode(), Mode::View);

@@ -14,7 +14,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -121,7 +121,7 @@ void selectAlice(Address_Contact_Manager *window)
     STEP(tabTo(window->List1));
     STEP(key(Qt::Key_Home));
     STEP(key(Qt::Key_Space)); // selects the entry the list stands on
-    QCOMPARE(window->List1->currentItem()->text(), kAlice);
+    QCOMPARE(window->List1->currentIndex().data().toString(), kAlice);
     QTRY_VERIFY(window->XPButton_Edit->isEnabled());
 }
 

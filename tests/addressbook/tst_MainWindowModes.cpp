@@ -2,9 +2,10 @@
 #include "controls/XPButton.h"
 #include "support/MainWindowFixture.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 namespace {
@@ -69,6 +70,10 @@ QStringList describe(const Address_Contact_Manager &w)
                                             w.Image8};
     QStringList out = {
         "List1: " + shown(w.List1),
+        // The search box, its count and the order toggle come and go with the list.
+        "search box: " + common(QList<const QWidget *>{w.Search_Label, w.Text_Search,
+                                                       w.Search_Count, w.Check_Surname},
+                                shown),
         "boxes: " + common(otherBoxes, boxState),
         "Text_Name: " + boxState(w.Text_Name),
         "Text_SurName: " + boxState(w.Text_SurName),
@@ -108,6 +113,7 @@ void tst_MainWindowModes::modes_data()
     // Fresh boxes are read-write and 3-D; Save stands where the design put it until Edit moves it.
     QTest::newRow("after start-up") << "start-up"
                                     << QStringList{"List1: shown",
+                                                   "search box: shown",
                                                    "boxes: hidden rw 3d",
                                                    "Text_Name: hidden rw 3d",
                                                    "Text_SurName: hidden rw 3d",
@@ -128,6 +134,7 @@ void tst_MainWindowModes::modes_data()
     QTest::newRow("list mode (Contacts), nothing selected")
         << "list"
         << QStringList{"List1: shown",
+                       "search box: shown",
                        "boxes: hidden ro flat",
                        "Text_Name: hidden ro flat",
                        "Text_SurName: hidden ro flat",
@@ -147,6 +154,7 @@ void tst_MainWindowModes::modes_data()
                        "Save at: 600/6240"};
     QTest::newRow("contact view mode") << "view"
                                        << QStringList{"List1: hidden",
+                                                      "search box: hidden",
                                                       "boxes: shown ro flat",
                                                       "Text_Name: shown ro flat",
                                                       "Text_SurName: shown ro flat",
@@ -166,6 +174,7 @@ void tst_MainWindowModes::modes_data()
                                                       "Save at: 600/6240"};
     QTest::newRow("contact edit mode") << "edit"
                                        << QStringList{"List1: hidden",
+                                                      "search box: hidden",
                                                       "boxes: shown rw 3d",
                                                       "Text_Name: shown rw 3d",
                                                       "Text_SurName: shown rw 3d",
@@ -183,24 +192,26 @@ void tst_MainWindowModes::modes_data()
                                                       "Save: shown",
                                                       "Exit: shown",
                                                       "Save at: 600/5760"};
-    QTest::newRow("new contact mode") << "new" << QStringList{"List1: hidden",
-                                                              "boxes: shown rw 3d",
-                                                              "Text_Name: shown rw 3d",
-                                                              "Text_SurName: shown rw 3d",
-                                                              "labels: shown",
-                                                              "Label_http: shown",
-                                                              "Text_Web_Site: 3360/5775",
-                                                              "side set: hidden",
-                                                              "Contacts: shown",
-                                                              "View: shown off",
-                                                              "Print: shown off",
-                                                              "Edit: shown off",
-                                                              "Delete: shown off",
-                                                              "New: shown off",
-                                                              "Add: shown off",
-                                                              "Save: hidden",
-                                                              "Exit: shown",
-                                                              "Save at: 600/6240"};
+    QTest::newRow("new contact mode") << "new"
+                                      << QStringList{"List1: hidden",
+                                                     "search box: hidden",
+                                                     "boxes: shown rw 3d",
+                                                     "Text_Name: shown rw 3d",
+                                                     "Text_SurName: shown rw 3d",
+                                                     "labels: shown",
+                                                     "Label_http: shown",
+                                                     "Text_Web_Site: 3360/5775",
+                                                     "side set: hidden",
+                                                     "Contacts: shown",
+                                                     "View: shown off",
+                                                     "Print: shown off",
+                                                     "Edit: shown off",
+                                                     "Delete: shown off",
+                                                     "New: shown off",
+                                                     "Add: shown off",
+                                                     "Save: hidden",
+                                                     "Exit: shown",
+                                                     "Save at: 600/6240"};
 }
 
 void tst_MainWindowModes::modes()

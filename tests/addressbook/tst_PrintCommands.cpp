@@ -6,7 +6,7 @@
 #include "support/PrintRecorder.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
@@ -133,7 +133,7 @@ void tst_PrintCommands::printAllSelectsEveryEntryInTurn()
         // Each contact is printed while its own entry is the selected one.
         QCOMPARE(f.recorder.entries.at(doc * 28), entries[doc]);
     }
-    QCOMPARE(f.main.window->List1->currentRow(), 2);
+    QCOMPARE(f.main.window->List1->currentIndex().row(), 2);
     QCOMPARE(f.main.window->entryText(), QString("Carol White"));
     // As after a click on the entry.
     for (XPButton *b : {f.main.window->XPButton_View, f.main.window->XPButton_Edit,

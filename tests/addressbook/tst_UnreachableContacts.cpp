@@ -19,7 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTest>
@@ -99,7 +99,7 @@ void tst_UnreachableContacts::commandsSayTheContactIsMissing()
     // The file goes (or turns into a link to a device) after the list was read; or, for the
     // oversize file, it is listed as it is.
     if (file != "oversize")
-        w->List1->addItem("Zed Lee");
+        f.listWithoutFile("Zed Lee");
     if (file == "zero")
         QVERIFY(QFile::link("/dev/zero", path));
     PrintRecorder recorder;
@@ -137,7 +137,7 @@ void tst_UnreachableContacts::printAllLeavesOutWhatItCannotRead()
     MainWindowFixture f({"Ann Lee", "Bob Roe"});
     f.folder.writeSettings("[CheckedDataSource]\r\nChecked2=2\r\nChecked3=2\r\n");
     Address_Contact_Manager *w = f.open();
-    w->List1->addItem("Zed Lee");
+    f.listWithoutFile("Zed Lee");
     PrintRecorder recorder;
     w->findChild<PrintCommands *>()->setPrinterChooser(
         std::make_unique<ScriptedPrinterChooser>(&recorder));

@@ -4,13 +4,14 @@
 #include "login/frmFirstLogin.h"
 #include "login/frmLogin2.h"
 #include "login/frmSettings.h"
+#include "search/ContactListModel.h"
 #include "support/MainWindowFixture.h"
 #include "support/OpenWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include <memory>
@@ -71,8 +72,8 @@ void tst_StartUp::logonTwoOpensTheListedMainWindow()
     startProgram();
     Address_Contact_Manager *main = openWindow<Address_Contact_Manager>();
     QVERIFY(main);
-    QCOMPARE(main->List1->count(), 1);
-    QCOMPARE(main->List1->item(0)->text(), QStringLiteral("Alice Jones"));
+    QCOMPARE(main->entryCount(), 1);
+    QCOMPARE(main->listModel()->fileNameAt(0), QStringLiteral("Alice Jones"));
     QTRY_VERIFY(!openWindow<frmLogin2>());
     QCOMPARE(m_ended, 0);
 }

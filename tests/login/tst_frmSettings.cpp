@@ -140,10 +140,13 @@ void tst_frmSettings::okWritesTheThreeFlagsInOrder()
     window->Check1->setChecked(false);
     window->Check2->setChecked(true);
     window->Check3->setChecked(false);
+    window->Check_Surname->setChecked(true);
     QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    // The list order goes in the same write.
     QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()),
              QByteArray("[DataSource]\r\nlogon=2\r\n"
-                        "[CheckedDataSource]\r\nChecked2=1\r\nChecked3=2\r\n"));
+                        "[CheckedDataSource]\r\nChecked2=1\r\nChecked3=2\r\n"
+                        "[Options]\r\nListOrder=Surname\r\n"));
     QTRY_VERIFY(window.isNull());
 }
 
@@ -152,7 +155,8 @@ void tst_frmSettings::okOverwritesAnotherNumber()
     m_folder->writeSettings(settingsWith("3", "1", "1"));
     frmSettings *window = open();
     QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
-    QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()), settingsWith("1", "2", "2"));
+    QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()),
+             settingsWith("1", "2", "2") + "[Options]\r\nListOrder=FirstName\r\n");
 }
 
 void tst_frmSettings::cancelAndCloseWriteNothing_data()

@@ -1,8 +1,10 @@
 #include "support/MainWindowFixture.h"
 
 #include "controls/XPButton.h"
+#include "search/ContactListModel.h"
 
-#include <QListWidget>
+#include <QListView>
+#include <QSignalSpy>
 #include <QTest>
 
 MainWindowFixture::MainWindowFixture(const QStringList &contacts)
@@ -36,11 +38,13 @@ Address_Contact_Manager *MainWindowFixture::open()
 
 void MainWindowFixture::select(const QString &entry) const
 {
-    const QList<QListWidgetItem *> found = window->List1->findItems(entry, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable("no single list entry " + entry));
-    QListWidget *list = window->List1;
-    const QRect place = list->visualItemRect(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+    const int row = window->listModel()->rowOf(entry);
+    QVERIFY2(row >= 0, qPrintable("no list entry " + entry));
+    QListView *list = window->List1;
+    const QModelIndex index = window->listModel()->index(row);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(index).center());
 }
 
 void MainWindowFixture::click(XPButton *button)
@@ -52,8 +56,35 @@ void MainWindowFixture::click(XPButton *button)
 
 QStringList MainWindowFixture::entries() const
 {
+    QStringList names;
+    for (int i = 0; i < window->entryCount(); ++i)
+        names.append(window->listModel()->fileNameAt(i));
+    return names;
+}
+
+QStringList MainWindowFixture::shownTexts() const
+{
     QStringList texts;
-    for (int i = 0; i < window->List1->count(); ++i)
-        texts.append(window->List1->item(i)->text());
+    const ContactListModel *model = window->listModel();
+    for (int i = 0; i < model->rowCount(); ++i)
+        texts.append(model->index(i).data().toString());
     return texts;
+}
+
+void MainWindowFixture::listWithoutFile(const QString &entry) const
+{
+    QStringList names = window->store().list();
+    names.append(entry);
+    window->listModel()->setContacts(names);
+}
+
+bool MainWindowFixture::waitForIndex() const
+{
+    ContactListModel *model = window->listModel();
+    QSignalSpy changed(model, &ContactListModel::indexReadyChanged);
+    while (!model->indexReady()) {
+        if (!changed.wait(30000))
+            return false;
+    }
+    return true;
 }

@@ -22,12 +22,19 @@ public:
     // Opens the window (again); the data folder is read now.
     Address_Contact_Manager *open();
 
-    // Clicks the list entry of that text, as the user would.
+    // Clicks the list entry of that file, as the user would.
     void select(const QString &entry) const;
     void selectEntry(const QString &entry) const { select(entry); }
     // A click of the left mouse button in the middle of the button.
     static void click(XPButton *button);
+    // The file names behind the entries shown, top to bottom.
     QStringList entries() const;
+    // The texts the entries show ("Surname, Name" in surname order).
+    QStringList shownTexts() const;
+    // Lists an entry whose file is not there (gone since the list was read).
+    void listWithoutFile(const QString &entry) const;
+    // Waits until the index of every field is built.
+    bool waitForIndex() const;
 
     TempAppFolder folder;
     MessageBoxRecorder boxes;
