@@ -16,13 +16,17 @@ CommandLine::CommandLine(QString version, QString description, QList<CommandLine
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Shows these options.")});
     m_parser.addOption({{QStringLiteral("v"), kVersion}, QStringLiteral("Shows the version.")});
+    QStringList argumentNames;
     for (const CommandLineOption &option : std::as_const(m_options)) {
         m_parser.addOption({option.names, option.description, option.valueName});
-        if (!option.argumentsName.isEmpty())
+        // Two options may take the same kind of arguments: the usage line names them once.
+        if (!option.argumentsName.isEmpty() && !argumentNames.contains(option.argumentsName)) {
+            argumentNames.append(option.argumentsName);
             m_parser.addPositionalArgument(
                 option.argumentsName,
                 QStringLiteral("The arguments of --%1.").arg(option.names.constLast()),
                 QStringLiteral("[%1]").arg(option.argumentsName));
+        }
     }
 }
 
@@ -59,6 +63,11 @@ const CommandLineOption *CommandLine::findGivenOptionWithWork(QString *error) co
         if (!m_parser.isSet(option.names.constFirst()))
             continue;
         takesArguments = takesArguments || !option.argumentsName.isEmpty();
+        if (!option.partOf.isEmpty() && !m_parser.isSet(option.partOf)) {
+            *error = QStringLiteral("--%1 goes with --%2 only.")
+                         .arg(option.names.constLast(), option.partOf);
+            return nullptr;
+        }
         if (!option.run)
             continue;
         if (found) {
@@ -76,14 +85,23 @@ const CommandLineOption *CommandLine::findGivenOptionWithWork(QString *error) co
     return found;
 }
 
+int CommandLineRun::refuse(const QString &why) const
+{
+    return line.tellRefused(why, err);
+}
+
+int CommandLine::tellRefused(const QString &why, QTextStream &err) const
+{
+    err << m_programName << ": " << why << '\n'
+        << "Try '" << m_programName << " --help' for the options.\n";
+    err.flush();
+    return kUsageError;
+}
+
 int CommandLine::answer(QTextStream &out, QTextStream &err) const
 {
-    if (!m_error.isEmpty()) {
-        err << m_programName << ": " << m_error << '\n'
-            << "Try '" << m_programName << " --help' for the options.\n";
-        err.flush();
-        return kUsageError;
-    }
+    if (!m_error.isEmpty())
+        return tellRefused(m_error, err);
     if (m_parser.isSet(kHelp))
         out << m_parser.helpText();
     else
