@@ -3,14 +3,18 @@
 #include "ProgramInfo.h"
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/Address_Contact_Manager.h"
+#include "addressbook/ImportExportCommands.h"
+#include "app/ExchangeOptions.h"
 #include "controls/Fonts.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
+#include "exchange/ImportExport.h"
 #include "login/frmLogin2.h"
 #include "storage/AppFolder.h"
 #include "storage/DB_Module.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -21,12 +25,14 @@ const QString kDataDir = QStringLiteral("data-dir");
 // code; it runs without a window.
 QList<CommandLineOption> programOptions()
 {
-    return {
+    QList<CommandLineOption> options = {
         {.names = {kDataDir},
          .description = QStringLiteral("Keeps Settings.ini and the contacts in DIR (created when "
                                        "missing) instead of the folder chosen by default."),
          .valueName = QStringLiteral("DIR")},
     };
+    options += exchangeOptions();
+    return options;
 }
 
 QString problemText(const AppFolderProblem &problem)
@@ -62,7 +68,7 @@ void useChosenAppFolder(const CommandLine &line)
     DB_Module::setAppFolder(chooseAppFolder(line.value(kDataDir)).folder);
 }
 
-bool openFirstWindow()
+bool openFirstWindow(const QStringList &filesToImport)
 {
     if (const auto problem = prepareAppFolder()) {
         const QString text = problemText(*problem);
@@ -71,7 +77,17 @@ bool openFirstWindow()
         return false;
     }
     // The gate comes first: it opens the main window, the first login, or asks itself.
-    (new frmLogin2([] { (new Address_Contact_Manager)->show(); }))->Form_Load();
+    (new frmLogin2([filesToImport] {
+        auto *window = new Address_Contact_Manager;
+        window->show();
+        // Files the desktop opened with the program go in as files dropped on the list do, once
+        // the window is up to show them.
+        if (!filesToImport.isEmpty())
+            QTimer::singleShot(0, window, [window, filesToImport] {
+                window->findChild<ImportExportCommands *>()->ImportExportWindow()->importFiles(
+                    filesToImport);
+            });
+    }))->Form_Load();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -16,18 +17,21 @@ CommandLine::CommandLine(QString version, QString description, QList<CommandLine
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Shows these options.")});
     m_parser.addOption({{QStringLiteral("v"), kVersion}, QStringLiteral("Shows the version.")});
+    // Two options may take the same kind of arguments: the usage line names them once.
     QStringList argumentNames;
+    QHash<QString, QStringList> takenBy;
     for (const CommandLineOption &option : std::as_const(m_options)) {
         m_parser.addOption({option.names, option.description, option.valueName});
-        // Two options may take the same kind of arguments: the usage line names them once.
-        if (!option.argumentsName.isEmpty() && !argumentNames.contains(option.argumentsName)) {
+        if (option.argumentsName.isEmpty())
+            continue;
+        if (!argumentNames.contains(option.argumentsName))
             argumentNames.append(option.argumentsName);
-            m_parser.addPositionalArgument(
-                option.argumentsName,
-                QStringLiteral("The arguments of --%1.").arg(option.names.constLast()),
-                QStringLiteral("[%1]").arg(option.argumentsName));
-        }
+        takenBy[option.argumentsName].append(QStringLiteral("--") + option.names.constLast());
     }
+    for (const QString &name : std::as_const(argumentNames))
+        m_parser.addPositionalArgument(
+            name, QStringLiteral("The arguments of %1.").arg(takenBy[name].join(u", ")),
+            QStringLiteral("[%1]").arg(name));
 }
 
 CommandLine::Next CommandLine::parse(const QStringList &arguments)

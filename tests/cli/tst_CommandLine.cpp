@@ -161,6 +161,7 @@ void tst_CommandLine::helpListsEveryOption()
             QVERIFY2(outcome.out.contains(shown), shown);
         // Two options take files: the usage line names them once.
         QCOMPARE(outcome.out.count("[FILE...]"), 1);
+        QVERIFY(outcome.out.contains("The arguments of --import, --open."));
     }
     QVERIFY(ran.isEmpty());
 }
