@@ -5,6 +5,7 @@
 #include "backup/DriveListBox.h"
 #include "backup/Volumes.h"
 #include "controls/ImageControl.h"
+#include "controls/ToolFrame.h"
 #include "controls/MsgBox.h"
 #include "controls/XPButton.h"
 #include "storage/ContactStore.h"
@@ -91,14 +92,7 @@ void BackupRestore::buildControls(const QPixmap &logo)
                             .visible = false});
     };
 
-    const ToolFrame frame = addToolFrame(logo, QStringLiteral("Backup - Restore"), 4095);
-    Shape2 = frame.Shape2;
-    Image3 = frame.Image3;
-    Image1 = frame.Image1;
-    Image2 = frame.Image2;
-    Label3 = frame.Label3;
-    Shape3 = frame.Shape3;
-    Shape1 = frame.Shape1;
+    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Backup - Restore"), 4095));
     Label_Backup_Err = addLabel({.name = "Label_Backup_Err",
                                  .place = {1200, 1080, 5655, 615},
                                  .font = FontDef{"Microsoft Sans Serif", 9, true},

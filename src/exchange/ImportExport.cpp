@@ -4,6 +4,7 @@
 #include "controls/MsgBox.h"
 #include "controls/ShapeControl.h"
 #include "controls/SystemColors.h"
+#include "controls/ToolFrame.h"
 #include "controls/XPButton.h"
 #include "exchange/ContactExport.h"
 
@@ -62,14 +63,7 @@ ImportExport::ImportExport(const ContactStore &store, std::function<QString()> s
 
 void ImportExport::buildControls(const QPixmap &logo)
 {
-    const ToolFrame frame = addToolFrame(logo, QStringLiteral("Import - Export"), 3615);
-    Shape2 = frame.Shape2;
-    Image3 = frame.Image3;
-    Image1 = frame.Image1;
-    Image2 = frame.Image2;
-    Label3 = frame.Label3;
-    Shape3 = frame.Shape3;
-    Shape1 = frame.Shape1;
+    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Import - Export"), 3615));
     Label_Duplicates =
         addLabel({.name = "Label_Duplicates",
                   .place = {600, 1320, 6255, 255},
