@@ -4,9 +4,12 @@
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/Address_Contact_Manager.h"
 #include "controls/AccessibleControls.h"
+#include "addressbook/ImportExportCommands.h"
+#include "app/ExchangeOptions.h"
 #include "controls/Fonts.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
+#include "exchange/ImportExport.h"
 #include "login/frmLogin2.h"
 #include "storage/AppFolder.h"
 #include "storage/DB_Module.h"
@@ -25,7 +28,7 @@ const QString kDataDir = QStringLiteral("data-dir");
 // code; it runs without a window.
 QList<CommandLineOption> programOptions()
 {
-    return {
+    QList<CommandLineOption> options = {
         {.names = {kDataDir},
          .description = QStringLiteral("Keeps Settings.ini and the contacts in DIR (created when "
                                        "missing) instead of the folder chosen by default."),
@@ -38,6 +41,8 @@ QList<CommandLineOption> programOptions()
                  return prepareAppFolderFor(run) ? SyncCommand::run(run.out, run.err) : 1;
              }},
     };
+    options += exchangeOptions();
+    return options;
 }
 
 QString problemText(const AppFolderProblem &problem)
@@ -74,7 +79,7 @@ void useChosenAppFolder(const CommandLine &line)
     DB_Module::setAppFolder(chooseAppFolder(line.value(kDataDir)).folder);
 }
 
-bool openFirstWindow()
+bool openFirstWindow(const QStringList &filesToImport)
 {
     if (const auto problem = prepareAppFolder()) {
         const QString text = problemText(*problem);
@@ -83,8 +88,16 @@ bool openFirstWindow()
         return false;
     }
     // The gate comes first: it opens the main window, the first login, or asks itself.
-    (new frmLogin2([] {
-        (new Address_Contact_Manager)->show();
+    (new frmLogin2([filesToImport] {
+        auto *window = new Address_Contact_Manager;
+        window->show();
+        // Files the desktop opened with the program go in as files dropped on the list do, once
+        // the window is up to show them.
+        if (!filesToImport.isEmpty())
+            QTimer::singleShot(0, window, [window, filesToImport] {
+                window->findChild<ImportExportCommands *>()->ImportExportWindow()->importFiles(
+                    filesToImport);
+            });
         // For the start-up benchmark: the moment the list is on screen, once the events of
         // showing it have run.
         if (qEnvironmentVariableIntValue("DALVOR_REPORT_SHOWN") == 1)

@@ -14,8 +14,9 @@ void useChosenAppFolder(const CommandLine &line);
 
 // Readies the application folder and opens the login gate. When the folder cannot be used, says
 // so in a message box (and on stderr) naming the folder and the reason, opens nothing and returns
-// false: the program must end rather than accept changes it cannot keep.
-bool openFirstWindow();
+// false: the program must end rather than accept changes it cannot keep. Once the user is in, the
+// main window imports filesToImport as files dropped on its list.
+bool openFirstWindow(const QStringList &filesToImport = {});
 
 // For an option with work of its own: readies the application folder, or says on err why it
 // cannot and returns false.

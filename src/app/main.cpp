@@ -1,3 +1,4 @@
+#include "app/ExchangeOptions.h"
 #include "app/ProgramStart.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpDesktopApplication();
     useChosenAppFolder(line);
-    if (!openFirstWindow())
+    if (!openFirstWindow(filesToOpen(line)))
         return 1;
     return QApplication::exec();
 }

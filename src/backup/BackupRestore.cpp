@@ -6,6 +6,7 @@
 #include "backup/Volumes.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
+#include "controls/ToolFrame.h"
 #include "controls/MsgBox.h"
 #include "controls/XPButton.h"
 #include "storage/ContactStore.h"
@@ -23,7 +24,6 @@ const QColor kNavy(0, 0, 128);
 const QColor kLightYellow(255, 255, 192);
 const QColor kHoverBlue(0, 0, 192);
 
-constexpr FontDef kHeadingFont{"Comic Sans MS", 15.75, true};
 constexpr FontDef kPathLabelFont{"MS Sans Serif", 8.25, true};
 constexpr FontDef kSmallButtonFont{"Microsoft Sans Serif", 9, true};
 constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
@@ -100,28 +100,7 @@ void BackupRestore::buildControls(const QPixmap &logo)
                             .visible = false});
     };
 
-    const TitleStrip strip = addTitleStrip({.outlineName = "Shape2",
-                                            .outline = {120, 120, 7215, 615},
-                                            .move = "Image3",
-                                            .close = "Image1"});
-    Shape2 = strip.outline;
-    Image3 = strip.move;
-    Image1 = strip.close;
-    Image2 = addImage(
-        {.name = "Image2", .place = {240, 170, 510, 510}, .picture = logo, .stretch = true});
-    Label3 = addLabel({.name = "Label3",
-                       .place = {1320, 240, 4455, 495},
-                       .text = QStringLiteral("Backup - Restore"),
-                       .font = kHeadingFont,
-                       .color = Qt::white,
-                       .align = Qt::AlignHCenter});
-
-    Shape3 = addShape({.name = "Shape3", .place = {120, 960, 7215, 4095}, .border = Qt::white});
-    Shape1 = addShape({.name = "Shape1",
-                       .place = {240, 1080, 6975, 3855},
-                       .kind = ShapeControl::RoundedRectangle,
-                       .fill = kLightYellow,
-                       .border = kLightYellow});
+    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Backup - Restore"), 4095));
     Label_Backup_Err = addLabel({.name = "Label_Backup_Err",
                                  .place = {1200, 1080, 5655, 615},
                                  .font = FontDef{"Microsoft Sans Serif", 9, true},

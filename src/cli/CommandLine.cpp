@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -16,14 +17,21 @@ CommandLine::CommandLine(QString version, QString description, QList<CommandLine
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Shows these options.")});
     m_parser.addOption({{QStringLiteral("v"), kVersion}, QStringLiteral("Shows the version.")});
+    // Two options may take the same kind of arguments: the usage line names them once.
+    QStringList argumentNames;
+    QHash<QString, QStringList> takenBy;
     for (const CommandLineOption &option : std::as_const(m_options)) {
         m_parser.addOption({option.names, option.description, option.valueName});
-        if (!option.argumentsName.isEmpty())
-            m_parser.addPositionalArgument(
-                option.argumentsName,
-                QStringLiteral("The arguments of --%1.").arg(option.names.constLast()),
-                QStringLiteral("[%1]").arg(option.argumentsName));
+        if (option.argumentsName.isEmpty())
+            continue;
+        if (!argumentNames.contains(option.argumentsName))
+            argumentNames.append(option.argumentsName);
+        takenBy[option.argumentsName].append(QStringLiteral("--") + option.names.constLast());
     }
+    for (const QString &name : std::as_const(argumentNames))
+        m_parser.addPositionalArgument(
+            name, QStringLiteral("The arguments of %1.").arg(takenBy[name].join(u", ")),
+            QStringLiteral("[%1]").arg(name));
 }
 
 CommandLine::Next CommandLine::parse(const QStringList &arguments)
@@ -59,6 +67,11 @@ const CommandLineOption *CommandLine::findGivenOptionWithWork(QString *error) co
         if (!m_parser.isSet(option.names.constFirst()))
             continue;
         takesArguments = takesArguments || !option.argumentsName.isEmpty();
+        if (!option.partOf.isEmpty() && !m_parser.isSet(option.partOf)) {
+            *error = QStringLiteral("--%1 goes with --%2 only.")
+                         .arg(option.names.constLast(), option.partOf);
+            return nullptr;
+        }
         if (!option.run)
             continue;
         if (found) {
@@ -76,14 +89,23 @@ const CommandLineOption *CommandLine::findGivenOptionWithWork(QString *error) co
     return found;
 }
 
+int CommandLineRun::refuse(const QString &why) const
+{
+    return line.tellRefused(why, err);
+}
+
+int CommandLine::tellRefused(const QString &why, QTextStream &err) const
+{
+    err << m_programName << ": " << why << '\n'
+        << "Try '" << m_programName << " --help' for the options.\n";
+    err.flush();
+    return kUsageError;
+}
+
 int CommandLine::answer(QTextStream &out, QTextStream &err) const
 {
-    if (!m_error.isEmpty()) {
-        err << m_programName << ": " << m_error << '\n'
-            << "Try '" << m_programName << " --help' for the options.\n";
-        err.flush();
-        return kUsageError;
-    }
+    if (!m_error.isEmpty())
+        return tellRefused(m_error, err);
     if (m_parser.isSet(kHelp))
         out << m_parser.helpText();
     else

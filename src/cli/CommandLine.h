@@ -15,6 +15,10 @@ struct CommandLineRun {
     const CommandLine &line;
     QTextStream &out;
     QTextStream &err;
+
+    // A line that is wrong for the option's own reasons (a value it does not know): says why on
+    // err as a refused line is told, and gives the usage error's exit code.
+    int refuse(const QString &why) const;
 };
 
 // One option of the program's command line: one row of the table the program hands CommandLine.
@@ -25,6 +29,9 @@ struct CommandLineOption {
     // Names the arguments that are not options when the option takes them ("FILE..."); without
     // such an option given, an argument that is not an option is refused.
     QString argumentsName = {};
+    // The option (its last name) that this one tunes ("import" for --on-duplicate): given without
+    // it, the line is refused.
+    QString partOf = {};
     // The option's own work, done without a window; returns the program's exit code. Empty for an
     // option that only tunes the start-up or another option (--data-dir, a format).
     std::function<int(const CommandLineRun &)> run = {};
@@ -56,9 +63,12 @@ public:
     bool isSet(const QString &name) const { return m_parser.isSet(name); }
     QString value(const QString &name) const { return m_parser.value(name); }
     QStringList arguments() const { return m_parser.positionalArguments(); }
+    QString programName() const { return m_programName; }
 
     // The exit code of a line that is refused.
     static constexpr int kUsageError = 2;
+    // Says on err why the line is refused and how to learn the options; kUsageError.
+    int tellRefused(const QString &why, QTextStream &err) const;
 
 private:
     const CommandLineOption *findGivenOptionWithWork(QString *error) const;

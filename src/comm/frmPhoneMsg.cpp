@@ -3,6 +3,7 @@
 #include "comm/DialerPicture.h"
 #include "controls/CheckBoxLook.h"
 #include "controls/KeyboardAccess.h"
+#include "controls/MsgBox.h"
 #include "controls/WarningSign.h"
 #include "controls/XPButton.h"
 #include "storage/Settings.h"
@@ -102,6 +103,9 @@ bool frmPhoneMsg::Form_Load()
 
 void frmPhoneMsg::XPButton_Ok_Click()
 {
-    Settings::writeFlag(Settings::kPhoneNoticeOff, Check1->isChecked());
+    // A refused write is told; the notice still goes, so the call it stands before goes on.
+    QString error;
+    if (!Settings::writeFlag(Settings::kPhoneNoticeOff, Check1->isChecked(), &error))
+        MsgBox::informSettingsNotSaved(error, this);
     close();
 }

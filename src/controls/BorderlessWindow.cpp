@@ -227,3 +227,34 @@ BorderlessWindow::TitleStrip BorderlessWindow::addTitleStrip(const TitleStripDef
     }
     return strip;
 }
+
+BorderlessWindow::ToolFrame BorderlessWindow::addToolFrame(const QPixmap &logo,
+                                                           const QString &heading, int panelHeight)
+{
+    static const QColor kPanelYellow(255, 255, 192);
+    constexpr FontDef kHeadingFont{"Comic Sans MS", 15.75, true};
+    ToolFrame frame;
+    const TitleStrip strip = addTitleStrip({.outlineName = "Shape2",
+                                            .outline = {120, 120, 7215, 615},
+                                            .move = "Image3",
+                                            .close = "Image1"});
+    frame.Shape2 = strip.outline;
+    frame.Image3 = strip.move;
+    frame.Image1 = strip.close;
+    frame.Image2 = addImage(
+        {.name = "Image2", .place = {240, 170, 510, 510}, .picture = logo, .stretch = true});
+    frame.Label3 = addLabel({.name = "Label3",
+                             .place = {1320, 240, 4455, 495},
+                             .text = heading,
+                             .font = kHeadingFont,
+                             .color = Qt::white,
+                             .align = Qt::AlignHCenter});
+    frame.Shape3 =
+        addShape({.name = "Shape3", .place = {120, 960, 7215, panelHeight}, .border = Qt::white});
+    frame.Shape1 = addShape({.name = "Shape1",
+                             .place = {240, 1080, 6975, panelHeight - 240},
+                             .kind = ShapeControl::RoundedRectangle,
+                             .fill = kPanelYellow,
+                             .border = kPanelYellow});
+    return frame;
+}

@@ -36,6 +36,16 @@ public:
         ImageControl *minimize = nullptr;
         ImageControl *close = nullptr;
     };
+    // The frame the tool windows (Backup/Restore, Import/Export) share, in their design's names.
+    struct ToolFrame {
+        ShapeControl *Shape2 = nullptr; // the title strip's outline
+        ImageControl *Image3 = nullptr; // move
+        ImageControl *Image1 = nullptr; // close
+        ImageControl *Image2 = nullptr; // the logo
+        QLabel *Label3 = nullptr;       // the heading
+        ShapeControl *Shape3 = nullptr; // the panel's white outline
+        ShapeControl *Shape1 = nullptr; // the light yellow panel inside it
+    };
 
 protected:
     // What the Close image does. Closing the window, unless the window says otherwise.
@@ -48,6 +58,10 @@ protected:
     ShapeControl *addShape(const ShapeDef &def, QWidget *host = nullptr);
     ImageControl *addImage(const ImageDef &def, QWidget *host = nullptr);
     TitleStrip addTitleStrip(const TitleStripDef &def, QWidget *host = nullptr);
+    // A tool window's frame: the title strip with Move and Close, the logo and the heading on it,
+    // and below it the panel, whose outline is panelHeight twips tall. Made before the window's
+    // own controls, which lie on the panel.
+    ToolFrame addToolFrame(const QPixmap &logo, const QString &heading, int panelHeight);
 
     // Any other widget (text box, check box, list) created in host, named and placed.
     template <class Widget>

@@ -51,6 +51,14 @@ inline Answer askToSave(const QString &text, const QString &title, QWidget *pare
     return show({text, title, Icon::Question, Buttons::SaveDiscardCancel, Answer::Save}, parent);
 }
 
+// A write to Settings.ini that failed, with its reason: every window that stores a setting says it
+// the same way.
+inline void informSettingsNotSaved(const QString &reason, QWidget *parent = nullptr)
+{
+    inform(QStringLiteral("The settings could not be saved! (%1)").arg(reason), Icon::Information,
+           QStringLiteral(" Settings Not Saved"), parent);
+}
+
 // Replaces the real boxes by handler until setHandler({}) brings them back.
 using Handler = std::function<Answer(const Box &)>;
 void setHandler(Handler handler);

@@ -1,7 +1,5 @@
 #include "exchange/ExchangeCommands.h"
 
-#include "exchange/ContactExport.h"
-
 namespace ExchangeCommands {
 
 std::optional<DuplicateChoice> duplicateChoiceFrom(const QString &word)
@@ -28,16 +26,30 @@ int runImport(const ContactStore &store, const QStringList &files, DuplicateChoi
     return summary.failed == 0 ? 0 : 1;
 }
 
+std::optional<ExportFormat> exportFormat(const QString &file, const QString &word, QString *problem)
+{
+    const std::optional<ExportFormat> chosen = word.isEmpty()
+                                                   ? ContactExport::formatFromFileName(file)
+                                                   : ContactExport::formatFromWord(word);
+    if (!file.isEmpty() && chosen)
+        return chosen;
+    if (file.isEmpty())
+        *problem = QStringLiteral("No file to export to was given");
+    else
+        *problem = word.isEmpty()
+                       ? QStringLiteral("The file name must end in .vcf, .vcard or .csv, "
+                                        "or a format be given (vcard4, vcard3, csv)")
+                       : QStringLiteral("The format must be vcard4, vcard3 or csv");
+    return std::nullopt;
+}
+
 int runExport(const ContactStore &store, const QString &file, const QString &format,
               QTextStream &out)
 {
-    const std::optional<ExportFormat> chosen = format.isEmpty()
-                                                   ? ContactExport::formatFromFileName(file)
-                                                   : ContactExport::formatFromWord(format);
-    if (file.isEmpty() || !chosen) {
-        out << (format.isEmpty() ? "The file name must end in .vcf, .vcard or .csv, or a format "
-                                   "be given (vcard4, vcard3, csv)\n"
-                                 : "The format must be vcard4, vcard3 or csv\n");
+    QString problem;
+    const std::optional<ExportFormat> chosen = exportFormat(file, format, &problem);
+    if (!chosen) {
+        out << problem << '\n';
         out.flush();
         return 2;
     }

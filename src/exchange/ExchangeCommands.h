@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ContactExport.h"
 #include "exchange/ContactImport.h"
 #include "storage/ContactStore.h"
 
@@ -17,7 +18,11 @@ std::optional<DuplicateChoice> duplicateChoiceFrom(const QString &word);
 
 int runImport(const ContactStore &store, const QStringList &files, DuplicateChoice choice,
               QTextStream &out);
-// The format from the word (vcard4, vcard3, csv), or from the file's extension when it is empty.
+// The export's format: from the word (vcard4, vcard3, csv), or from the file's extension when the
+// word is empty. Nothing, with the reason in problem, when neither names one.
+std::optional<ExportFormat> exportFormat(const QString &file, const QString &word,
+                                         QString *problem);
+// The format as exportFormat() finds it.
 int runExport(const ContactStore &store, const QString &file, const QString &format,
               QTextStream &out);
 

@@ -5,6 +5,7 @@
 #include "controls/MsgBox.h"
 #include "controls/ShapeControl.h"
 #include "controls/SystemColors.h"
+#include "controls/ToolFrame.h"
 #include "controls/XPButton.h"
 #include "exchange/ContactExport.h"
 
@@ -19,7 +20,6 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kLightYellow(255, 255, 192);
 const QColor kHoverBlue(0, 0, 192);
-constexpr FontDef kHeadingFont{"Comic Sans MS", 15.75, true};
 constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
 
 const QString kTitle = QStringLiteral(" Import - Export");
@@ -65,27 +65,7 @@ ImportExport::ImportExport(const ContactStore &store, std::function<QString()> s
 
 void ImportExport::buildControls(const QPixmap &logo)
 {
-    const TitleStrip strip = addTitleStrip({.outlineName = "Shape2",
-                                            .outline = {120, 120, 7215, 615},
-                                            .move = "Image3",
-                                            .close = "Image1"});
-    Shape2 = strip.outline;
-    Image3 = strip.move;
-    Image1 = strip.close;
-    Image2 = addImage(
-        {.name = "Image2", .place = {240, 170, 510, 510}, .picture = logo, .stretch = true});
-    Label3 = addLabel({.name = "Label3",
-                       .place = {1320, 240, 4455, 495},
-                       .text = QStringLiteral("Import - Export"),
-                       .font = kHeadingFont,
-                       .color = Qt::white,
-                       .align = Qt::AlignHCenter});
-    Shape3 = addShape({.name = "Shape3", .place = {120, 960, 7215, 3615}, .border = Qt::white});
-    Shape1 = addShape({.name = "Shape1",
-                       .place = {240, 1080, 6975, 3375},
-                       .kind = ShapeControl::RoundedRectangle,
-                       .fill = kLightYellow,
-                       .border = kLightYellow});
+    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Import - Export"), 3615));
     Label_Duplicates =
         addLabel({.name = "Label_Duplicates",
                   .place = {600, 1320, 6255, 255},

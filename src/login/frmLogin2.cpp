@@ -1,6 +1,7 @@
 #include "login/frmLogin2.h"
 
 #include "controls/ImageControl.h"
+#include "controls/MsgBox.h"
 #include "controls/WarningSign.h"
 #include "login/LoginLook.h"
 #include "login/LoginPictures.h"
@@ -83,7 +84,10 @@ void frmLogin2::XPButton_Ok_Click()
 
 void frmLogin2::closeEvent(QCloseEvent *event)
 {
-    // Every way out stores the box, so unticking it and leaving in any way skips the next login.
-    Settings::writeFlag(Settings::kLogon, Check1->isChecked());
+    // Every way out stores the box, so unticking it and leaving in any way skips the next login. A
+    // refused write is told, but keeps no one in or out: the gate goes either way.
+    QString error;
+    if (!Settings::writeFlag(Settings::kLogon, Check1->isChecked(), &error))
+        MsgBox::informSettingsNotSaved(error, this);
     GateWindow::closeEvent(event);
 }

@@ -114,8 +114,7 @@ void frmSettings::XPButton_Ok_Click()
                                            {Settings::kPrintNotesOfContact, Check2->isChecked()},
                                            {Settings::kPrintNotesOfAll, Check3->isChecked()}},
                                           contactOrderText(order), &error)) {
-        MsgBox::inform(QStringLiteral("The settings could not be saved! (%1)").arg(error),
-                       MsgBox::Icon::Information, QStringLiteral(" Settings Not Saved"), this);
+        MsgBox::informSettingsNotSaved(error, this);
         return;
     }
     emit saved();

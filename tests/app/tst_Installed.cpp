@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 const QString kId = QString::fromLatin1(kApplicationId);
@@ -43,6 +45,7 @@ private slots:
     void keepsItsDataInTheChosenFolder_data();
     void keepsItsDataInTheChosenFolder();
     void anUnusableFolderIsReported();
+    void importsAndExportsWithoutAWindow();
 
 private:
     QProcessEnvironment userEnvironment(bool withDataHome = true) const;
@@ -135,6 +138,33 @@ void tst_Installed::answersWithoutADisplay_data()
     QTest::newRow("unknown") << QStringList{"--frobnicate"} << 2 << ""
                              << "dalvor: Unknown option 'frobnicate'.\n"
                                 "Try 'dalvor --help' for the options.\n";
+    const QString tryHelp = "Try 'dalvor --help' for the options.\n";
+    QTest::newRow("help lists the exchange") << QStringList{"--help"} << 0
+                                             << "--import\n--on-duplicate <WORD>\n--export <FILE>\n"
+                                                "--format <WORD>\n--open-import\n[FILE...]"
+                                             << "";
+    QTest::newRow("import, unknown duplicate word")
+        << QStringList{"--import", "a.vcf", "--on-duplicate", "keep"} << 2 << ""
+        << "dalvor: --on-duplicate must be skip, replace or keep-both, not 'keep'.\n" + tryHelp;
+    QTest::newRow("import without files")
+        << QStringList{"--import"} << 2 << ""
+        << "dalvor: --import needs at least one file.\n" + tryHelp;
+    QTest::newRow("duplicate word alone")
+        << QStringList{"--on-duplicate", "skip"} << 2 << ""
+        << "dalvor: --on-duplicate goes with --import only.\n" + tryHelp;
+    QTest::newRow("export, unknown format")
+        << QStringList{"--export", "out.vcf", "--format", "vcard5"} << 2 << ""
+        << "dalvor: The format must be vcard4, vcard3 or csv.\n" + tryHelp;
+    QTest::newRow("export, no format from the name")
+        << QStringList{"--export", "out.txt"} << 2 << ""
+        << "dalvor: The file name must end in .vcf, .vcard or .csv, or a format be given "
+           "(vcard4, vcard3, csv).\n" +
+               tryHelp;
+    QTest::newRow("import and export")
+        << QStringList{"--import", "a.vcf", "--export", "b.vcf"} << 2 << ""
+        << "dalvor: --import and --export cannot be given "
+           "together.\n" +
+               tryHelp;
 }
 
 void tst_Installed::answersWithoutADisplay()
@@ -150,8 +180,8 @@ void tst_Installed::answersWithoutADisplay()
     QCOMPARE(result.exitCode, exitCode);
     if (out.isEmpty())
         QCOMPARE(QString::fromLocal8Bit(result.out), out);
-    else
-        QVERIFY2(QString::fromLocal8Bit(result.out).contains(out), result.out.constData());
+    for (const QString &shown : out.split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(QString::fromLocal8Bit(result.out).contains(shown), qPrintable(shown));
     QCOMPARE(QString::fromLocal8Bit(result.err), err);
     // Nothing is made on disk for an answer.
     QCOMPARE(QDir(m_home->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -232,6 +262,63 @@ void tst_Installed::anUnusableFolderIsReported()
     QVERIFY2(err.contains(given.toLocal8Bit()), err.constData());
     program.kill();
     program.waitForFinished();
+}
+
+void tst_Installed::importsAndExportsWithoutAWindow()
+{
+    const QString book = m_home->filePath("book");
+    const QString cards = m_home->filePath("in.vcf");
+    QFile in(cards);
+    QVERIFY(in.open(QIODevice::WriteOnly));
+    in.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nTEL;TYPE=cell:0170 1\r\n"
+             "TITLE:Chef\r\nEND:VCARD\r\n"
+             "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bo Ek\r\nORG:Ek AB\r\nEND:VCARD\r\n");
+    in.close();
+    const QProcessEnvironment noDisplay = withoutDisplay(userEnvironment());
+    const auto dalvor = [&](const QStringList &arguments) {
+        return runCommand(m_program, QStringList{"--data-dir", book} + arguments, noDisplay);
+    };
+
+    CommandResult result = dalvor({"--import", cards});
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.startsWith("Imported: 2\nUpdated: 0\nSkipped: 0\nFailed: 0"),
+             result.out.constData());
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    const QString data = book + "/Data/db/DalvorData/";
+    QCOMPARE(QDir(data).entryList(QDir::Files), QStringList({"Ann Lee", "Bo Ek"}));
+    QFile ann(data + "Ann Lee");
+    QVERIFY(ann.open(QIODevice::ReadOnly));
+    const QByteArray annText = ann.readAll();
+    QVERIFY2(annText.contains("0170 1") && annText.contains("TITLE:Chef"), annText.constData());
+
+    // Again, keeping both: the names are taken now.
+    result = dalvor({"--on-duplicate", "keep-both", "--import", cards});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.startsWith("Imported: 2\n"), result.out.constData());
+    QCOMPARE(QDir(data).entryList(QDir::Files).size(), 4);
+    QVERIFY(QFile::exists(data + "Ann Lee (2)"));
+
+    for (const auto &[file, format, expected] : {std::tuple{"all.vcf", "", "VERSION:4.0\r\n"},
+                                                 {"all.csv", "", "Ann,Lee,"},
+                                                 {"old.vcf", "vcard3", "VERSION:3.0\r\n"}}) {
+        const QString path = m_home->filePath(file);
+        QStringList arguments = {"--export", path};
+        if (*format)
+            arguments += {"--format", format};
+        result = dalvor(arguments);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, "Exported: 4\n");
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY2(bytes.contains(expected) && bytes.contains("Ek AB"), bytes.constData());
+    }
+
+    // A file that is not there fails the import: exit 1, the reason printed.
+    result = dalvor({"--import", m_home->filePath("none.vcf")});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.out.contains("none.vcf"), result.out.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_Installed)

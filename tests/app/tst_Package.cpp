@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,7 @@ private slots:
     void initTestCase();
     void filesAreWhereTheDesktopExpectsThem();
     void controlFields();
+    void lintianFindsNoFault();
 
 private:
     QString field(const QString &name) const;
@@ -75,6 +77,18 @@ void tst_Package::controlFields()
     const QString depends = field("Depends");
     for (const char *package : {"libc6", "libqt6widgets6", "libqt6core6", "qt6-qpa-plugins"})
         QVERIFY2(depends.contains(package), qPrintable(depends));
+}
+
+void tst_Package::lintianFindsNoFault()
+{
+    if (QStandardPaths::findExecutable("lintian").isEmpty())
+        QSKIP("lintian is missing: scripts/setup installs it");
+    const CommandResult checked = runCommand("lintian", {"--no-tag-display-limit", m_deb});
+    QVERIFY(checked.finished);
+    const QString found = QString::fromUtf8(checked.out + checked.err);
+    QVERIFY2(!found.contains("E: "), qPrintable(found));
+    // The launcher names the vCard types it opens, so its Exec line must take the files.
+    QVERIFY2(!found.contains("desktop-mime-but-no-exec-code"), qPrintable(found));
 }
 
 QTEST_GUILESS_MAIN(tst_Package)

@@ -1,4 +1,5 @@
 #include "addressbook/Address_Contact_Manager.h"
+#include "app/ExchangeOptions.h"
 #include "app/ProgramStart.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
@@ -25,7 +26,19 @@ bool startProgram(const QStringList &arguments)
     if (line.parse(QStringList{"dalvor"} + arguments) != CommandLine::Next::OpenWindow)
         return false;
     useChosenAppFolder(line);
-    return openFirstWindow();
+    return openFirstWindow(filesToOpen(line));
+}
+
+// Logs in for the first time as the gate asks a new installation to; the main window then.
+Address_Contact_Manager *logInFirstTime()
+{
+    frmFirstLogin *first = openWindow<frmFirstLogin>();
+    if (!first)
+        return nullptr;
+    QTest::keyClicks(first->txtUserName, "Alice");
+    QTest::keyClicks(first->txtPassword, "Secret");
+    MainWindowFixture::click(first->XPButton_Ok);
+    return openWindow<Address_Contact_Manager>();
 }
 
 } // namespace
@@ -43,6 +56,7 @@ private slots:
     void unusableFolderIsReportedAndNothingOpens();
     void optionWorkGetsTheFolderReadyOrSaysWhyNot();
     void syncRunsWithoutAWindowInTheGivenFolder();
+    void openedFilesAreImportedOnceLoggedIn();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -81,12 +95,7 @@ void tst_ProgramStart::firstStartKeepsAnAddedContactInTheUsersDataFolder()
     QCOMPARE(DB_Module::AppFolder(), folder);
     QVERIFY(QFile::exists(folder + "/Settings.ini"));
 
-    frmFirstLogin *first = openWindow<frmFirstLogin>();
-    QVERIFY(first);
-    QTest::keyClicks(first->txtUserName, "Alice");
-    QTest::keyClicks(first->txtPassword, "Secret");
-    MainWindowFixture::click(first->XPButton_Ok);
-    Address_Contact_Manager *main = openWindow<Address_Contact_Manager>();
+    Address_Contact_Manager *main = logInFirstTime();
     QVERIFY(main);
     MainWindowFixture::click(main->XPButton_New);
     QTest::keyClicks(main->Text_Name, "Bob");
@@ -170,6 +179,29 @@ void tst_ProgramStart::syncRunsWithoutAWindowInTheGivenFolder()
     for (const QWidget *window : windows)
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     QCOMPARE(m_boxes->count(), 0);
+}
+
+void tst_ProgramStart::openedFilesAreImportedOnceLoggedIn()
+{
+    const QString card = m_home->filePath("Ann.vcf");
+    TempAppFolder::writeFile(card, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\n"
+                                   "EMAIL:ann@example.org\r\nEND:VCARD\r\n");
+    const QString given = m_home->filePath("book");
+    QVERIFY(startProgram({"--data-dir", given, "--open-import", card}));
+    const QString data = given + "/Data/db/DalvorData";
+    // The gate is up and nothing is in yet: the files wait for the user to be let in.
+    QVERIFY(openWindow<frmFirstLogin>());
+    QCOMPARE(QDir(data).entryList(QDir::Files), QStringList());
+
+    Address_Contact_Manager *main = logInFirstTime();
+    QVERIFY(main);
+    QTRY_COMPARE(m_boxes->count(), 1);
+    QVERIFY2(m_boxes->last().text.startsWith("Imported: 1"), qPrintable(m_boxes->last().text));
+    QCOMPARE(QDir(data).entryList(QDir::Files), QStringList{"Ann Lee"});
+    QVERIFY(TempAppFolder::readFile(data + "/Ann Lee").contains("ann@example.org"));
+    QCOMPARE(main->entryCount(), 1);
+    QCOMPARE(main->List1->model()->index(0, 0).data().toString(), QString("Ann Lee"));
+    m_boxes->clear();
 }
 
 QTEST_MAIN(tst_ProgramStart)

@@ -26,9 +26,17 @@ QList<CommandLineOption> sampleOptions(QStringList *ran)
          .run =
              [ran](const CommandLineRun &run) {
                  ran->append("export " + run.line.value("export"));
+                 if (run.line.value("format") == "bad")
+                     return run.refuse("The format must be good.");
                  run.err << "disk full\n";
                  return 3;
              }},
+        {.names = {"format"},
+         .description = "Tunes the export.",
+         .valueName = "WORD",
+         .partOf = "export"},
+        // Takes files as --import does, but opens the window with them.
+        {.names = {"open"}, .description = "Opens files.", .argumentsName = "FILE..."},
     };
 }
 
@@ -108,6 +116,20 @@ void tst_CommandLine::outcomes_data()
                             << "";
     QTest::newRow("export fails") << QStringList{"--export", "out.csv"} << N::RunOption << 3 << ""
                                   << "disk full\n";
+    QTest::newRow("export tuned") << QStringList{"--format", "x", "--export", "out.csv"}
+                                  << N::RunOption << 3 << ""
+                                  << "disk full\n";
+    QTest::newRow("tuning alone") << QStringList{"--format", "x"} << N::Answer << 2 << ""
+                                  << "prog: --format goes with --export only.\n" + tryHelp;
+    QTest::newRow("tuning the wrong one")
+        << QStringList{"--import", "a.vcf", "--format", "x"} << N::Answer << 2 << ""
+        << "prog: --format goes with --export only.\n" + tryHelp;
+    QTest::newRow("refused by the work")
+        << QStringList{"--export", "out.csv", "--format", "bad"} << N::RunOption << 2 << ""
+        << "prog: The format must be good.\n" + tryHelp;
+    QTest::newRow("files for the window")
+        << QStringList{"--open", "a.vcf", "b.vcf"} << N::OpenWindow << -1 << ""
+        << "";
 }
 
 void tst_CommandLine::outcomes()
@@ -137,6 +159,9 @@ void tst_CommandLine::helpListsEveryOption()
         for (const char *shown : {"A test program.", "--help", "--version", "--data-dir <DIR>",
                                   "Data folder.", "--import", "--export <FILE>", "FILE..."})
             QVERIFY2(outcome.out.contains(shown), shown);
+        // Two options take files: the usage line names them once.
+        QCOMPARE(outcome.out.count("[FILE...]"), 1);
+        QVERIFY(outcome.out.contains("The arguments of --import, --open."));
     }
     QVERIFY(ran.isEmpty());
 }

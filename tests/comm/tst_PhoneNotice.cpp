@@ -1,6 +1,7 @@
 #include "comm/frmPhoneMsg.h"
 #include "controls/ImageControl.h"
 #include "controls/XPButton.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/TempAppFolder.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@ private slots:
     void okWritesTheBox();
     void cancelAndCloseWriteNothing_data();
     void cancelAndCloseWriteNothing();
+    void okReportsARefusedWrite();
 };
 
 void tst_PhoneNotice::designState()
@@ -113,6 +115,28 @@ void tst_PhoneNotice::cancelAndCloseWriteNothing()
     notice->show();
     QTest::mouseClick(notice->Check1, Qt::LeftButton);
     QTest::mouseClick(notice->findChild<QWidget *>(control), Qt::LeftButton);
+    QTRY_VERIFY(notice.isNull());
+    QCOMPARE(TempAppFolder::readFile(folder.settingsFile()), settings);
+}
+
+void tst_PhoneNotice::okReportsARefusedWrite()
+{
+    TempAppFolder folder;
+    const QByteArray settings("[CheckedPhoneMsg]\r\nCheckedYN=2\r\n");
+    folder.writeSettings(settings);
+    if (!folder.refuseWrites(folder.settingsFile()))
+        QSKIP("the file system cannot make a file refuse writes");
+    MessageBoxRecorder boxes;
+    QPointer<frmPhoneMsg> notice = new frmPhoneMsg;
+    QVERIFY(notice->Form_Load());
+    notice->show();
+    QTest::mouseClick(notice->Check1, Qt::LeftButton);
+    QTest::mouseClick(notice->XPButton_Ok, Qt::LeftButton);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.startsWith("The settings could not be saved! ("),
+             qPrintable(boxes.last().text));
+    QCOMPARE(boxes.last().title, QString(" Settings Not Saved"));
+    // The notice goes all the same: the call behind it is not held up.
     QTRY_VERIFY(notice.isNull());
     QCOMPARE(TempAppFolder::readFile(folder.settingsFile()), settings);
 }

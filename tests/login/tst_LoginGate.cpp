@@ -32,6 +32,8 @@ private slots:
     void plainPasswordIsReplacedByItsHash();
     void loginWindowStoresShowLoginDialog_data();
     void loginWindowStoresShowLoginDialog();
+    void aRefusedLogonWriteIsToldAndTheGateStillGoes_data();
+    void aRefusedLogonWriteIsToldAndTheGateStillGoes();
 
 private:
     std::unique_ptr<GateFixture> m_gate;
@@ -331,6 +333,45 @@ void tst_LoginGate::loginWindowStoresShowLoginDialog()
     // Leaving the gate without logging in ends the program.
     QTRY_COMPARE(m_gate->ended, login ? 0 : 1);
     QCOMPARE(m_gate->mainOpened, login ? 1 : 0);
+}
+
+void tst_LoginGate::aRefusedLogonWriteIsToldAndTheGateStillGoes_data()
+{
+    QTest::addColumn<bool>("login");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("login") << true;
+}
+
+void tst_LoginGate::aRefusedLogonWriteIsToldAndTheGateStillGoes()
+{
+    QFETCH(bool, login);
+    QPointer<frmLogin2> gate =
+        m_gate->loginWindow({QStringLiteral("logon=1"), QStringLiteral("UNdata=Alice"),
+                             "PWdata=" + GateFixture::hashed("pw")});
+    QVERIFY(gate);
+    const QString settings = m_gate->folder.settingsFile();
+    const QByteArray before = TempAppFolder::readFile(settings);
+    if (!m_gate->folder.refuseWrites(settings))
+        QSKIP("the file system cannot make a file refuse writes");
+    QTest::mouseClick(gate->Check1, Qt::LeftButton, {}, QPoint(8, gate->Check1->height() / 2));
+    QVERIFY(!gate->Check1->isChecked());
+    if (login) {
+        GateFixture::typeInto(gate->txtUserName, QStringLiteral("Alice"));
+        GateFixture::typeInto(gate->txtPassword, QStringLiteral("pw"));
+        QTest::mouseClick(gate->XPButton_Ok, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(gate->XPButton_Cancel, Qt::LeftButton);
+    }
+    QCOMPARE(m_gate->boxes.count(), 1);
+    const MsgBox::Box box = m_gate->boxes.last();
+    QVERIFY2(box.text.startsWith("The settings could not be saved! ("), qPrintable(box.text));
+    QCOMPARE(box.title, QString(" Settings Not Saved"));
+    QCOMPARE(TempAppFolder::readFile(settings), before);
+    // The refusal keeps no one in or out.
+    QTRY_VERIFY(gate.isNull());
+    QCOMPARE(m_gate->mainOpened, login ? 1 : 0);
+    QTRY_COMPARE(m_gate->ended, login ? 0 : 1);
+    m_gate->boxes.clear();
 }
 
 QTEST_MAIN(tst_LoginGate)

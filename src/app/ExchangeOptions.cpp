@@ -1,0 +1,78 @@
+#include "app/ExchangeOptions.h"
+
+#include "app/ProgramStart.h"
+#include "exchange/ExchangeCommands.h"
+
+namespace {
+
+const QString kImport = QStringLiteral("import");
+const QString kOnDuplicate = QStringLiteral("on-duplicate");
+const QString kExport = QStringLiteral("export");
+const QString kFormat = QStringLiteral("format");
+const QString kOpenImport = QStringLiteral("open-import");
+const QString kFiles = QStringLiteral("FILE...");
+
+int importFiles(const CommandLineRun &run)
+{
+    const QStringList files = run.line.arguments();
+    if (files.isEmpty())
+        return run.refuse(QStringLiteral("--import needs at least one file."));
+    const QString word = run.line.value(kOnDuplicate);
+    const std::optional<DuplicateChoice> choice =
+        ExchangeCommands::duplicateChoiceFrom(word.isEmpty() ? QStringLiteral("skip") : word);
+    if (!choice)
+        return run.refuse(
+            QStringLiteral("--on-duplicate must be skip, replace or keep-both, not '%1'.")
+                .arg(word));
+    if (!prepareAppFolderFor(run))
+        return 1;
+    return ExchangeCommands::runImport(ContactStore(), files, *choice, run.out);
+}
+
+int exportContacts(const CommandLineRun &run)
+{
+    const QString file = run.line.value(kExport);
+    QString problem;
+    if (!ExchangeCommands::exportFormat(file, run.line.value(kFormat), &problem))
+        return run.refuse(problem + u'.');
+    if (!prepareAppFolderFor(run))
+        return 1;
+    return ExchangeCommands::runExport(ContactStore(), file, run.line.value(kFormat), run.out);
+}
+
+} // namespace
+
+QList<CommandLineOption> exchangeOptions()
+{
+    return {
+        {.names = {kImport},
+         .description = QStringLiteral("Imports the vCard or CSV files into the contacts, prints "
+                                       "a summary and ends: 0 when nothing failed, 1 otherwise."),
+         .argumentsName = kFiles,
+         .run = importFiles},
+        {.names = {kOnDuplicate},
+         .description = QStringLiteral("With --import: what a contact whose name is taken does: "
+                                       "skip (the default), replace or keep-both."),
+         .valueName = QStringLiteral("WORD"),
+         .partOf = kImport},
+        {.names = {kExport},
+         .description = QStringLiteral("Exports all contacts to FILE, prints a summary and ends."),
+         .valueName = QStringLiteral("FILE"),
+         .run = exportContacts},
+        {.names = {kFormat},
+         .description = QStringLiteral("With --export: vcard4, vcard3 or csv; by default from "
+                                       "FILE's extension (.vcf, .vcard: vcard4)."),
+         .valueName = QStringLiteral("WORD"),
+         .partOf = kExport},
+        {.names = {kOpenImport},
+         .description = QStringLiteral("Opens the program as usual and, once logged in, imports "
+                                       "the files in its window, as dropping them on the list "
+                                       "does."),
+         .argumentsName = kFiles},
+    };
+}
+
+QStringList filesToOpen(const CommandLine &line)
+{
+    return line.isSet(kOpenImport) ? line.arguments() : QStringList();
+}
