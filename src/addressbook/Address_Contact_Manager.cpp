@@ -16,6 +16,7 @@
 #include "search/ContactListModel.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -402,5 +403,13 @@ void Address_Contact_Manager::closeEvent(QCloseEvent *event)
         return;
     }
     closeOtherWindows(this);
+    // A window that chose to stay (notes the user is still editing) keeps the program open.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows)
+        if (window != this && window->isVisible() && window->isWindow() &&
+            !window->inherits("QMessageBox")) {
+            event->ignore();
+            return;
+        }
     BorderlessWindow::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "controls/XPButton.h"
 #include "storage/ContactStore.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -137,6 +138,7 @@ void frmNotes::bind(const QString &entryText, const QString &storedNote)
     Text_Notes->setPlainText(storedNote); // the change notification turns each "¬" into a blank
     // The note as shown is where undoing stops: it never brings a "¬" back.
     Text_Notes->document()->clearUndoRedoStacks();
+    m_savedText = shownText(Text_Notes);
     Label_Notes->setText(storedNote.isEmpty() ? kHeading : QStringLiteral("Notes: ") + entryText);
 }
 
@@ -206,8 +208,38 @@ void frmNotes::XPButton_Save_Click()
                        MsgBox::Icon::Information, QStringLiteral(" Notes Not Saved"), this);
         return;
     }
+    m_savedText = shownText(Text_Notes);
     XPButton_Edit->setVisible(true);
     XPButton_Save->setVisible(false);
     setBoxEditable(false);
     emit notesSaved(m_boundContact);
+}
+
+bool frmNotes::hasUnsavedEdits() const
+{
+    return !Text_Notes->isReadOnly() && shownText(Text_Notes) != m_savedText;
+}
+
+void frmNotes::closeEvent(QCloseEvent *event)
+{
+    if (hasUnsavedEdits()) {
+        const QString whose = m_boundContact.isEmpty() ? QStringLiteral("the contact")
+                                                       : ContactStore::trimBlanks(m_boundContact);
+        switch (MsgBox::askToSave(QStringLiteral("Save changes to the notes of %1?").arg(whose),
+                                  QStringLiteral(" Unsaved Notes"), this)) {
+        case MsgBox::Answer::Save:
+            XPButton_Save_Click();
+            if (hasUnsavedEdits()) { // the save failed and said why
+                event->ignore();
+                return;
+            }
+            break;
+        case MsgBox::Answer::Discard:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    BorderlessWindow::closeEvent(event);
 }

@@ -46,6 +46,9 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Closing (Close, Escape, the title strip, the window manager, Exit of the main window) with
+    // an edited note asks first; Cancel, or a save that failed, keeps the window open.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Text_Notes_Change();
@@ -55,5 +58,9 @@ private:
     // Read-only boxes are drawn flat, editable ones sunken.
     void setBoxEditable(bool editable);
 
+    // Whether the box is being edited and differs from the note as bound or last saved.
+    bool hasUnsavedEdits() const;
+
     QString m_boundContact;
+    QString m_savedText;
 };

@@ -51,8 +51,9 @@ private slots:
     void enterIsRefused();
     void saveWritesToTheBoundContact();
     void notesCommandRebindsAnOpenWindow();
-    void closeDropsEdits_data();
-    void closeDropsEdits();
+    void closeAsksAboutEdits_data();
+    void closeAsksAboutEdits();
+    void closeWithoutEditsAsksNothing();
     void pastedLineBreaksBecomeBlanks();
     void nonBreakingSpacesAreSavedAsShown_data();
     void nonBreakingSpacesAreSavedAsShown();
@@ -273,28 +274,57 @@ void tst_frmNotes::notesCommandRebindsAnOpenWindow()
     QCOMPARE(storedNotes(kAlice), QStringLiteral("Call¬back¬on¬Monday"));
 }
 
-void tst_frmNotes::closeDropsEdits_data()
+void tst_frmNotes::closeAsksAboutEdits_data()
 {
-    QTest::addColumn<QString>("closer");
-    QTest::newRow("Close button") << "XPButton_Close";
-    QTest::newRow("Close image") << "Image2";
+    QTest::addColumn<QString>("closer"); // a control clicked, or "Escape"
+    QTest::addColumn<MsgBox::Answer>("answer");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<QString>("stored");
+    const QString before = QStringLiteral("Call¬back¬on¬Monday");
+    const QString after = QStringLiteral("Call back on Monday and Friday");
+    for (const char *closer : {"XPButton_Close", "Image2", "Escape"}) {
+        QTest::addRow("%s, Save", closer) << closer << MsgBox::Answer::Save << false << after;
+        QTest::addRow("%s, Discard", closer) << closer << MsgBox::Answer::Discard << false << before;
+        QTest::addRow("%s, Cancel", closer) << closer << MsgBox::Answer::Cancel << true << before;
+    }
 }
 
-void tst_frmNotes::closeDropsEdits()
+// An edited note is never dropped without asking, however the window is closed.
+void tst_frmNotes::closeAsksAboutEdits()
 {
     QFETCH(QString, closer);
-    const QByteArray before = TempAppFolder::readFile(m_folder->contactPath(kAlice));
+    QFETCH(MsgBox::Answer, answer);
+    QFETCH(bool, staysOpen);
+    QFETCH(QString, stored);
     QPointer<frmNotes> window = open(kAlice);
     edit(QStringLiteral(" and Friday"));
-    QTest::mouseClick(window->findChild<QWidget *>(closer), Qt::LeftButton);
-    QTRY_VERIFY(window.isNull());
-    QCOMPARE(TempAppFolder::readFile(m_folder->contactPath(kAlice)), before);
+    m_boxes->answerNext(answer);
+    if (closer == QStringLiteral("Escape"))
+        QTest::keyClick(window->Text_Notes, Qt::Key_Escape);
+    else
+        QTest::mouseClick(window->findChild<QWidget *>(closer), Qt::LeftButton);
 
-    frmNotes *again = open(kAlice);
-    QVERIFY(again);
-    QCOMPARE(again->Text_Notes->toPlainText(), QStringLiteral("Call back on Monday"));
-    QVERIFY(again->XPButton_Edit->isVisible());
-    QVERIFY(!again->XPButton_Save->isVisible());
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last().text, QStringLiteral("Save changes to the notes of Alice Jones?"));
+    QCOMPARE(m_boxes->last().buttons, MsgBox::Buttons::SaveDiscardCancel);
+    QCOMPARE(storedNotes(kAlice), stored);
+    if (staysOpen) {
+        QTest::qWait(0);
+        QVERIFY(!window.isNull() && window->isVisible());
+        QVERIFY(!window->Text_Notes->isReadOnly());
+    } else {
+        QTRY_VERIFY(window.isNull());
+    }
+}
+
+// Nothing typed, or the note only viewed: closing asks nothing.
+void tst_frmNotes::closeWithoutEditsAsksNothing()
+{
+    QPointer<frmNotes> window = open(kAlice);
+    QTest::mouseClick(window->XPButton_Edit, Qt::LeftButton);
+    QTest::mouseClick(window->XPButton_Close, Qt::LeftButton);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(m_boxes->count(), 0);
 }
 
 void tst_frmNotes::pastedLineBreaksBecomeBlanks()
