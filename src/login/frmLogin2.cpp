@@ -85,9 +85,10 @@ void frmLogin2::XPButton_Ok_Click()
 void frmLogin2::closeEvent(QCloseEvent *event)
 {
     // Every way out stores the box, so unticking it and leaving in any way skips the next login. A
-    // refused write is told, but keeps no one in or out: the gate goes either way.
+    // refused write is told only when the user saw the box (not on the roads that pass the gate
+    // unseen), and keeps no one in or out: the gate goes either way.
     QString error;
-    if (!Settings::writeFlag(Settings::kLogon, Check1->isChecked(), &error))
+    if (!Settings::writeFlag(Settings::kLogon, Check1->isChecked(), &error) && isVisible())
         MsgBox::informSettingsNotSaved(error, this);
     GateWindow::closeEvent(event);
 }
