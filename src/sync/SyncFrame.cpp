@@ -2,6 +2,7 @@
 
 #include "controls/ImageControl.h"
 #include "controls/ShapeControl.h"
+#include "controls/ToolFrame.h"
 #include "controls/XPButton.h"
 
 #include <QLabel>
@@ -10,9 +11,7 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kRed(192, 0, 0);
-const QColor kLightYellow(255, 255, 192);
 const QColor kHoverBlue(0, 0, 192);
-constexpr FontDef kHeadingFont{"Comic Sans MS", 15.75, true};
 constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
 constexpr FontDef kLabelFont{"MS Sans Serif", 8.25, true};
 
@@ -26,29 +25,8 @@ SyncFrame::SyncFrame(const char *name, const QString &caption, int height, QWidg
 
 void SyncFrame::buildFrame(const QPixmap &logo, const QString &heading, int panelBottom)
 {
-    const TitleStrip strip = addTitleStrip({.outlineName = "Shape2",
-                                            .outline = {120, 120, 7215, 615},
-                                            .move = "Image3",
-                                            .close = "Image1"});
-    Shape2 = strip.outline;
-    Image3 = strip.move;
-    Image1 = strip.close;
-    Image2 = addImage(
-        {.name = "Image2", .place = {240, 170, 510, 510}, .picture = logo, .stretch = true});
-    Label3 = addLabel({.name = "Label3",
-                       .place = {1320, 240, 4455, 495},
-                       .text = heading,
-                       .font = kHeadingFont,
-                       .color = Qt::white,
-                       .align = Qt::AlignHCenter});
-    Shape3 = addShape({.name = "Shape3",
-                       .place = {120, 960, 7215, panelBottom + 120 - 960},
-                       .border = Qt::white});
-    Shape1 = addShape({.name = "Shape1",
-                       .place = {240, 1080, 6975, panelBottom - 1080},
-                       .kind = ShapeControl::RoundedRectangle,
-                       .fill = kLightYellow,
-                       .border = kLightYellow});
+    // The panel's outline starts at 960 twips and ends 120 below panelBottom.
+    takeToolFrame(this, addToolFrame(logo, heading, panelBottom + 120 - 960));
 }
 
 QLabel *SyncFrame::addNavyLabel(const char *name, const TwipsRect &place, const QString &text)
