@@ -474,6 +474,8 @@ void tst_XPButtonFace::denserScreenDrawsTheCaptionAnew()
         }
         QVERIFY(mixed);
     }
+}
+
 void tst_XPButtonFace::contrastRatio_data()
 {
     QTest::addColumn<QColor>("a");
