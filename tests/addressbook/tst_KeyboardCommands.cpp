@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QAbstractItemView>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 
