@@ -3,8 +3,8 @@
 #include "addressbook/EditingCommands.h"
 #include "addressbook/ImportExportCommands.h"
 #include "addressbook/KeyboardCommands.h"
-#include "addressbook/MainWindowNames.h"
 #include "addressbook/ListSearch.h"
+#include "addressbook/MainWindowNames.h"
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
 #include "addressbook/SyncCommands.h"
@@ -15,9 +15,9 @@
 #include "controls/XPButton.h"
 #include "search/ContactListModel.h"
 
-#include <QCloseEvent>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>

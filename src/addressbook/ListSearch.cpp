@@ -17,9 +17,11 @@
 namespace {
 
 // Text a key types into a box: printable, with no Ctrl, Alt or Meta held (those are commands).
+// Space is left to the list, where it selects the entry it stands on.
 bool typesText(const QKeyEvent *key)
 {
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
+        key->key() == Qt::Key_Space)
         return false;
     const QString text = key->text();
     return !text.isEmpty() &&

@@ -48,6 +48,8 @@ void nameMainWindowControls(Address_Contact_Manager &window)
         box->setAccessibleName(caption.name ? QString::fromLatin1(caption.name) : label->text());
     }
     window.List1->setAccessibleName(QStringLiteral("Contacts"));
+    window.Search_Label->setBuddy(window.Text_Search);
+    window.Text_Search->setAccessibleName(QStringLiteral("Search"));
     window.Image8->setPressable(true);
     // Made with the scenery, before the list: Tab reaches the picture beside Settings instead of
     // the window opening on it.

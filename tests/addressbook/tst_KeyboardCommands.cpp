@@ -137,8 +137,9 @@ void tst_KeyboardCommands::doubleClickViews()
     MainWindowFixture f({"Ann Lee", "Bob Ray"});
     Address_Contact_Manager &w = *f.window;
     QAbstractItemView *list = w.List1;
-    const QModelIndexList bob = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
-                                                     QStringLiteral("Bob Ray"), 1, Qt::MatchExactly);
+    const QModelIndexList bob =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Bob Ray"),
+                             1, Qt::MatchExactly);
     QCOMPARE(bob.size(), 1);
     const QPoint place = list->visualRect(bob.first()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place);

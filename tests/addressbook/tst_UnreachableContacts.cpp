@@ -218,14 +218,17 @@ void tst_UnreachableContacts::fullDiskIsReportedByEveryCommandThatWrites()
         f.boxes.last().text.startsWith("The notes could not be saved! (No space left on device"),
         qPrintable(f.boxes.last().text));
     QCOMPARE(TempAppFolder::readFile(annPath), ann);
+    // Closing them asks first; the note is dropped.
+    f.boxes.answerNext(MsgBox::Answer::Discard);
     notes->close();
+    QCOMPARE(f.boxes.count(), 4);
 
     // New and Add: nothing is listed, no empty file is left.
     MainWindowFixture::click(w->XPButton_New);
     w->Text_Name->setText("Bob");
     w->Text_SurName->setText("Roe");
     MainWindowFixture::click(w->XPButton_Add);
-    QCOMPARE(f.boxes.count(), 4);
+    QCOMPARE(f.boxes.count(), 5);
     QVERIFY2(f.boxes.last().text.startsWith("Adding Bob Roe failed: No space left on device"),
              qPrintable(f.boxes.last().text));
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});

@@ -284,7 +284,8 @@ void tst_frmNotes::closeAsksAboutEdits_data()
     const QString after = QStringLiteral("Call back on Monday and Friday");
     for (const char *closer : {"XPButton_Close", "Image2", "Escape"}) {
         QTest::addRow("%s, Save", closer) << closer << MsgBox::Answer::Save << false << after;
-        QTest::addRow("%s, Discard", closer) << closer << MsgBox::Answer::Discard << false << before;
+        QTest::addRow("%s, Discard", closer)
+            << closer << MsgBox::Answer::Discard << false << before;
         QTest::addRow("%s, Cancel", closer) << closer << MsgBox::Answer::Cancel << true << before;
     }
 }

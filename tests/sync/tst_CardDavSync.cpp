@@ -203,13 +203,13 @@ void tst_CardDavSync::syncStoppedMidwayIsCompletedNextTime()
     CardDavSync engine(f.app.dataFolder());
     connect(&engine, &CardDavSync::progress, this,
             [&f, &engine, killServer](const QString &step, int done, int) {
-        if (!step.startsWith(QStringLiteral("Sending")) || done != 60)
-            return;
-        if (killServer)
-            f.server.kill();
-        else
-            engine.cancel();
-    });
+                if (!step.startsWith(QStringLiteral("Sending")) || done != 60)
+                    return;
+                if (killServer)
+                    f.server.kill();
+                else
+                    engine.cancel();
+            });
     const SyncSummary cut = f.sync(engine);
     QVERIFY(!cut.ok);
     QVERIFY2(cut.failure.contains(message) &&
@@ -351,7 +351,7 @@ void tst_CardDavSync::commandLineSyncPrintsTheSummary_data()
     QTest::newRow("wrong password")
         << QStringLiteral("echo nope") << 1 << QStringLiteral("refused the user name or password");
     QTest::newRow("failing password command")
-        << QStringLiteral("false") << 1 << QStringLiteral("password command failed");
+        << QStringLiteral("false") << 1 << QStringLiteral("password command \"false\" failed");
 }
 
 void tst_CardDavSync::commandLineSyncPrintsTheSummary()
