@@ -62,52 +62,56 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     constexpr int kCards = 10000;
     constexpr int kBook = 32767;
+    // "bench_exchange export" measures the export alone (for profiling it).
+    const bool exportOnly = argc > 1 && qstrcmp(argv[1], "export") == 0;
 
-    QList<VCard> cards;
-    for (int i = 0; i < kCards; ++i)
-        cards.append(sampleCard(i));
-    const QString file = dir.filePath(QStringLiteral("cards.vcf"));
-    {
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly) || f.write(VCardWriter::write(cards)) < 0)
-            return 1;
-    }
-
-    // Reading and mapping alone, the contacts the store is then given.
     QElapsedTimer t;
-    t.start();
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return 1;
-    const VCardReadResult read = VCardReader::read(in.readAll());
-    QList<std::pair<QString, ContactFile>> contacts;
-    for (const VCard &card : read.cards) {
-        MappedContact m = ContactMapping::fromCard(card);
-        const QString name = ContactStore::fileNameFor(m.record[ContactField::Name],
-                                                       m.record[ContactField::Surname]);
-        ContactMapping::dropImpliedUid(m.extras, name);
-        contacts.append({name, {m.record, ExtraLines::fromProperties(m.extras)}});
+    if (!exportOnly) {
+        QList<VCard> cards;
+        for (int i = 0; i < kCards; ++i)
+            cards.append(sampleCard(i));
+        const QString file = dir.filePath(QStringLiteral("cards.vcf"));
+        {
+            QFile f(file);
+            if (!f.open(QIODevice::WriteOnly) || f.write(VCardWriter::write(cards)) < 0)
+                return 1;
+        }
+
+        // Reading and mapping alone, the contacts the store is then given.
+        t.start();
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return 1;
+        const VCardReadResult read = VCardReader::read(in.readAll());
+        QList<std::pair<QString, ContactFile>> contacts;
+        for (const VCard &card : read.cards) {
+            MappedContact m = ContactMapping::fromCard(card);
+            const QString name = ContactStore::fileNameFor(m.record[ContactField::Name],
+                                                           m.record[ContactField::Surname]);
+            ContactMapping::dropImpliedUid(m.extras, name);
+            contacts.append({name, {m.record, ExtraLines::fromProperties(m.extras)}});
+        }
+        const double mapping = seconds(t);
+
+        const ContactStore direct(folder(dir, QStringLiteral("direct")));
+        t.restart();
+        for (const auto &[name, contact] : contacts)
+            direct.writeWhole(name, contact);
+        const double storeWrites = seconds(t);
+
+        const ContactStore imported(folder(dir, QStringLiteral("imported")));
+        t.restart();
+        const ImportSummary summary = ContactImport(imported, DuplicateChoice::Skip).run({file});
+        const double import = seconds(t);
+
+        out << "import of " << kCards << " cards: " << import << " s (" << summary.imported
+            << " imported)\n"
+            << "store writing the same contacts: " << storeWrites << " s, "
+            << storeWrites / kCards * 1e3 << " ms a contact\n"
+            << "import / store: " << import / storeWrites << "\n"
+            << "reading and mapping alone: " << mapping << " s\n";
+        out.flush();
     }
-    const double mapping = seconds(t);
-
-    const ContactStore direct(folder(dir, QStringLiteral("direct")));
-    t.restart();
-    for (const auto &[name, contact] : contacts)
-        direct.writeWhole(name, contact);
-    const double storeWrites = seconds(t);
-
-    const ContactStore imported(folder(dir, QStringLiteral("imported")));
-    t.restart();
-    const ImportSummary summary = ContactImport(imported, DuplicateChoice::Skip).run({file});
-    const double import = seconds(t);
-
-    out << "import of " << kCards << " cards: " << import << " s (" << summary.imported
-        << " imported)\n"
-        << "store writing the same contacts: " << storeWrites << " s, "
-        << storeWrites / kCards * 1e3 << " ms a contact\n"
-        << "import / store: " << import / storeWrites << "\n"
-        << "reading and mapping alone: " << mapping << " s\n";
-    out.flush();
 
     // An address book of 32,767 contacts, as the program writes them.
     const ContactStore book(folder(dir, QStringLiteral("book")));
@@ -120,13 +124,18 @@ int main(int argc, char **argv)
         book.write(ContactStore::fileNameFor(r[ContactField::Name], r[ContactField::Surname]), r);
     }
     const QStringList entries = book.list();
+    // Three runs each: the first in a process that has not exported yet, as a user's first.
     for (const auto &[format, label] :
          {std::pair{ExportFormat::VCard4, "vCard 4.0"}, std::pair{ExportFormat::Csv, "CSV"}}) {
-        t.restart();
-        const ContactExport::Result result =
-            ContactExport::write(book, entries, dir.filePath(QStringLiteral("out")), format);
-        out << "export of " << result.exported << " contacts to " << label << ": " << seconds(t)
-            << " s\n";
+        out << "export of " << entries.size() << " contacts to " << label << ":";
+        for (int run = 0; run < 3; ++run) {
+            t.restart();
+            const ContactExport::Result result =
+                ContactExport::write(book, entries, dir.filePath(QStringLiteral("out")), format);
+            out << " " << seconds(t) << " s"
+                << (result.exported == entries.size() ? "" : " FAILED");
+        }
+        out << "\n";
         out.flush();
     }
     return 0;

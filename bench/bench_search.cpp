@@ -8,6 +8,7 @@
 //     bench_search [contacts=32767] [rounds=5]
 #include "SampleContacts.h"
 #include "search/ContactListModel.h"
+#include "search/ContactSort.h"
 #include "support/TempAppFolder.h"
 
 #include <QCoreApplication>
@@ -161,10 +162,16 @@ int main(int argc, char *argv[])
     const SampleContacts sample = SampleContacts::write(book.dataFolder(), count);
     printf("%d contacts, %.1f MiB of contact files\n", count, sample.bytes / 1048576.0);
 
-    ContactListModel model;
     QElapsedTimer timer;
     timer.start();
     double cpuAt = threadCpuMs();
+    const std::vector<qsizetype> order = contactSortOrder(sample.fileNames);
+    printf("of which the first-name sort alone: %.1f ms (processor of this thread %.1f ms)\n",
+           timer.nsecsElapsed() / 1e6, threadCpuMs() - cpuAt);
+
+    ContactListModel model;
+    timer.restart();
+    cpuAt = threadCpuMs();
     model.setContacts(sample.fileNames);
     printf("setContacts, first-name order: %.1f ms (processor %.1f ms)\n",
            timer.nsecsElapsed() / 1e6, threadCpuMs() - cpuAt);

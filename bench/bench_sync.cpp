@@ -5,6 +5,7 @@
 #include "storage/ContactStore.h"
 #include "sync/CardDavSync.h"
 #include "sync/DavXml.h"
+#include "sync/SyncState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -89,11 +92,25 @@ int main(int argc, char **argv)
     run("nothing changed", second.path());
     run("nothing changed, again", second.path());
 
-    // The round trip of one request of the same kind, for the no-change figure.
-    QElapsedTimer timer;
-    timer.start();
-    server.request("PROPFIND", book, DavXml::etagPropfind(), {{"Depth", "0"}});
-    std::printf("%-44s %8lld ms\n", "one PROPFIND of the address book itself",
-                static_cast<long long>(timer.elapsed()));
+    // The round trip of the one request a sync with nothing changed sends (the changes since its
+    // token), and of a bare PROPFIND, each the median of three: the sync's own work is the rest.
+    const QString token =
+        SyncState::load(second.path() + QStringLiteral("/CardDAV-state.json")).syncToken;
+    const auto roundTrip = [&](const char *what, const QByteArray &verb, const QByteArray &body,
+                               const CardDavClient::Headers &headers) {
+        std::vector<qint64> times;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            server.request(verb, book, body, headers);
+            times.push_back(timer.elapsed());
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("%-44s %8lld ms\n", what, static_cast<long long>(times[1]));
+        std::fflush(stdout);
+    };
+    roundTrip("the same changes request alone", "REPORT", DavXml::syncCollection(token), {});
+    roundTrip("one PROPFIND of the address book itself", "PROPFIND", DavXml::etagPropfind(),
+              {{"Depth", "0"}});
     return 0;
 }

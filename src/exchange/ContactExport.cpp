@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
 
 namespace ContactExport {
 
@@ -50,27 +53,32 @@ std::optional<QByteArray> bytes(const ContactStore &store, const QStringList &en
     const auto goOn = [&progress, total](qsizetype done) {
         return !progress || progress(done, total);
     };
-    if (format == ExportFormat::Csv) {
-        QList<ContactRecord> records;
-        records.reserve(total);
-        for (const QString &entry : entries) {
-            if (!goOn(records.size()))
+    const VCardWriter::Version version =
+        format == ExportFormat::VCard3 ? VCardWriter::Version::V3 : VCardWriter::Version::V4;
+    // Each contact's text is made on its own: reading and converting the files is most of the
+    // work, and it is spread over the processors a batch at a time.
+    const auto part = [&store, format, version](const QString &entry) {
+        if (format == ExportFormat::Csv) // after the header: never the file's start
+            return Csv::writeRow(CsvMapping::row(store.read(entry)), false);
+        QByteArray out;
+        VCardWriter::append(out, cardOf(store, entry), version);
+        return out;
+    };
+    QByteArray out;
+    if (format == ExportFormat::Csv)
+        out = Csv::writeRow(CsvMapping::header(), true);
+    constexpr qsizetype kBatch = 256;
+    for (qsizetype start = 0; start < total; start += kBatch) {
+        const QStringList batch = entries.sliced(start, std::min(kBatch, total - start));
+        const QList<QByteArray> parts = QtConcurrent::blockingMapped(batch, part);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (!goOn(start + i))
                 return std::nullopt;
-            records.append(store.read(entry));
+            out += parts[i];
         }
-        goOn(total);
-        return Csv::write(CsvMapping::toRows(records));
-    }
-    QList<VCard> cards;
-    cards.reserve(total);
-    for (const QString &entry : entries) {
-        if (!goOn(cards.size()))
-            return std::nullopt;
-        cards.append(cardOf(store, entry));
     }
     goOn(total);
-    return VCardWriter::write(cards, format == ExportFormat::VCard3 ? VCardWriter::Version::V3
-                                                                    : VCardWriter::Version::V4);
+    return out;
 }
 
 Result write(const ContactStore &store, const QStringList &entries, const QString &path,

@@ -72,29 +72,35 @@ QList<QStringList> read(const QByteArray &bytes)
     return rows;
 }
 
+QByteArray writeRow(const QStringList &row, bool startsFile)
+{
+    QString text;
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        if (i > 0)
+            text.append(u',');
+        const QString &field = row[i];
+        // A row of one empty field is written "" so that it is not read as an empty line, and
+        // a first field starting with U+FEFF is quoted so that it is not read as a BOM.
+        const bool first = startsFile && i == 0;
+        if (needsQuotes(field) || (row.size() == 1 && field.isEmpty()) ||
+            (first && field.startsWith(QChar(0xFEFF)))) {
+            text.append(u'"');
+            text.append(QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")));
+            text.append(u'"');
+        } else {
+            text.append(field);
+        }
+    }
+    text.append(u"\r\n");
+    return text.toUtf8();
+}
+
 QByteArray write(const QList<QStringList> &rows)
 {
-    QString out;
-    for (const QStringList &row : rows) {
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                out.append(u',');
-            const QString &field = row[i];
-            // A row of one empty field is written "" so that it is not read as an empty line, and
-            // a first field starting with U+FEFF is quoted so that it is not read as a BOM.
-            const bool first = out.isEmpty();
-            if (needsQuotes(field) || (row.size() == 1 && field.isEmpty()) ||
-                (first && field.startsWith(QChar(0xFEFF)))) {
-                out.append(u'"');
-                out.append(QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")));
-                out.append(u'"');
-            } else {
-                out.append(field);
-            }
-        }
-        out.append(u"\r\n");
-    }
-    return out.toUtf8();
+    QByteArray out;
+    for (const QStringList &row : rows)
+        out += writeRow(row, out.isEmpty());
+    return out;
 }
 
 } // namespace Csv

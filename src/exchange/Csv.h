@@ -11,4 +11,6 @@ QList<QStringList> read(const QByteArray &bytes);
 // UTF-8 without BOM, CRLF after each row; a field is quoted when it holds a comma, a quote, a line
 // break, or blanks at its ends.
 QByteArray write(const QList<QStringList> &rows);
+// One row as write() gives it; startsFile: nothing comes before it in the file.
+QByteArray writeRow(const QStringList &row, bool startsFile);
 } // namespace Csv

@@ -192,16 +192,17 @@ Table fromRows(const QList<QStringList> &rows)
     return table;
 }
 
-QList<QStringList> toRows(const QList<ContactRecord> &records)
+QStringList header()
 {
-    QList<QStringList> rows;
     QStringList header;
     for (const ContactFieldInfo &info : contactFields())
         header.append(QString::fromLatin1(info.section));
-    rows.append(header);
-    for (const ContactRecord &r : records)
-        rows.append(QStringList(r.values.begin(), r.values.end()));
-    return rows;
+    return header;
+}
+
+QStringList row(const ContactRecord &record)
+{
+    return QStringList(record.values.begin(), record.values.end());
 }
 
 } // namespace CsvMapping

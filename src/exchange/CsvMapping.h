@@ -16,7 +16,8 @@ struct Table {
 };
 
 Table fromRows(const QList<QStringList> &rows);
-// The header naming the fourteen fields, then one row per contact.
-QList<QStringList> toRows(const QList<ContactRecord> &records);
+// The header naming the fourteen fields; then one row per contact.
+QStringList header();
+QStringList row(const ContactRecord &record);
 
 } // namespace CsvMapping

@@ -15,7 +15,16 @@ QStringList VCardProperty::types() const
 
 bool VCardProperty::hasType(const QString &type) const
 {
-    return types().contains(type.toUpper());
+    // Asked many times per card on export: no list of the types is made for it.
+    const QString wanted = type.toUpper();
+    for (const VCardParam &p : params) {
+        if (p.name != u"TYPE")
+            continue;
+        for (const QString &v : p.values)
+            if (v == wanted || v.toUpper() == wanted)
+                return true;
+    }
+    return false;
 }
 
 bool VCardProperty::isPreferred() const

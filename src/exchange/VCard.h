@@ -86,4 +86,6 @@ enum class Version { V3, V4 };
 // nothing else. read(write(cards)) == cards (version aside) for cards whose TYPE values hold no
 // ",", whose non-structured values have one component and whose binary values are base64 text.
 QByteArray write(const QList<VCard> &cards, Version version = Version::V4);
+// One card, as write() gives it, added to the end of out.
+void append(QByteArray &out, const VCard &card, Version version = Version::V4);
 } // namespace VCardWriter

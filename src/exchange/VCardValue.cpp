@@ -24,22 +24,28 @@ bool oneOf(const QString &name, std::initializer_list<const char16_t *> names)
 
 void escapeInto(QString &out, QStringView text, Kind kind)
 {
+    // Runs of plain characters are copied whole; most values have nothing to escape.
+    qsizetype plain = 0;
+    const auto escape = [&](qsizetype at, qsizetype width, QStringView replacement) {
+        out.append(text.sliced(plain, at - plain));
+        out.append(replacement);
+        plain = at + width;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\\') {
-            out.append(u"\\\\");
+            escape(i, 1, u"\\\\");
         } else if (c == u'\r' || c == u'\n') {
-            out.append(u"\\n");
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
+            const bool crLf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+            escape(i, crLf ? 2 : 1, u"\\n");
+            i += crLf ? 1 : 0;
         } else if (c == u',' && kind != Kind::Uri) {
-            out.append(u"\\,");
+            escape(i, 1, u"\\,");
         } else if (c == u';' && (kind == Kind::Structured || kind == Kind::List)) {
-            out.append(u"\\;");
-        } else {
-            out.append(c);
+            escape(i, 1, u"\\;");
         }
     }
+    out.append(text.sliced(plain));
 }
 
 } // namespace
@@ -100,6 +106,10 @@ QString join(const QStringList &components, Kind kind)
 {
     const QChar separator = kind == Kind::List ? u',' : u';';
     QString out;
+    qsizetype size = components.size();
+    for (const QString &c : components)
+        size += c.size();
+    out.reserve(size);
     for (qsizetype i = 0; i < components.size(); ++i) {
         if (i > 0)
             out.append(separator);

@@ -40,50 +40,69 @@ bool describesBytes(const VCardParam &param)
 
 void appendProperty(QByteArray &out, const VCardProperty &p)
 {
-    QByteArray line;
-    if (!p.group.isEmpty())
-        line += p.group.toUtf8() + '.';
-    line += p.name.toUpper().toUtf8();
+    // The line goes straight into the output; only a line longer than a content line may be
+    // is taken back out and folded.
+    const qsizetype start = out.size();
+    if (!p.group.isEmpty()) {
+        out += p.group.toUtf8();
+        out += '.';
+    }
+    const QString name = p.name.toUpper();
+    out += name.toUtf8();
     QList<VCardParam> params;
+    params.reserve(p.params.size());
     for (const VCardParam &param : p.params) {
         if (describesBytes(param))
             continue;
         params.append({param.name.toUpper(), param.values});
-        line += ';' + params.back().name.toUtf8() + '=';
+        out += ';';
+        out += params.back().name.toUtf8();
+        out += '=';
         for (qsizetype i = 0; i < param.values.size(); ++i) {
             if (i > 0)
-                line += ',';
-            line += VCardHeader::encodeParamValue(param.values[i]);
+                out += ',';
+            out += VCardHeader::encodeParamValue(param.values[i]);
         }
     }
-    const QString name = p.name.toUpper();
     if (p.isBinary) {
         if (!VCardValue::isDataUri(name, params, p.rawValue))
-            line += ";ENCODING=b";
-        line += ':' + p.rawValue.toUtf8();
+            out += ";ENCODING=b";
+        out += ':';
+        out += p.rawValue.toUtf8();
     } else {
         QString value = VCardValue::join(p.components, VCardValue::kindOf(name, params));
         if (VCardValue::isDataUri(name, params, value))
             value.prepend(u'\\');
-        line += ':' + value.toUtf8();
+        out += ':';
+        out += value.toUtf8();
     }
-    appendFolded(out, line);
+    if (out.size() - start > kLineOctets) {
+        const QByteArray line = out.sliced(start);
+        out.truncate(start);
+        appendFolded(out, line);
+    } else {
+        out += "\r\n";
+    }
 }
 
 } // namespace
 
 namespace VCardWriter {
 
+void append(QByteArray &out, const VCard &card, Version version)
+{
+    out += "BEGIN:VCARD\r\n";
+    out += version == Version::V3 ? "VERSION:3.0\r\n" : "VERSION:4.0\r\n";
+    for (const VCardProperty &p : card.properties)
+        appendProperty(out, p);
+    out += "END:VCARD\r\n";
+}
+
 QByteArray write(const QList<VCard> &cards, Version version)
 {
     QByteArray out;
-    for (const VCard &card : cards) {
-        out += "BEGIN:VCARD\r\n";
-        out += version == Version::V3 ? "VERSION:3.0\r\n" : "VERSION:4.0\r\n";
-        for (const VCardProperty &p : card.properties)
-            appendProperty(out, p);
-        out += "END:VCARD\r\n";
-    }
+    for (const VCard &card : cards)
+        append(out, card, version);
     return out;
 }
 

@@ -6,13 +6,33 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 
-ContactNames ContactNames::fromFileName(const QString &fileName)
+namespace {
+
+// Only the blank counts, as in the names the user types.
+QStringView withoutBlanksAtEnds(QStringView text)
 {
-    const QString name = ContactStore::trimBlanks(fileName);
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+std::pair<QStringView, QStringView> ContactNames::splitFileName(QStringView fileName)
+{
+    const QStringView name = withoutBlanksAtEnds(fileName);
     const qsizetype blank = name.lastIndexOf(u' ');
     if (blank < 0)
         return {name, {}};
-    return {name.sliced(blank + 1), ContactStore::trimBlanks(name.first(blank))};
+    return {name.sliced(blank + 1), withoutBlanksAtEnds(name.first(blank))};
+}
+
+ContactNames ContactNames::fromFileName(const QString &fileName)
+{
+    const auto [surname, given] = splitFileName(fileName);
+    return {surname.toString(), given.toString()};
 }
 
 ContactNames ContactNames::of(const QString &fileName, const ContactRecord &record)
@@ -67,6 +87,8 @@ IndexBuild IndexBuild::run(const QString &dataFolder, const QStringList &files,
         surnames.append(contact.names.surname);
         givens.append(contact.names.given);
     }
-    build.surnameOrder = contactSortOrder(surnames, givens);
+    build.surnameOrder =
+        contactSurnameOrder({surnames.begin(), surnames.end()}, {givens.begin(), givens.end()},
+                            {files.begin(), files.end()});
     return build;
 }

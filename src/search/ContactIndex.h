@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <utility>
 #include <vector>
 
 class ContactStore;
@@ -23,6 +24,8 @@ struct ContactNames {
     QString given;
 
     static ContactNames fromFileName(const QString &fileName);
+    // The same split as views into the file name: surname, then given name.
+    static std::pair<QStringView, QStringView> splitFileName(QStringView fileName);
     static ContactNames of(const QString &fileName, const ContactRecord &record);
     // "Surname, Name"; the one of them alone when the other is empty.
     QString shown() const;

@@ -29,7 +29,10 @@ QVariant ContactListModel::data(const QModelIndex &index, int role) const
     const Contact &contact = m_contacts[std::size_t(m_rows[std::size_t(index.row())])];
     switch (role) {
     case Qt::DisplayRole:
-        return m_order == ContactOrder::Surname ? contact.names.shown() : contact.fileName;
+        if (m_order != ContactOrder::Surname)
+            return contact.fileName;
+        return (contact.namesKnown ? contact.names : ContactNames::fromFileName(contact.fileName))
+            .shown();
     case FileNameRole:
         return contact.fileName;
     default:
@@ -45,22 +48,19 @@ void ContactListModel::setContacts(const QStringList &fileNames)
     m_slotOf.clear();
     m_contacts.reserve(std::size_t(fileNames.size()));
     m_slotOf.reserve(fileNames.size());
-    QStringList names;
-    names.reserve(fileNames.size());
+    // The folded names and the surnames wait until a search or the surname order wants them:
+    // start-up shows the list sooner without them.
+    m_nameKeysReady = false;
     for (const QString &fileName : fileNames) {
-        if (m_slotOf.contains(fileName))
-            continue;
-        addContact(fileName);
-        names.append(fileName);
+        if (!m_slotOf.contains(fileName))
+            addContact(fileName, false);
     }
+    // Only the order shown is made now; the other waits until it is first wanted.
     m_firstNameOrder.clear();
-    m_firstNameOrder.reserve(std::size_t(names.size()));
-    for (const qsizetype i : contactSortOrder(names))
-        m_firstNameOrder.push_back(int(i));
+    m_firstNameOrderValid = false;
     m_surnameOrder.clear();
     m_surnameOrderValid = false;
-    if (m_order == ContactOrder::Surname)
-        ensureSurnameOrder();
+    ensureOrder(m_order);
     m_rows.clear();
     const bool wasReady = m_indexReady;
     m_indexReady = false;
@@ -73,13 +73,30 @@ void ContactListModel::setContacts(const QStringList &fileNames)
         startBuild();
 }
 
-int ContactListModel::addContact(const QString &fileName)
+int ContactListModel::addContact(const QString &fileName, bool complete)
 {
     const int slot = int(m_contacts.size());
-    m_contacts.push_back(
-        {fileName, SearchText::folded(fileName), {}, ContactNames::fromFileName(fileName), true});
+    Contact contact;
+    contact.fileName = fileName;
+    if (complete) {
+        contact.nameKey = SearchText::folded(fileName);
+        contact.names = ContactNames::fromFileName(fileName);
+        contact.namesKnown = true;
+    }
+    m_contacts.push_back(std::move(contact));
     m_slotOf.insert(fileName, slot);
     return slot;
+}
+
+void ContactListModel::ensureNameKeys()
+{
+    if (m_nameKeysReady)
+        return;
+    for (Contact &contact : m_contacts) {
+        if (contact.alive && contact.nameKey.isEmpty())
+            contact.nameKey = SearchText::folded(contact.fileName);
+    }
+    m_nameKeysReady = true;
 }
 
 void ContactListModel::setOrder(ContactOrder order)
@@ -88,8 +105,7 @@ void ContactListModel::setOrder(ContactOrder order)
         return;
     beginResetModel();
     m_order = order;
-    if (order == ContactOrder::Surname)
-        ensureSurnameOrder();
+    ensureOrder(order);
     // The same matches, laid out in the other order.
     std::vector<char> shown(m_contacts.size(), 0);
     for (const int slot : m_rows)
@@ -181,13 +197,16 @@ void ContactListModel::readContact(int slot)
     Contact &contact = m_contacts[std::size_t(slot)];
     IndexedContact read = IndexedContact::read(ContactStore(m_dataFolder), contact.fileName);
     contact.index = std::move(read.text);
-    if (read.names == contact.names)
+    const auto [surname, given] = namesOf(contact);
+    const bool same = read.names.surname == surname && read.names.given == given;
+    contact.names = std::move(read.names);
+    contact.namesKnown = true;
+    if (same)
         return;
     const auto it = std::find(m_surnameOrder.begin(), m_surnameOrder.end(), slot);
     const bool placed = m_surnameOrderValid && it != m_surnameOrder.end();
     if (placed)
         m_surnameOrder.erase(it);
-    contact.names = std::move(read.names);
     if (placed)
         placeInSurnameOrder(slot);
 }
@@ -195,10 +214,11 @@ void ContactListModel::readContact(int slot)
 void ContactListModel::placeInOrders(int slot)
 {
     // After the contacts it equals, as appending it to the list and sorting again would.
-    m_firstNameOrder.insert(
-        std::upper_bound(m_firstNameOrder.begin(), m_firstNameOrder.end(), slot,
-                         [this](int a, int b) { return firstNameBefore(a, b); }),
-        slot);
+    if (m_firstNameOrderValid)
+        m_firstNameOrder.insert(
+            std::upper_bound(m_firstNameOrder.begin(), m_firstNameOrder.end(), slot,
+                             [this](int a, int b) { return firstNameBefore(a, b); }),
+            slot);
     if (m_surnameOrderValid)
         placeInSurnameOrder(slot);
 }
@@ -225,32 +245,72 @@ bool ContactListModel::firstNameBefore(int a, int b) const
                               m_contacts[std::size_t(b)].fileName) < 0;
 }
 
-bool ContactListModel::surnameBefore(int a, int b) const
+std::pair<QStringView, QStringView> ContactListModel::namesOf(const Contact &contact)
 {
-    const ContactNames &x = m_contacts[std::size_t(a)].names;
-    const ContactNames &y = m_contacts[std::size_t(b)].names;
-    const int surname = m_collator.compare(x.surname, y.surname);
-    return surname != 0 ? surname < 0 : m_collator.compare(x.given, y.given) < 0;
+    if (contact.namesKnown)
+        return {contact.names.surname, contact.names.given};
+    return ContactNames::splitFileName(contact.fileName);
 }
 
-void ContactListModel::ensureSurnameOrder()
+bool ContactListModel::surnameBefore(int a, int b) const
 {
-    if (m_surnameOrderValid)
-        return;
-    // Sorted from first-name order, so contacts of equal names keep that order.
-    QStringList surnames;
-    QStringList givens;
-    surnames.reserve(qsizetype(m_firstNameOrder.size()));
-    givens.reserve(qsizetype(m_firstNameOrder.size()));
-    for (const int slot : m_firstNameOrder) {
-        surnames.append(m_contacts[std::size_t(slot)].names.surname);
-        givens.append(m_contacts[std::size_t(slot)].names.given);
+    const auto [xSurname, xGiven] = namesOf(m_contacts[std::size_t(a)]);
+    const auto [ySurname, yGiven] = namesOf(m_contacts[std::size_t(b)]);
+    if (const int c = m_collator.compare(xSurname, ySurname))
+        return c < 0;
+    if (const int c = m_collator.compare(xGiven, yGiven))
+        return c < 0;
+    return firstNameBefore(a, b);
+}
+
+std::vector<int> ContactListModel::liveSlots() const
+{
+    std::vector<int> live;
+    live.reserve(m_contacts.size());
+    for (std::size_t slot = 0; slot < m_contacts.size(); ++slot) {
+        if (m_contacts[slot].alive)
+            live.push_back(int(slot));
     }
-    m_surnameOrder.clear();
-    m_surnameOrder.reserve(m_firstNameOrder.size());
-    for (const qsizetype i : contactSortOrder(surnames, givens))
-        m_surnameOrder.push_back(m_firstNameOrder[std::size_t(i)]);
-    m_surnameOrderValid = true;
+    return live;
+}
+
+void ContactListModel::ensureOrder(ContactOrder order)
+{
+    // Contacts are in live in the order they were listed or added, which is where equal names
+    // stay.
+    if (order == ContactOrder::FirstName && !m_firstNameOrderValid) {
+        const std::vector<int> live = liveSlots();
+        QStringList names;
+        names.reserve(qsizetype(live.size()));
+        for (const int slot : live)
+            names.append(m_contacts[std::size_t(slot)].fileName);
+        m_firstNameOrder.clear();
+        m_firstNameOrder.reserve(live.size());
+        for (const qsizetype i : contactSortOrder(names))
+            m_firstNameOrder.push_back(live[std::size_t(i)]);
+        m_firstNameOrderValid = true;
+    } else if (order == ContactOrder::Surname && !m_surnameOrderValid) {
+        // Names not read yet are split from the file name where it stands, without copies.
+        const std::vector<int> live = liveSlots();
+        std::vector<QStringView> surnames;
+        std::vector<QStringView> givens;
+        std::vector<QStringView> names;
+        surnames.reserve(live.size());
+        givens.reserve(live.size());
+        names.reserve(live.size());
+        for (const int slot : live) {
+            const Contact &contact = m_contacts[std::size_t(slot)];
+            const auto [surname, given] = namesOf(contact);
+            surnames.push_back(surname);
+            givens.push_back(given);
+            names.push_back(contact.fileName);
+        }
+        m_surnameOrder.clear();
+        m_surnameOrder.reserve(live.size());
+        for (const qsizetype i : contactSurnameOrder(surnames, givens, names))
+            m_surnameOrder.push_back(live[std::size_t(i)]);
+        m_surnameOrderValid = true;
+    }
 }
 
 const std::vector<int> &ContactListModel::currentOrder() const
@@ -264,6 +324,7 @@ void ContactListModel::refilter(bool narrowing)
         m_rows = currentOrder();
         return;
     }
+    ensureNameKeys();
     // Narrowing tries only the rows shown, which are in the current order already.
     const std::vector<int> candidates = narrowing ? std::move(m_rows) : currentOrder();
     m_rows.clear();
@@ -280,10 +341,10 @@ void ContactListModel::startBuild()
     if (m_dataFolder.isEmpty())
         return;
     m_changedDuringBuild.clear();
-    // In first-name order, so the build's surname order keeps equal names in that order.
+    // In slot order, so the build's surname order keeps equal names where the list has them.
     QStringList files;
-    files.reserve(qsizetype(m_firstNameOrder.size()));
-    for (const int slot : m_firstNameOrder)
+    files.reserve(qsizetype(m_contacts.size()));
+    for (const int slot : liveSlots())
         files.append(m_contacts[std::size_t(slot)].fileName);
     auto cancel = std::make_shared<std::atomic_bool>(false);
     m_cancel = cancel;
@@ -327,10 +388,11 @@ void ContactListModel::buildFinished()
         Contact &contact = m_contacts[std::size_t(slot)];
         contact.index = std::move(build.contacts[std::size_t(i)].text);
         contact.names = std::move(build.contacts[std::size_t(i)].names);
+        contact.namesKnown = true;
     }
     std::vector<char> placed(m_contacts.size(), 0);
     m_surnameOrder.clear();
-    m_surnameOrder.reserve(m_firstNameOrder.size());
+    m_surnameOrder.reserve(m_contacts.size());
     for (const qsizetype i : build.surnameOrder) {
         const int slot = slotAt[std::size_t(i)];
         if (slot >= 0) {
@@ -339,7 +401,7 @@ void ContactListModel::buildFinished()
         }
     }
     m_surnameOrderValid = true;
-    for (const int slot : m_firstNameOrder) {
+    for (const int slot : liveSlots()) {
         if (!placed[std::size_t(slot)])
             placeInSurnameOrder(slot);
     }

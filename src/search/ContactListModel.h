@@ -57,32 +57,41 @@ signals:
 private:
     struct Contact {
         QString fileName;
-        QByteArray nameKey; // the folded file name
+        QByteArray nameKey; // the folded file name; empty until a search first wants it
         QByteArray index;   // SearchText::indexText, empty until read
         ContactNames names;
         bool alive = true;
+        // names is set (from the file's name or its fields); until then the file name says
+        bool namesKnown = false;
     };
 
     void stopBuild();
     void startBuild();
     void buildFinished();
-    int addContact(const QString &fileName);
+    // complete: with its folded name and names at once, as for a contact added later.
+    int addContact(const QString &fileName, bool complete = true);
+    void ensureNameKeys();
     void readContact(int slot);
     void placeInOrders(int slot);
     void placeInSurnameOrder(int slot);
     void removeFromOrders(int slot);
     bool firstNameBefore(int a, int b) const;
     bool surnameBefore(int a, int b) const;
-    void ensureSurnameOrder();
+    // Surname and given name: the ones known, else the file name's split (views into it).
+    static std::pair<QStringView, QStringView> namesOf(const Contact &contact);
+    std::vector<int> liveSlots() const; // the slots of the contacts there, in slot order
+    void ensureOrder(ContactOrder order);
     const std::vector<int> &currentOrder() const;
     void refilter(bool narrowing);
 
     std::vector<Contact> m_contacts; // by slot; a removed contact leaves a dead slot
     QHash<QString, int> m_slotOf;
-    std::vector<int> m_firstNameOrder;
+    std::vector<int> m_firstNameOrder; // empty and stale until first-name order is wanted
+    bool m_firstNameOrderValid = false;
     std::vector<int> m_surnameOrder; // empty and stale until surname order is first wanted
     bool m_surnameOrderValid = false;
-    std::vector<int> m_rows; // the slots shown
+    bool m_nameKeysReady = true; // every live contact has its nameKey
+    std::vector<int> m_rows;     // the slots shown
     ContactOrder m_order = ContactOrder::FirstName;
     QString m_queryText;
     SearchQuery m_query;

@@ -1,5 +1,7 @@
 #include "storage/AtomicFile.h"
 
+#include "storage/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +61,7 @@ bool isTemporaryName(const QString &fileName)
 int removeStaleTemporaries(const QString &folder)
 {
     int removed = 0;
+#ifdef Q_OS_WIN
     const QDir dir(folder);
     const QStringList names =
         dir.entryList({kTemporaryPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
@@ -69,6 +72,25 @@ int removeStaleTemporaries(const QString &folder)
         if (QFile::remove(info.filePath()))
             ++removed;
     }
+#else
+    // Runs at every start over a folder of perhaps tens of thousands of contacts: only names of
+    // the temporaries' length and prefix are decoded, and the listing's own entry type says
+    // whether one is a plain file (a link is never followed or removed).
+    const QByteArray prefix = kTemporaryPrefix.toLatin1();
+    QStringList stale;
+    RegularFile::forEachEntry(folder, [&](const RegularFile::FolderEntry &entry) {
+        if (entry.name.size() == prefix.size() + kRandomPartLength &&
+            entry.name.startsWith(prefix) && entry.regular) {
+            const QString name = QFile::decodeName(entry.name.toByteArray());
+            if (isTemporaryName(name))
+                stale.append(name);
+        }
+    });
+    for (const QString &name : std::as_const(stale)) {
+        if (::unlink(QFile::encodeName(QDir(folder).filePath(name)).constData()) == 0)
+            ++removed;
+    }
+#endif
     return removed;
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -54,6 +55,33 @@ QString storedExtraLine(const QString &line)
     return IniDocument::readBack(line) == line ? line : u'"' + line + u'"';
 }
 
+// Each field's section and key as text, made once: every contact read looks all of them up.
+struct FieldKey {
+    ContactField field;
+    QString section;
+    QString key;
+};
+
+const std::vector<FieldKey> &fieldKeys()
+{
+    static const std::vector<FieldKey> keys = [] {
+        std::vector<FieldKey> out;
+        for (const ContactFieldInfo &info : contactFields())
+            out.push_back(
+                {info.field, QString::fromLatin1(info.section), QString::fromLatin1(info.keyRead)});
+        return out;
+    }();
+    return keys;
+}
+
+ContactRecord recordOf(const IniDocument &doc)
+{
+    ContactRecord record;
+    for (const FieldKey &f : fieldKeys())
+        record[f.field] = doc.value(f.section, f.key);
+    return record;
+}
+
 fs::path nativePath(const QString &path)
 {
     return fs::path(QFile::encodeName(path).toStdString());
@@ -61,10 +89,16 @@ fs::path nativePath(const QString &path)
 
 // The name as the listing gives it, when its bytes are valid UTF-8 (and so map back to the same
 // bytes); nothing when they are not: such a file could not be reached by its listed text.
-std::optional<QString> decodedName(const fs::path &name)
+// A name as the program shows it, or nothing when its bytes do not decode and encode back to
+// themselves (such a file could never be opened by the name shown).
+std::optional<QString> decodedName(QByteArrayView raw)
 {
-    const QByteArray raw = QByteArray::fromStdString(name.native());
-    const QString decoded = QFile::decodeName(raw);
+    bool ascii = true;
+    for (const char c : raw)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) // the same in every encoding the names may be in
+        return QString::fromLatin1(raw);
+    const QString decoded = QFile::decodeName(raw.toByteArray());
     if (QFile::encodeName(decoded) != raw)
         return std::nullopt;
     return decoded;
@@ -142,23 +176,29 @@ QStringList ContactStore::list(int *undecodable) const
 {
     QStringList names;
     int leftOut = 0;
+    const auto take = [&](const std::optional<QString> &name) {
+        if (!name)
+            ++leftOut;
+        else if (!AtomicFile::isTemporaryName(*name))
+            names.append(*name);
+    };
+#ifdef Q_OS_WIN
     std::error_code ec;
     fs::directory_iterator it(nativePath(m_dataFolder), ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        // The entry type comes with the listing; only symbolic links cost a look at the target.
         // is_regular_file follows a link, so a link counts when it ends at a regular file.
         std::error_code typeError;
-        if (!it->is_regular_file(typeError))
-            continue;
-        const std::optional<QString> name = decodedName(it->path().filename());
-        if (!name) {
-            ++leftOut;
-            continue;
-        }
-        if (AtomicFile::isTemporaryName(*name))
-            continue;
-        names.append(*name);
+        if (it->is_regular_file(typeError))
+            take(decodedName(QByteArray::fromStdString(it->path().filename().string())));
     }
+#else
+    // The entry type comes with the listing; only symbolic links cost a look at the target, and
+    // a link counts when it ends at a regular file.
+    RegularFile::forEachEntry(m_dataFolder, [&](const RegularFile::FolderEntry &entry) {
+        if (entry.endsAtRegular)
+            take(decodedName(entry.name));
+    });
+#endif
     if (undecodable)
         *undecodable = leftOut;
     return names;
@@ -183,7 +223,10 @@ bool ContactStore::existsApartFrom(const QString &fileName, const QString &self)
 
 QString ContactStore::fileOf(const QString &entryText) const
 {
-    return exists(entryText) ? entryText : trimBlanks(entryText);
+    // Only an entry with blanks at its ends can name two files; any other names itself, and
+    // needs no look at the disk (exports and the index ask this of every contact).
+    const QString trimmed = trimBlanks(entryText);
+    return trimmed.size() == entryText.size() || exists(entryText) ? entryText : trimmed;
 }
 
 ContactLookup ContactStore::lookup(const QString &entryText) const
@@ -205,10 +248,7 @@ ContactLookup ContactStore::lookup(const QString &entryText) const
         result.reason = file.reason;
         return result;
     }
-    const IniDocument doc = IniDocument::fromBytes(file.bytes);
-    for (const ContactFieldInfo &info : contactFields())
-        result.record[info.field] =
-            doc.value(QString::fromLatin1(info.section), QString::fromLatin1(info.keyRead));
+    result.record = recordOf(IniDocument::fromBytes(file.bytes));
     result.status = ContactLookup::Status::Found;
     return result;
 }
@@ -227,11 +267,10 @@ ContactFile ContactStore::readWhole(const QString &entryText) const
     clsIniFile ini;
     ini.setFile(pathOf(fileName));
     const IniDocument doc = ini.Document();
-    for (const ContactFieldInfo &info : contactFields())
-        contact.record[info.field] =
-            doc.value(QString::fromLatin1(info.section), QString::fromLatin1(info.keyRead));
-    for (const QString &key : doc.sectionKeys(extraSection()))
-        contact.extraLines.append(doc.value(extraSection(), key));
+    contact.record = recordOf(doc);
+    const QString extras = extraSection();
+    for (const QString &key : doc.sectionKeys(extras))
+        contact.extraLines.append(doc.value(extras, key));
     return contact;
 }
 

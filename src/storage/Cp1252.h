@@ -12,6 +12,8 @@
 namespace Cp1252 {
 
 QString decode(QByteArrayView bytes);
+// The same into a text whose room is reused when it suffices.
+void decodeInto(QByteArrayView bytes, QString &text);
 
 // The text in Windows-1252, or nothing when some character has no place in the code page.
 std::optional<QByteArray> encode(QStringView text);

@@ -15,7 +15,7 @@ bool isBlank(QChar c)
 }
 
 // Blanks around names and values are not part of them.
-QString trimmed(QStringView text)
+QStringView trimmedView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -23,7 +23,30 @@ QString trimmed(QStringView text)
         ++begin;
     while (end > begin && isBlank(text[end - 1]))
         --end;
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
+}
+
+QString trimmed(QStringView text)
+{
+    return trimmedView(text).toString();
+}
+
+// Line ends shared by every line that has one of these, instead of a copy per line.
+const QByteArray kLf("\n");
+const QByteArray kCrLf("\r\n");
+const QByteArray kCr("\r");
+
+QByteArray lineEndBytes(QByteArrayView eol)
+{
+    if (eol.isEmpty())
+        return {};
+    if (eol == kLf)
+        return kLf;
+    if (eol == kCrLf)
+        return kCrLf;
+    if (eol == kCr)
+        return kCr;
+    return eol.toByteArray();
 }
 
 // A value must stay on its own line: a line break written into it would start a new line,
@@ -50,9 +73,11 @@ QString unquoted(const QString &v)
     return v;
 }
 
-bool sameName(const QString &a, const QString &b)
+// Names differing in length never match: case folding keeps each UTF-16 unit count, so the
+// cheap length test spares the comparison for almost every line looked at.
+bool sameName(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -77,27 +102,35 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
     const auto isUnit = [&](qsizetype pos, char c) {
         return body[pos] == c && (unit == 1 || body[pos + 1] == '\0');
     };
+    // Lines point into the file's bytes, kept whole, until one is changed.
+    doc.m_source = bytes;
+    const qsizetype base = body.data() - bytes.constData();
+    QString text; // one decoding buffer for every line
     const auto addLine = [&](qsizetype begin, qsizetype end, qsizetype eolEnd) {
         Line line;
         qsizetype contentEnd = end;
         if (eolEnd > end && contentEnd - begin >= unit && isUnit(contentEnd - unit, '\r'))
             contentEnd -= unit;
-        line.raw = body.sliced(begin, contentEnd - begin).toByteArray();
-        line.eol = body.sliced(contentEnd, eolEnd - contentEnd).toByteArray();
-        classify(line, doc.decode(line.raw));
+        line.from = base + begin;
+        line.size = contentEnd - begin;
+        line.eol = lineEndBytes(body.sliced(contentEnd, eolEnd - contentEnd));
+        decodeInto(doc.m_encoding, body.sliced(begin, line.size), text);
+        classify(line, text);
         doc.m_lines.append(std::move(line));
     };
 
     // Lines end at line feeds (a CR before one is part of the line end); a file without any
     // line feed ends its lines at carriage returns, as old Mac files do and as Windows reads them.
-    bool hasLineFeed = false;
-    bool hasCarriageReturn = false;
-    for (qsizetype pos = 0; pos < body.size() && !hasLineFeed; pos += unit) {
-        hasLineFeed = isUnit(pos, '\n');
-        hasCarriageReturn = hasCarriageReturn || isUnit(pos, '\r');
+    qsizetype lineFeeds = 0;
+    qsizetype carriageReturns = 0;
+    for (qsizetype pos = 0; pos < body.size(); pos += unit) {
+        lineFeeds += isUnit(pos, '\n');
+        carriageReturns += isUnit(pos, '\r');
     }
-    doc.m_crOnly = !hasLineFeed && hasCarriageReturn;
+    const bool hasLineFeed = lineFeeds > 0;
+    doc.m_crOnly = !hasLineFeed && carriageReturns > 0;
     const char lineEnd = hasLineFeed ? '\n' : '\r';
+    doc.m_lines.reserve((hasLineFeed ? lineFeeds : carriageReturns) + 1);
 
     qsizetype begin = 0;
     for (qsizetype pos = 0; pos < body.size(); pos += unit) {
@@ -106,7 +139,7 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
                 addLine(begin, pos, pos + unit);
             } else {
                 addLine(begin, pos, pos);
-                doc.m_lines.last().eol = body.sliced(pos, unit).toByteArray(); // the CR itself
+                doc.m_lines.last().eol = lineEndBytes(body.sliced(pos, unit)); // the CR itself
             }
             begin = pos + unit;
         }
@@ -114,6 +147,12 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
     if (begin < body.size())
         addLine(begin, body.size(), body.size());
     return doc;
+}
+
+QByteArrayView IniDocument::rawOf(const Line &line) const
+{
+    return line.from < 0 ? QByteArrayView(line.raw)
+                         : QByteArrayView(m_source).sliced(line.from, line.size);
 }
 
 QByteArray IniDocument::toBytes() const
@@ -124,16 +163,16 @@ QByteArray IniDocument::toBytes() const
     else if (m_encoding == IniEncoding::Utf8Bom)
         out += kUtf8Bom;
     for (const Line &line : m_lines) {
-        out += line.raw;
+        out += rawOf(line);
         out += line.eol;
     }
     out += m_trailer;
     return out;
 }
 
-void IniDocument::classify(Line &line, const QString &text)
+void IniDocument::classify(Line &line, QStringView text)
 {
-    const QString t = trimmed(text);
+    const QStringView t = trimmedView(text);
     line.name.clear();
     line.value.clear();
     line.hasEquals = false;
@@ -146,22 +185,22 @@ void IniDocument::classify(Line &line, const QString &text)
         // runs to the end of the line.
         line.kind = Kind::Section;
         const qsizetype close = t.indexOf(u']', 1);
-        line.name = trimmed(QStringView(t).sliced(1, (close < 0 ? t.size() : close) - 1));
+        line.name = trimmed(t.sliced(1, (close < 0 ? t.size() : close) - 1));
     } else {
         // A line without "=" is a key without a value.
         line.kind = Kind::Entry;
         const qsizetype eq = t.indexOf(u'=');
         if (eq < 0) {
-            line.name = t;
+            line.name = t.toString();
         } else {
             line.hasEquals = true;
-            line.name = trimmed(QStringView(t).first(eq));
-            line.value = trimmed(QStringView(t).sliced(eq + 1));
+            line.name = trimmed(t.first(eq));
+            line.value = trimmed(t.sliced(eq + 1));
         }
     }
 }
 
-IniDocument::Range IniDocument::findSection(const QString &section) const
+IniDocument::Range IniDocument::findSection(QStringView section) const
 {
     // The first section of the name counts; a later one of the same name is never looked at.
     Range range;
@@ -180,7 +219,7 @@ IniDocument::Range IniDocument::findSection(const QString &section) const
     return range;
 }
 
-qsizetype IniDocument::findKey(const Range &range, const QString &key) const
+qsizetype IniDocument::findKey(const Range &range, QStringView key) const
 {
     for (qsizetype i = range.first + 1; i < range.end; ++i) {
         if (m_lines[i].kind == Kind::Entry && sameName(m_lines[i].name, key))
@@ -191,10 +230,10 @@ qsizetype IniDocument::findKey(const Range &range, const QString &key) const
 
 QString IniDocument::value(const QString &section, const QString &key) const
 {
-    const Range range = findSection(trimmed(section));
+    const Range range = findSection(trimmedView(section));
     if (range.first < 0)
         return {};
-    const qsizetype at = findKey(range, trimmed(key));
+    const qsizetype at = findKey(range, trimmedView(key));
     if (at < 0)
         return {};
     return unquoted(m_lines[at].value);
@@ -207,7 +246,7 @@ QString IniDocument::readBack(const QString &value)
 
 void IniDocument::removeSection(const QString &section)
 {
-    const Range range = findSection(trimmed(section));
+    const Range range = findSection(trimmedView(section));
     if (range.first >= 0)
         m_lines.remove(range.first, range.end - range.first);
 }
@@ -215,7 +254,7 @@ void IniDocument::removeSection(const QString &section)
 QStringList IniDocument::sectionEntries(const QString &section) const
 {
     QStringList entries;
-    const Range range = findSection(trimmed(section));
+    const Range range = findSection(trimmedView(section));
     for (qsizetype i = range.first + 1; range.first >= 0 && i < range.end; ++i) {
         const Line &line = m_lines[i];
         if (line.kind != Kind::Entry)
@@ -228,7 +267,7 @@ QStringList IniDocument::sectionEntries(const QString &section) const
 QStringList IniDocument::sectionKeys(const QString &section) const
 {
     QStringList keys;
-    const Range range = findSection(trimmed(section));
+    const Range range = findSection(trimmedView(section));
     // Only lines with a value part name a key, as GetPrivateProfileString lists them; a line
     // without "=" is left out (sectionEntries still lists it bare).
     for (qsizetype i = range.first + 1; range.first >= 0 && i < range.end; ++i) {
@@ -305,6 +344,15 @@ QByteArray IniDocument::encode(IniEncoding encoding, const QString &text)
     return {};
 }
 
+void IniDocument::decodeInto(IniEncoding encoding, QByteArrayView raw, QString &text)
+{
+    if (encoding == IniEncoding::Ansi) {
+        Cp1252::decodeInto(raw, text);
+        return;
+    }
+    text = decode(encoding, raw.toByteArray());
+}
+
 QString IniDocument::decode(IniEncoding encoding, const QByteArray &raw)
 {
     switch (encoding) {
@@ -325,7 +373,8 @@ void IniDocument::convertToUtf16()
 {
     // Windows-1252 decodes losslessly, so every line, understood or not, survives the change.
     for (Line &line : m_lines) {
-        line.raw = encode(IniEncoding::Utf16LeBom, decode(line.raw));
+        line.raw = encode(IniEncoding::Utf16LeBom, decode(rawOf(line).toByteArray()));
+        line.from = -1;
         line.eol = encode(IniEncoding::Utf16LeBom, decode(line.eol));
     }
     m_encoding = IniEncoding::Utf16LeBom;

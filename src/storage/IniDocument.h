@@ -52,7 +52,11 @@ public:
 private:
     enum class Kind { Blank, Comment, Section, Entry };
     struct Line {
-        QByteArray raw; // the line's bytes in the file's encoding, without its line end
+        // The line's bytes in the file's encoding, without its line end: in the bytes read at
+        // from (size long), or, for a line made or changed here (from < 0), in raw.
+        QByteArray raw;
+        qsizetype from = -1;
+        qsizetype size = 0;
         QByteArray eol; // the line end as it stood in the file (empty for a last line without one)
         Kind kind = Kind::Blank;
         QString name;  // section name or key, blanks removed
@@ -64,19 +68,23 @@ private:
         qsizetype end = -1;   // one past the last line of the section
     };
 
-    Range findSection(const QString &section) const;
-    qsizetype findKey(const Range &range, const QString &key) const;
+    Range findSection(QStringView section) const;
+    qsizetype findKey(const Range &range, QStringView key) const;
     Line makeLine(const QString &text, const QByteArray &eol) const;
     QByteArray encode(const QString &text) const { return encode(m_encoding, text); }
     QString decode(const QByteArray &raw) const { return decode(m_encoding, raw); }
     static QByteArray encode(IniEncoding encoding, const QString &text);
     static QString decode(IniEncoding encoding, const QByteArray &raw);
+    // The same into a buffer kept from line to line, so most lines need no allocation.
+    static void decodeInto(IniEncoding encoding, QByteArrayView raw, QString &text);
     QByteArray lineEnd() const;
+    QByteArrayView rawOf(const Line &line) const;
     void convertToUtf16();
 
-    static void classify(Line &line, const QString &text);
+    static void classify(Line &line, QStringView text);
 
     IniEncoding m_encoding = IniEncoding::Ansi;
+    QByteArray m_source; // the bytes the document was read from, which its lines point into
     QList<Line> m_lines;
     QByteArray m_trailer;  // a dangling odd byte of a UTF-16 file, kept as it was
     bool m_crOnly = false; // the file had no line feed: its lines end at carriage returns

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #else
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +109,32 @@ ReadResult read(const QString &path, qint64 limit)
     result.status = ReadResult::Status::Read;
     result.bytes = std::move(bytes);
     return done(std::move(result));
+}
+
+bool forEachEntry(const QString &folder, const std::function<void(const FolderEntry &)> &visit)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    const int fd = ::dirfd(dir);
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArrayView name(e->d_name);
+        if (name == ".." || name == ".")
+            continue;
+        FolderEntry entry{name, e->d_type == DT_REG, e->d_type == DT_LNK, false};
+        struct stat st {};
+        if (e->d_type == DT_UNKNOWN && ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            entry.regular = S_ISREG(st.st_mode);
+            entry.link = S_ISLNK(st.st_mode);
+        }
+        // Only a link costs a look at what it ends at.
+        entry.endsAtRegular =
+            entry.regular ||
+            (entry.link && ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode));
+        visit(entry);
+    }
+    ::closedir(dir);
+    return true;
 }
 
 #endif

@@ -6,21 +6,16 @@
 #include "exchange/ExtraLines.h"
 #include "sync/SyncState.h"
 
+#include "storage/RegularFile.h"
+
 #include <QCryptographicHash>
-#include <QFile>
 #include <QRegularExpression>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
 using F = ContactField;
-
-QByteArray readBytes(const QString &path, bool *ok)
-{
-    QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
-    return *ok ? file.readAll() : QByteArray();
-}
 
 void setUid(QStringList &extraLines, const QString &uid)
 {
@@ -41,20 +36,25 @@ SyncLocal::SyncLocal(QString dataFolder) : m_store(std::move(dataFolder)) {}
 
 QHash<QString, QByteArray> SyncLocal::scan() const
 {
+    // Every sync reads every contact: on all processors, as this is most of a sync that finds
+    // nothing changed.
+    const QStringList names = m_store.list();
+    const QList<QByteArray> digests =
+        QtConcurrent::blockingMapped(names, [this](const QString &name) { return digest(name); });
     QHash<QString, QByteArray> files;
-    for (const QString &name : m_store.list()) {
-        const QByteArray d = digest(name);
-        if (!d.isEmpty())
-            files.insert(name, d);
+    files.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (!digests[i].isEmpty())
+            files.insert(names[i], digests[i]);
     }
     return files;
 }
 
 QByteArray SyncLocal::digest(const QString &fileName) const
 {
-    bool ok = false;
-    const QByteArray bytes = readBytes(m_store.pathOf(fileName), &ok);
-    return ok ? digestOf(bytes) : QByteArray();
+    // The store's own reading: a regular file within the size limit, never a FIFO's wait.
+    const RegularFile::ReadResult file = RegularFile::read(m_store.pathOf(fileName));
+    return file.ok() ? digestOf(file.bytes) : QByteArray();
 }
 
 QString SyncLocal::uidOf(const QString &fileName) const

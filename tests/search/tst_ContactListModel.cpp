@@ -28,6 +28,7 @@ private slots:
     void init();
     void cleanup();
     void ordersAndTheirNames();
+    void startsInSurnameOrder();
     void queryRowsAndCounts();
     void typingGivesWhatAFreshSearchGives_data();
     void typingGivesWhatAFreshSearchGives();
@@ -104,6 +105,26 @@ void tst_ContactListModel::ordersAndTheirNames()
     QCOMPARE(shown(model), QStringList({"Anna van Berg", "bob Berg", "Carl Berg"}));
     model.setQuery({});
     QCOMPARE(shown(model), firstNameOrder);
+}
+
+void tst_ContactListModel::startsInSurnameOrder()
+{
+    // As the program starts when surname order was chosen: only that order is made, from the
+    // file names, and what comes later finds its place among contacts whose fields are unread.
+    ContactListModel model;
+    model.setOrder(ContactOrder::Surname);
+    model.setContacts({"Carl Berg", "Ann Lee", "bob Berg", "Madonna"});
+    QCOMPARE(shown(model), QStringList({"Berg, bob", "Berg, Carl", "Lee, Ann", "Madonna"}));
+    model.contactWritten("Al Berg");
+    QCOMPARE(shown(model),
+             QStringList({"Berg, Al", "Berg, bob", "Berg, Carl", "Lee, Ann", "Madonna"}));
+    model.setQuery("be");
+    QCOMPARE(shown(model), QStringList({"Berg, Al", "Berg, bob", "Berg, Carl"}));
+    model.setOrder(ContactOrder::FirstName);
+    QCOMPARE(shown(model), QStringList({"Al Berg", "bob Berg", "Carl Berg"}));
+    model.contactRemoved("bob Berg");
+    model.setQuery({});
+    QCOMPARE(shown(model), QStringList({"Al Berg", "Ann Lee", "Carl Berg", "Madonna"}));
 }
 
 void tst_ContactListModel::queryRowsAndCounts()

@@ -12,6 +12,7 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void sortsAsTheCollatorCompares_data();
     void sortsAsTheCollatorCompares();
+    void longListsSortTheSame();
     void inTheUsersLocale();
 };
 
@@ -48,16 +49,40 @@ void tst_ContactSort::sortsAsTheCollatorCompares()
     });
     QCOMPARE(contactSortOrder(kNames), expected);
 
-    // By surname, then name, where the surnames compare equal.
-    const QStringList surnames = {"Lee", "lee", "Ray", "LEE", "Ray", "Øst"};
-    const QStringList givens = {"bob", "Ann", "Cy", "al", "Al", "Bo"};
+    // By surname, then name: the first-name order sorted again, stably, by those two.
+    const QStringList surnames = {"Lee", "lee", "Ray", "LEE", "Ray", "Øst", "Lee", "lee"};
+    const QStringList givens = {"bob", "Ann", "Cy", "al", "Al", "Bo", "Ann", "ann"};
+    const QStringList files = {"bob Lee", "Ann lee", "Cy Ray",   "al LEE",
+                               "Al Ray",  "Bo Øst",  "Ann  Lee", "ann lee"};
     std::vector<qsizetype> bySurname(surnames.size());
     std::iota(bySurname.begin(), bySurname.end(), qsizetype(0));
+    std::stable_sort(bySurname.begin(), bySurname.end(), [&](qsizetype a, qsizetype b) {
+        return collator.compare(files[a], files[b]) < 0;
+    });
     std::stable_sort(bySurname.begin(), bySurname.end(), [&](qsizetype a, qsizetype b) {
         const int c = collator.compare(surnames[a], surnames[b]);
         return c != 0 ? c < 0 : collator.compare(givens[a], givens[b]) < 0;
     });
-    QCOMPARE(contactSortOrder(surnames, givens), bySurname);
+    const auto views = [](const QStringList &list) {
+        return std::vector<QStringView>(list.begin(), list.end());
+    };
+    QCOMPARE(contactSurnameOrder(views(surnames), views(givens), views(files)), bySurname);
+}
+
+void tst_ContactSort::longListsSortTheSame()
+{
+    // Long lists have their keys made on two threads: the order must not show where.
+    QLocale::setDefault(QLocale("en_GB"));
+    const QCollator collator = contactCollator();
+    QStringList names;
+    for (int i = 0; i < 5000; ++i)
+        names.append(kNames[(i * 7) % kNames.size()] + QString::number((i * 37) % 101));
+    std::vector<qsizetype> expected(names.size());
+    std::iota(expected.begin(), expected.end(), qsizetype(0));
+    std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
+        return collator.compare(names[a], names[b]) < 0;
+    });
+    QCOMPARE(contactSortOrder(names), expected);
 }
 
 void tst_ContactSort::inTheUsersLocale()

@@ -528,13 +528,17 @@ void tst_ContactStore::temporariesAreNotListedAndGoAtStartUp()
     folder.writeContact(".dalvor-Ab12Cd", "[Name]\r\nName=half");
     folder.writeContact(".dalvor-x Lee", "[Name]\r\nName=x\r\n"); // a contact, not a temporary
     TempAppFolder::writeFile(folder.path() + "/.dalvor-Zz99zz", "[DataSource]\r\n");
+    // A link of a temporary's name is left alone, and so is what it points at.
+    QVERIFY(QFile::link(folder.dataFolder() + "Ann Lee", folder.dataFolder() + ".dalvor-Ln12ab"));
     QStringList listed = ContactStore().list();
     listed.sort();
     QCOMPARE(listed, (QStringList{".dalvor-x Lee", "Ann Lee"}));
     QCOMPARE(ContactStore().lookup(".dalvor-Ab12Cd").status, ContactLookup::Status::NotFound);
 
     QCOMPARE(ContactStore().removeStaleTemporaries(), 2);
-    QCOMPARE(everythingIn(folder.dataFolder()), (QStringList{".dalvor-x Lee", "Ann Lee"}));
+    QCOMPARE(everythingIn(folder.dataFolder()),
+             (QStringList{".dalvor-Ln12ab", ".dalvor-x Lee", "Ann Lee"}));
+    QVERIFY(ContactStore().lookup("Ann Lee").found());
     QVERIFY(!QFile::exists(folder.path() + "/.dalvor-Zz99zz"));
 }
 
