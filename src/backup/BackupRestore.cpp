@@ -6,8 +6,8 @@
 #include "backup/Volumes.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
-#include "controls/ToolFrame.h"
 #include "controls/MsgBox.h"
+#include "controls/ToolFrame.h"
 #include "controls/XPButton.h"
 #include "storage/ContactStore.h"
 
@@ -21,7 +21,6 @@
 namespace {
 
 const QColor kNavy(0, 0, 128);
-const QColor kLightYellow(255, 255, 192);
 const QColor kHoverBlue(0, 0, 192);
 
 constexpr FontDef kPathLabelFont{"MS Sans Serif", 8.25, true};
@@ -140,20 +139,10 @@ void BackupRestore::buildControls(const QPixmap &logo)
     XPButton_Backup_Browse =
         smallButton("XPButton_Backup_Browse", {600, 3360, 975, 300}, QStringLiteral("Browse"));
 
-    const auto option = [this](const char *name, const TwipsRect &place, const QString &text) {
-        auto *button = addWidget<QRadioButton>(name, place);
-        button->setText(text);
-        button->setFont(kLargeFont.toFont());
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Window, kLightYellow);
-        palette.setColor(QPalette::WindowText, kNavy);
-        button->setPalette(palette);
-        button->setBackgroundRole(QPalette::Window); // a button's own role is the grey face
-        button->setAutoFillBackground(true);
-        return button;
-    };
-    Option_Backup = option("Option_Backup", {720, 3840, 1215, 255}, QStringLiteral("Backup"));
-    Option_Restore = option("Option_Restore", {2520, 3840, 1335, 255}, QStringLiteral("Restore"));
+    Option_Backup =
+        addPanelOption("Option_Backup", {720, 3840, 1215, 255}, QStringLiteral("Backup"));
+    Option_Restore =
+        addPanelOption("Option_Restore", {2520, 3840, 1335, 255}, QStringLiteral("Restore"));
 
     XPButton_Backup_Restore = addXPButton({.name = "XPButton_Backup_Restore",
                                            .place = {600, 4320, 3135, 375},

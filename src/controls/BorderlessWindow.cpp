@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -228,10 +229,31 @@ BorderlessWindow::TitleStrip BorderlessWindow::addTitleStrip(const TitleStripDef
     return strip;
 }
 
+namespace {
+
+const QColor kPanelYellow(255, 255, 192);
+
+} // namespace
+
+QRadioButton *BorderlessWindow::addPanelOption(const char *name, const TwipsRect &place,
+                                               const QString &text)
+{
+    constexpr FontDef kOptionFont{"MS Sans Serif", 9.75, true};
+    auto *button = addWidget<QRadioButton>(name, place);
+    button->setText(text);
+    button->setFont(kOptionFont.toFont());
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Window, kPanelYellow);
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    button->setPalette(palette);
+    button->setBackgroundRole(QPalette::Window); // a button's own role is the grey face
+    button->setAutoFillBackground(true);
+    return button;
+}
+
 BorderlessWindow::ToolFrame BorderlessWindow::addToolFrame(const QPixmap &logo,
                                                            const QString &heading, int panelHeight)
 {
-    static const QColor kPanelYellow(255, 255, 192);
     constexpr FontDef kHeadingFont{"Comic Sans MS", 15.75, true};
     ToolFrame frame;
     const TitleStrip strip = addTitleStrip({.outlineName = "Shape2",

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QRadioButton;
+
 class ImageControl;
 class QLabel;
 class XPButton;
@@ -62,6 +64,8 @@ protected:
     // and below it the panel, whose outline is panelHeight twips tall. Made before the window's
     // own controls, which lie on the panel.
     ToolFrame addToolFrame(const QPixmap &logo, const QString &heading, int panelHeight);
+    // An option button on that panel: bold, navy on the panel's light yellow.
+    QRadioButton *addPanelOption(const char *name, const TwipsRect &place, const QString &text);
 
     // Any other widget (text box, check box, list) created in host, named and placed.
     template <class Widget>

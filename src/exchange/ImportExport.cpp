@@ -18,7 +18,6 @@
 namespace {
 
 const QColor kNavy(0, 0, 128);
-const QColor kLightYellow(255, 255, 192);
 const QColor kHoverBlue(0, 0, 192);
 constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
 
@@ -72,20 +71,11 @@ void ImportExport::buildControls(const QPixmap &logo)
                   .text = QStringLiteral("When a contact of the same name is there:"),
                   .font = kLargeFont,
                   .color = kNavy});
-    const auto option = [this](const char *name, const TwipsRect &place, const QString &text) {
-        auto *button = addWidget<QRadioButton>(name, place);
-        button->setText(text);
-        button->setFont(kLargeFont.toFont());
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Window, kLightYellow);
-        palette.setColor(QPalette::WindowText, kNavy);
-        button->setPalette(palette);
-        return button;
-    };
-    Option_Skip = option("Option_Skip", {720, 1800, 1215, 255}, QStringLiteral("Skip"));
-    Option_Replace = option("Option_Replace", {2400, 1800, 1455, 255}, QStringLiteral("Replace"));
+    Option_Skip = addPanelOption("Option_Skip", {720, 1800, 1215, 255}, QStringLiteral("Skip"));
+    Option_Replace =
+        addPanelOption("Option_Replace", {2400, 1800, 1455, 255}, QStringLiteral("Replace"));
     Option_Keep_Both =
-        option("Option_Keep_Both", {4320, 1800, 1695, 255}, QStringLiteral("Keep both"));
+        addPanelOption("Option_Keep_Both", {4320, 1800, 1695, 255}, QStringLiteral("Keep both"));
     Option_Skip->setChecked(true);
 
     const auto button = [this](const char *name, const TwipsRect &place, const QString &caption,
