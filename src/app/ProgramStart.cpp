@@ -81,7 +81,10 @@ void useChosenAppFolder(const CommandLine &line)
 
 bool openFirstWindow(const QStringList &filesToImport)
 {
-    if (const auto problem = prepareAppFolder()) {
+    // The stale temporaries go on another thread while the first window lists the contacts;
+    // nothing can write before the event loop runs, and by then they are gone.
+    std::future<void> cleanup;
+    if (const auto problem = prepareAppFolder(&cleanup)) {
         const QString text = problemText(*problem);
         QTextStream(stderr) << text << '\n';
         MsgBox::inform(text, MsgBox::Icon::Critical, QStringLiteral(" Data Folder"));
@@ -104,6 +107,8 @@ bool openFirstWindow(const QStringList &filesToImport)
             QTimer::singleShot(0,
                                [] { QTextStream(stderr) << "dalvor: window shown" << Qt::endl; });
     }))->Form_Load();
+    if (cleanup.valid())
+        cleanup.wait();
     return true;
 }
 

@@ -88,7 +88,7 @@ AppFolderChoice chooseAppFolder(const QString &givenFolder)
                            QDir::homePath());
 }
 
-std::optional<AppFolderProblem> prepareAppFolder()
+std::optional<AppFolderProblem> prepareAppFolder(std::future<void> *cleanup)
 {
     const QString appFolder = DB_Module::AppFolder();
     const QString dataFolder = withoutSeparator(DB_Module::DataFolder());
@@ -107,7 +107,11 @@ std::optional<AppFolderProblem> prepareAppFolder()
                                 QStringLiteral("the default settings could not be written")};
     if (const QString why = whyNotWritable(settings, false); !why.isEmpty())
         return AppFolderProblem{settings, why};
-    // Temporary files a killed save left behind go before anything lists the folder.
-    ContactStore().removeStaleTemporaries();
+    // Temporary files a killed save left behind go before anything writes to the folder.
+    if (cleanup)
+        *cleanup = std::async(std::launch::async,
+                              [store = ContactStore()] { store.removeStaleTemporaries(); });
+    else
+        ContactStore().removeStaleTemporaries();
     return std::nullopt;
 }

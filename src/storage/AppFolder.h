@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <future>
 #include <optional>
 
 // Which folder the program keeps Settings.ini and Data/db/DalvorData in. All three choices lay the
@@ -35,4 +36,7 @@ struct AppFolderProblem {
 // default Settings.ini when there is none, and checks that the folders and the settings file take
 // changes. Empty when the program can work there; a program that goes on regardless would accept
 // contacts and settings and lose every one of them.
-std::optional<AppFolderProblem> prepareAppFolder();
+// Temporary files a killed save left behind are removed before it returns; with cleanup given,
+// their removal runs meanwhile on another thread and *cleanup is done once they are gone (the
+// program's start lists its contacts in the meantime: the listing never shows a temporary).
+std::optional<AppFolderProblem> prepareAppFolder(std::future<void> *cleanup = nullptr);

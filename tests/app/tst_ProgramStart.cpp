@@ -57,6 +57,7 @@ private slots:
     void optionWorkGetsTheFolderReadyOrSaysWhyNot();
     void syncRunsWithoutAWindowInTheGivenFolder();
     void openedFilesAreImportedOnceLoggedIn();
+    void staleTemporariesAreGoneOnceStarted();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -202,6 +203,25 @@ void tst_ProgramStart::openedFilesAreImportedOnceLoggedIn()
     QCOMPARE(main->entryCount(), 1);
     QCOMPARE(main->List1->model()->index(0, 0).data().toString(), QString("Ann Lee"));
     m_boxes->clear();
+}
+
+void tst_ProgramStart::staleTemporariesAreGoneOnceStarted()
+{
+    // What killed saves left behind goes while the window lists the contacts, and is gone by the
+    // time the program takes input.
+    const QString folder = m_home->filePath("book");
+    const QString data = folder + "/Data/db/DalvorData/";
+    QVERIFY(QDir().mkpath(data));
+    TempAppFolder::writeFile(folder + "/Settings.ini", "[DataSource]\r\nlogon=2\r\n");
+    TempAppFolder::writeFile(folder + "/.dalvor-S1e2t3", "[DataSource]\r\n");
+    TempAppFolder::writeFile(data + "Ann Lee", "[Name]\r\nName=Ann\r\n");
+    TempAppFolder::writeFile(data + ".dalvor-Ab12Cd", "[Name]\r\nName=half");
+    QVERIFY(startProgram({"--data-dir", folder}));
+    QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList{"Ann Lee"});
+    QVERIFY(!QFile::exists(folder + "/.dalvor-S1e2t3"));
+    Address_Contact_Manager *main = openWindow<Address_Contact_Manager>();
+    QVERIFY(main);
+    QCOMPARE(main->entryCount(), 1);
 }
 
 QTEST_MAIN(tst_ProgramStart)
