@@ -166,7 +166,7 @@ int main(int argc, char *argv[])
     timer.start();
     double cpuAt = threadCpuMs();
     const std::vector<qsizetype> order = contactSortOrder(sample.fileNames);
-    printf("of which the first-name sort alone: %.1f ms (processor of this thread %.1f ms)\n",
+    printf("the first-name sort alone: %.1f ms (processor of this thread %.1f ms)\n",
            timer.nsecsElapsed() / 1e6, threadCpuMs() - cpuAt);
 
     ContactListModel model;

@@ -4,10 +4,9 @@
 
 #include <QWidget>
 
-class QRadioButton;
-
 class ImageControl;
 class QLabel;
+class QRadioButton;
 class XPButton;
 
 // The base of every window of the program: no system frame or title bar, its own background,

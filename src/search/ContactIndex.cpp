@@ -6,27 +6,13 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 
-namespace {
-
-// Only the blank counts, as in the names the user types.
-QStringView withoutBlanksAtEnds(QStringView text)
-{
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
-}
-
-} // namespace
-
 std::pair<QStringView, QStringView> ContactNames::splitFileName(QStringView fileName)
 {
-    const QStringView name = withoutBlanksAtEnds(fileName);
+    const QStringView name = ContactStore::trimBlanksView(fileName);
     const qsizetype blank = name.lastIndexOf(u' ');
     if (blank < 0)
         return {name, {}};
-    return {name.sliced(blank + 1), withoutBlanksAtEnds(name.first(blank))};
+    return {name.sliced(blank + 1), ContactStore::trimBlanksView(name.first(blank))};
 }
 
 ContactNames ContactNames::fromFileName(const QString &fileName)

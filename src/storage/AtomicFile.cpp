@@ -60,19 +60,6 @@ bool isTemporaryName(const QString &fileName)
 
 int removeStaleTemporaries(const QString &folder)
 {
-    int removed = 0;
-#ifdef Q_OS_WIN
-    const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({kTemporaryPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        const QFileInfo info(dir.filePath(name));
-        if (!isTemporaryName(name) || info.isSymLink() || !info.isFile())
-            continue;
-        if (QFile::remove(info.filePath()))
-            ++removed;
-    }
-#else
     // Runs at every start over a folder of perhaps tens of thousands of contacts: only names of
     // the temporaries' length and prefix are decoded, and the listing's own entry type says
     // whether one is a plain file (a link is never followed or removed).
@@ -86,11 +73,10 @@ int removeStaleTemporaries(const QString &folder)
                 stale.append(name);
         }
     });
-    for (const QString &name : std::as_const(stale)) {
-        if (::unlink(QFile::encodeName(QDir(folder).filePath(name)).constData()) == 0)
-            ++removed;
-    }
-#endif
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QString &name : std::as_const(stale))
+        removed += QFile::remove(dir.filePath(name)) ? 1 : 0;
     return removed;
 }
 

@@ -26,15 +26,18 @@ namespace {
 const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
 
 // Only the blank character counts here, as in the names the user types.
+QStringView trimBlanksView(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
 QString trimBlanks(const QString &text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.sliced(begin, end - begin);
+    return trimBlanksView(text).toString();
 }
 
 // A name that stays inside the data folder and names one entry of it.
@@ -89,8 +92,6 @@ fs::path nativePath(const QString &path)
 
 // The name as the listing gives it, when its bytes are valid UTF-8 (and so map back to the same
 // bytes); nothing when they are not: such a file could not be reached by its listed text.
-// A name as the program shows it, or nothing when its bytes do not decode and encode back to
-// themselves (such a file could never be opened by the name shown).
 std::optional<QString> decodedName(QByteArrayView raw)
 {
     bool ascii = true;
@@ -176,29 +177,17 @@ QStringList ContactStore::list(int *undecodable) const
 {
     QStringList names;
     int leftOut = 0;
-    const auto take = [&](const std::optional<QString> &name) {
+    // The entry type comes with the listing; only symbolic links cost a look at the target, and
+    // a link counts when it ends at a regular file.
+    RegularFile::forEachEntry(m_dataFolder, [&](const RegularFile::FolderEntry &entry) {
+        if (!entry.endsAtRegular)
+            return;
+        const std::optional<QString> name = decodedName(entry.name);
         if (!name)
             ++leftOut;
         else if (!AtomicFile::isTemporaryName(*name))
             names.append(*name);
-    };
-#ifdef Q_OS_WIN
-    std::error_code ec;
-    fs::directory_iterator it(nativePath(m_dataFolder), ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        // is_regular_file follows a link, so a link counts when it ends at a regular file.
-        std::error_code typeError;
-        if (it->is_regular_file(typeError))
-            take(decodedName(QByteArray::fromStdString(it->path().filename().string())));
-    }
-#else
-    // The entry type comes with the listing; only symbolic links cost a look at the target, and
-    // a link counts when it ends at a regular file.
-    RegularFile::forEachEntry(m_dataFolder, [&](const RegularFile::FolderEntry &entry) {
-        if (entry.endsAtRegular)
-            take(decodedName(entry.name));
     });
-#endif
     if (undecodable)
         *undecodable = leftOut;
     return names;
@@ -434,6 +423,11 @@ StoreResult ContactStore::remove(const QString &entryText) const
 QString ContactStore::trimBlanks(const QString &text)
 {
     return ::trimBlanks(text);
+}
+
+QStringView ContactStore::trimBlanksView(QStringView text)
+{
+    return ::trimBlanksView(text);
 }
 
 bool ContactStore::readsBackAsWritten(const QString &value)

@@ -120,6 +120,7 @@ public:
     static QString fileNameFor(const QString &givenName, const QString &surname);
     // The text without the blanks (U+0020 only) at its ends.
     static QString trimBlanks(const QString &text);
+    static QStringView trimBlanksView(QStringView text); // the same, without a copy
     // Whether a field written with this text reads back as the same text: reading drops blanks
     // around a value and one pair of enclosing quotes.
     static bool readsBackAsWritten(const QString &value);

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #ifdef Q_OS_WIN
+#include <QDirIterator>
 #include <QFileInfo>
 #else
 #include <cerrno>
@@ -30,6 +31,20 @@ namespace RegularFile {
 bool isRegular(const QString &path)
 {
     return QFileInfo(path).isFile();
+}
+
+bool forEachEntry(const QString &folder, const std::function<void(const FolderEntry &)> &visit)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QByteArray name = QFile::encodeName(info.fileName());
+        visit({name, info.isFile() && !info.isSymLink(), info.isFile()});
+    }
+    return true;
 }
 
 ReadResult read(const QString &path, qint64 limit)
@@ -121,17 +136,17 @@ bool forEachEntry(const QString &folder, const std::function<void(const FolderEn
         const QByteArrayView name(e->d_name);
         if (name == ".." || name == ".")
             continue;
-        FolderEntry entry{name, e->d_type == DT_REG, e->d_type == DT_LNK, false};
+        bool regular = e->d_type == DT_REG;
+        bool link = e->d_type == DT_LNK;
         struct stat st {};
         if (e->d_type == DT_UNKNOWN && ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            entry.regular = S_ISREG(st.st_mode);
-            entry.link = S_ISLNK(st.st_mode);
+            regular = S_ISREG(st.st_mode);
+            link = S_ISLNK(st.st_mode);
         }
         // Only a link costs a look at what it ends at.
-        entry.endsAtRegular =
-            entry.regular ||
-            (entry.link && ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode));
-        visit(entry);
+        const bool endsAtRegular =
+            regular || (link && ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode));
+        visit({name, regular, endsAtRegular});
     }
     ::closedir(dir);
     return true;

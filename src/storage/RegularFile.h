@@ -33,18 +33,15 @@ ReadResult read(const QString &path, qint64 limit = kMaxBytes);
 // Whether the path ends at a regular file (following symbolic links).
 bool isRegular(const QString &path);
 
-#ifndef Q_OS_WIN
 // One entry of a folder listing: its name's bytes and its type as the listing tells it.
 struct FolderEntry {
     QByteArrayView name;
-    bool regular = false;       // a regular file itself
-    bool link = false;          // a symbolic link
+    bool regular = false;       // a regular file itself, not a link
     bool endsAtRegular = false; // a regular file, or a link that ends at one
 };
 // Each entry of the folder but "." and "..", in the order the folder holds them, with no look at
 // the disk beyond the listing for any but links (the program lists tens of thousands of contacts
 // at every start); false when the folder cannot be read.
 bool forEachEntry(const QString &folder, const std::function<void(const FolderEntry &)> &visit);
-#endif
 
 } // namespace RegularFile

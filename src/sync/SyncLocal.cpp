@@ -4,9 +4,8 @@
 #include "exchange/ContactImport.h"
 #include "exchange/ContactMapping.h"
 #include "exchange/ExtraLines.h"
-#include "sync/SyncState.h"
-
 #include "storage/RegularFile.h"
+#include "sync/SyncState.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
