@@ -4,9 +4,9 @@
 #include "exchange/Csv.h"
 #include "exchange/CsvMapping.h"
 #include "exchange/ExtraLines.h"
+#include "storage/AtomicFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -90,10 +90,11 @@ Result write(const ContactStore &store, const QStringList &entries, const QStrin
         result.cancelled = true;
         return result;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit()) {
-        result.error = file.errorString();
-        file.cancelWriting();
+    // The store's own whole-file write: flushed and checked before it replaces anything, so a
+    // full disk is told by name and a file already there stays as it was.
+    if (const std::optional<QString> failure =
+            AtomicFile::write(path, *data, AtomicFile::Mode::KeepOrOwnerOnly)) {
+        result.error = *failure;
         return result;
     }
     result.exported = int(entries.size());

@@ -3,6 +3,8 @@
 #include "exchange/ContactImport.h"
 #include "exchange/ContactMapping.h"
 #include "exchange/ExtraLines.h"
+#include "support/FullDisk.h"
+#include "support/TempAppFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,7 @@ private slots:
     void realSamplesComeBackWhole();
     void stoppedImportLeavesWholeContacts();
     void stoppedExportWritesNoFile();
+    void exportToAFullDiskSaysWhyAndKeepsTheOldFile();
     void namesNeedingWords_data();
     void namesNeedingWords();
     void csvLayouts_data();
@@ -322,6 +325,33 @@ void tst_ContactImport::stoppedExportWritesNoFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(VCardReader::read(file.readAll()).cards.size(), 3);
+}
+
+void tst_ContactImport::exportToAFullDiskSaysWhyAndKeepsTheOldFile()
+{
+    FullDisk disk(64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    ContactRecord r;
+    r[F::Name] = "Ann";
+    r[F::Surname] = "Lee";
+    r[F::Notes] = QString(40000, u'x'); // more than the disk has left once it is filled
+    QVERIFY(m_store->write("Ann Lee", r).ok());
+    const QString path = disk.path() + "/contacts.vcf";
+    QVERIFY(
+        ContactExport::write(*m_store, {"Ann Lee"}, path, ExportFormat::VCard4).error.isEmpty());
+    const QByteArray before = TempAppFolder::readFile(path);
+    QVERIFY(disk.fill());
+
+    r[F::Notes] = QString(40000, u'y');
+    QVERIFY(m_store->write("Ann Lee", r).ok());
+    const ContactExport::Result full =
+        ContactExport::write(*m_store, {"Ann Lee"}, path, ExportFormat::VCard4);
+    QVERIFY2(full.error.contains("No space left on device"), qPrintable(full.error));
+    QCOMPARE(full.exported, 0);
+    QCOMPARE(TempAppFolder::readFile(path), before);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).filter(".dalvor-"),
+             QStringList());
 }
 
 void tst_ContactImport::namesNeedingWords_data()
