@@ -109,7 +109,7 @@ void Address_Contact_Manager::reloadList()
 {
     // The selected contact stays selected while it is listed (see the model's reset above).
     int undecodable = 0;
-    m_model->setContacts(m_store.list(&undecodable));
+    m_model->setContacts(m_store.listNames(&undecodable));
     // Files whose names are not valid UTF-8 cannot be reached by a listed text: they are left
     // out, and the user is told once, over the shown window, how many and where.
     if (undecodable > 0) {

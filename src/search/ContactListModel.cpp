@@ -4,13 +4,12 @@
 #include "search/SearchText.h"
 #include "storage/ContactStore.h"
 
+#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
-ContactListModel::ContactListModel(QObject *parent)
-    : QAbstractListModel(parent), m_collator(contactCollator())
-{}
+ContactListModel::ContactListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 ContactListModel::~ContactListModel()
 {
@@ -26,15 +25,16 @@ QVariant ContactListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || std::size_t(index.row()) >= m_rows.size())
         return {};
-    const Contact &contact = m_contacts[std::size_t(m_rows[std::size_t(index.row())])];
+    const int slot = m_rows[std::size_t(index.row())];
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
         if (m_order != ContactOrder::Surname)
-            return contact.fileName;
-        return (contact.namesKnown ? contact.names : ContactNames::fromFileName(contact.fileName))
-            .shown();
+            return fileNameOf(slot).toString();
+        const auto [surname, given] = namesOf(slot);
+        return ContactNames{surname.toString(), given.toString()}.shown();
+    }
     case FileNameRole:
-        return contact.fileName;
+        return fileNameOf(slot).toString();
     default:
         return {};
     }
@@ -42,19 +42,30 @@ QVariant ContactListModel::data(const QModelIndex &index, int role) const
 
 void ContactListModel::setContacts(const QStringList &fileNames)
 {
+    FileNameList names;
+    QSet<QStringView> seen;
+    for (const QString &fileName : fileNames) {
+        if (!seen.contains(fileName)) {
+            seen.insert(fileName);
+            names.append(fileName);
+        }
+    }
+    setContacts(std::move(names));
+}
+
+void ContactListModel::setContacts(FileNameList fileNames)
+{
     stopBuild();
     beginResetModel();
-    m_contacts.clear();
-    m_slotOf.clear();
-    m_contacts.reserve(std::size_t(fileNames.size()));
-    m_slotOf.reserve(fileNames.size());
-    // The folded names and the surnames wait until a search or the surname order wants them:
-    // start-up shows the list sooner without them.
+    // Start-up makes only what the list shows: the names in one text, and the order shown. The
+    // folded names, the surnames and the name table wait until something wants them.
+    m_fileNames = std::move(fileNames);
+    m_alive.assign(std::size_t(m_fileNames.size()), 1);
+    m_liveCount = int(m_fileNames.size());
+    m_details = {};
+    m_slotTable = {};
+    m_slotTableUsed = 0;
     m_nameKeysReady = false;
-    for (const QString &fileName : fileNames) {
-        if (!m_slotOf.contains(fileName))
-            addContact(fileName, false);
-    }
     // Only the order shown is made now; the other waits until it is first wanted.
     m_firstNameOrder.clear();
     m_firstNameOrderValid = false;
@@ -73,28 +84,80 @@ void ContactListModel::setContacts(const QStringList &fileNames)
         startBuild();
 }
 
-int ContactListModel::addContact(const QString &fileName, bool complete)
+int ContactListModel::addContact(QStringView fileName)
 {
-    const int slot = int(m_contacts.size());
-    Contact contact;
-    contact.fileName = fileName;
-    if (complete) {
-        contact.nameKey = SearchText::folded(fileName);
-        contact.names = ContactNames::fromFileName(fileName);
-        contact.namesKnown = true;
-    }
-    m_contacts.push_back(std::move(contact));
-    m_slotOf.insert(fileName, slot);
+    const int slot = int(m_fileNames.size());
+    m_fileNames.append(fileName);
+    m_alive.push_back(1);
+    ++m_liveCount;
+    if (!m_details.empty())
+        m_details.emplace_back();
+    // Known at once, as the list does not wait for a search to want it.
+    Details &added = details(slot);
+    added.nameKey = SearchText::folded(fileName);
+    const auto [surname, given] = ContactNames::splitFileName(fileName);
+    added.names = {surname.toString(), given.toString()};
+    added.namesKnown = true;
+    rememberSlot(slot);
     return slot;
+}
+
+ContactListModel::Details &ContactListModel::details(int slot)
+{
+    if (m_details.empty())
+        m_details.resize(std::size_t(m_fileNames.size()));
+    return m_details[std::size_t(slot)];
+}
+
+const ContactListModel::Details *ContactListModel::knownDetails(int slot) const
+{
+    return m_details.empty() ? nullptr : &m_details[std::size_t(slot)];
+}
+
+int ContactListModel::slotOf(QStringView fileName) const
+{
+    if (m_slotTable.empty()) {
+        std::size_t size = 64;
+        while (size < std::size_t(m_fileNames.size()) * 2)
+            size *= 2;
+        m_slotTable.assign(size, -1);
+        m_slotTableUsed = 0;
+        for (int slot = 0; slot < int(m_fileNames.size()); ++slot)
+            rememberSlot(slot);
+    }
+    const std::size_t mask = m_slotTable.size() - 1;
+    for (std::size_t at = qHash(fileName) & mask;; at = (at + 1) & mask) {
+        const int slot = m_slotTable[at];
+        if (slot == -1)
+            return -1;
+        if (slot >= 0 && fileNameOf(slot) == fileName)
+            return slot;
+    }
+}
+
+void ContactListModel::rememberSlot(int slot) const
+{
+    if (m_slotTable.empty() || !alive(slot))
+        return;
+    if (std::size_t(m_slotTableUsed + 1) * 2 > m_slotTable.size()) {
+        m_slotTable = {}; // made again, larger, on the next look-up
+        return;
+    }
+    const std::size_t mask = m_slotTable.size() - 1;
+    std::size_t at = qHash(fileNameOf(slot)) & mask;
+    while (m_slotTable[at] != -1)
+        at = (at + 1) & mask;
+    m_slotTable[at] = slot;
+    ++m_slotTableUsed;
 }
 
 void ContactListModel::ensureNameKeys()
 {
     if (m_nameKeysReady)
         return;
-    for (Contact &contact : m_contacts) {
-        if (contact.alive && contact.nameKey.isEmpty())
-            contact.nameKey = SearchText::folded(contact.fileName);
+    for (int slot = 0; slot < int(m_fileNames.size()); ++slot) {
+        if (alive(slot) && details(slot).nameKey.isEmpty())
+            details(slot).nameKey = SearchText::folded(fileNameOf(slot));
     }
     m_nameKeysReady = true;
 }
@@ -107,7 +170,7 @@ void ContactListModel::setOrder(ContactOrder order)
     m_order = order;
     ensureOrder(order);
     // The same matches, laid out in the other order.
-    std::vector<char> shown(m_contacts.size(), 0);
+    std::vector<char> shown(std::size_t(m_fileNames.size()), 0);
     for (const int slot : m_rows)
         shown[std::size_t(slot)] = 1;
     m_rows.clear();
@@ -138,12 +201,12 @@ QString ContactListModel::fileNameAt(int row) const
 {
     if (row < 0 || std::size_t(row) >= m_rows.size())
         return {};
-    return m_contacts[std::size_t(m_rows[std::size_t(row)])].fileName;
+    return fileNameOf(m_rows[std::size_t(row)]).toString();
 }
 
 int ContactListModel::rowOf(const QString &fileName) const
 {
-    const int slot = m_slotOf.value(fileName, -1);
+    const int slot = slotOf(fileName);
     if (slot < 0)
         return -1;
     const auto it = std::find(m_rows.begin(), m_rows.end(), slot);
@@ -161,7 +224,7 @@ void ContactListModel::startIndexing(const QString &dataFolder)
 void ContactListModel::contactWritten(const QString &fileName)
 {
     beginResetModel();
-    int slot = m_slotOf.value(fileName, -1);
+    int slot = slotOf(fileName);
     if (slot < 0) {
         slot = addContact(fileName);
         placeInOrders(slot);
@@ -177,14 +240,21 @@ void ContactListModel::contactWritten(const QString &fileName)
 
 void ContactListModel::contactRemoved(const QString &fileName)
 {
-    const int slot = m_slotOf.value(fileName, -1);
+    const int slot = slotOf(fileName);
     if (slot < 0)
         return;
     beginResetModel();
     removeFromOrders(slot);
-    m_slotOf.remove(fileName);
-    m_contacts[std::size_t(slot)] = Contact{};
-    m_contacts[std::size_t(slot)].alive = false;
+    // The table keeps a removed mark where the slot was, so later names are still found.
+    const std::size_t mask = m_slotTable.size() - 1;
+    std::size_t at = qHash(fileName) & mask;
+    while (m_slotTable[at] != slot)
+        at = (at + 1) & mask;
+    m_slotTable[at] = -2;
+    m_alive[std::size_t(slot)] = 0;
+    --m_liveCount;
+    if (!m_details.empty())
+        m_details[std::size_t(slot)] = Details{};
     if (m_watcher)
         m_changedDuringBuild.insert(fileName);
     m_rows.erase(std::remove(m_rows.begin(), m_rows.end(), slot), m_rows.end());
@@ -194,11 +264,12 @@ void ContactListModel::contactRemoved(const QString &fileName)
 
 void ContactListModel::readContact(int slot)
 {
-    Contact &contact = m_contacts[std::size_t(slot)];
-    IndexedContact read = IndexedContact::read(ContactStore(m_dataFolder), contact.fileName);
-    contact.index = std::move(read.text);
-    const auto [surname, given] = namesOf(contact);
+    IndexedContact read =
+        IndexedContact::read(ContactStore(m_dataFolder), fileNameOf(slot).toString());
+    const auto [surname, given] = namesOf(slot);
     const bool same = read.names.surname == surname && read.names.given == given;
+    Details &contact = details(slot);
+    contact.index = std::move(read.text);
     contact.names = std::move(read.names);
     contact.namesKnown = true;
     if (same)
@@ -241,24 +312,23 @@ void ContactListModel::removeFromOrders(int slot)
 
 bool ContactListModel::firstNameBefore(int a, int b) const
 {
-    return m_collator.compare(m_contacts[std::size_t(a)].fileName,
-                              m_contacts[std::size_t(b)].fileName) < 0;
+    return m_collation.compare(fileNameOf(a), fileNameOf(b)) < 0;
 }
 
-std::pair<QStringView, QStringView> ContactListModel::namesOf(const Contact &contact)
+std::pair<QStringView, QStringView> ContactListModel::namesOf(int slot) const
 {
-    if (contact.namesKnown)
-        return {contact.names.surname, contact.names.given};
-    return ContactNames::splitFileName(contact.fileName);
+    if (const Details *known = knownDetails(slot); known && known->namesKnown)
+        return {known->names.surname, known->names.given};
+    return ContactNames::splitFileName(fileNameOf(slot));
 }
 
 bool ContactListModel::surnameBefore(int a, int b) const
 {
-    const auto [xSurname, xGiven] = namesOf(m_contacts[std::size_t(a)]);
-    const auto [ySurname, yGiven] = namesOf(m_contacts[std::size_t(b)]);
-    if (const int c = m_collator.compare(xSurname, ySurname))
+    const auto [xSurname, xGiven] = namesOf(a);
+    const auto [ySurname, yGiven] = namesOf(b);
+    if (const int c = m_collation.compare(xSurname, ySurname))
         return c < 0;
-    if (const int c = m_collator.compare(xGiven, yGiven))
+    if (const int c = m_collation.compare(xGiven, yGiven))
         return c < 0;
     return firstNameBefore(a, b);
 }
@@ -266,10 +336,10 @@ bool ContactListModel::surnameBefore(int a, int b) const
 std::vector<int> ContactListModel::liveSlots() const
 {
     std::vector<int> live;
-    live.reserve(m_contacts.size());
-    for (std::size_t slot = 0; slot < m_contacts.size(); ++slot) {
-        if (m_contacts[slot].alive)
-            live.push_back(int(slot));
+    live.reserve(std::size_t(m_liveCount));
+    for (int slot = 0; slot < int(m_fileNames.size()); ++slot) {
+        if (alive(slot))
+            live.push_back(slot);
     }
     return live;
 }
@@ -277,40 +347,32 @@ std::vector<int> ContactListModel::liveSlots() const
 void ContactListModel::ensureOrder(ContactOrder order)
 {
     // Contacts are in live in the order they were listed or added, which is where equal names
-    // stay.
+    // stay. Names not read yet are split from the file name where it stands, without copies.
+    std::vector<int> *made = nullptr;
+    std::vector<qsizetype> sorted;
+    const std::vector<int> live = liveSlots();
+    const auto at = [&live](qsizetype i) {
+        return live[std::size_t(i)];
+    };
     if (order == ContactOrder::FirstName && !m_firstNameOrderValid) {
-        const std::vector<int> live = liveSlots();
-        QStringList names;
-        names.reserve(qsizetype(live.size()));
-        for (const int slot : live)
-            names.append(m_contacts[std::size_t(slot)].fileName);
-        m_firstNameOrder.clear();
-        m_firstNameOrder.reserve(live.size());
-        for (const qsizetype i : contactSortOrder(names))
-            m_firstNameOrder.push_back(live[std::size_t(i)]);
+        sorted = contactSortOrder(qsizetype(live.size()),
+                                  [&](qsizetype i) { return fileNameOf(at(i)); });
+        made = &m_firstNameOrder;
         m_firstNameOrderValid = true;
     } else if (order == ContactOrder::Surname && !m_surnameOrderValid) {
-        // Names not read yet are split from the file name where it stands, without copies.
-        const std::vector<int> live = liveSlots();
-        std::vector<QStringView> surnames;
-        std::vector<QStringView> givens;
-        std::vector<QStringView> names;
-        surnames.reserve(live.size());
-        givens.reserve(live.size());
-        names.reserve(live.size());
-        for (const int slot : live) {
-            const Contact &contact = m_contacts[std::size_t(slot)];
-            const auto [surname, given] = namesOf(contact);
-            surnames.push_back(surname);
-            givens.push_back(given);
-            names.push_back(contact.fileName);
-        }
-        m_surnameOrder.clear();
-        m_surnameOrder.reserve(live.size());
-        for (const qsizetype i : contactSurnameOrder(surnames, givens, names))
-            m_surnameOrder.push_back(live[std::size_t(i)]);
+        sorted = contactSurnameOrder(
+            qsizetype(live.size()), [&](qsizetype i) { return namesOf(at(i)).first; },
+            [&](qsizetype i) { return namesOf(at(i)).second; },
+            [&](qsizetype i) { return fileNameOf(at(i)); });
+        made = &m_surnameOrder;
         m_surnameOrderValid = true;
     }
+    if (!made)
+        return;
+    made->clear();
+    made->reserve(live.size());
+    for (const qsizetype i : sorted)
+        made->push_back(live[std::size_t(i)]);
 }
 
 const std::vector<int> &ContactListModel::currentOrder() const
@@ -329,7 +391,7 @@ void ContactListModel::refilter(bool narrowing)
     const std::vector<int> candidates = narrowing ? std::move(m_rows) : currentOrder();
     m_rows.clear();
     for (const int slot : candidates) {
-        const Contact &contact = m_contacts[std::size_t(slot)];
+        const Details &contact = m_details[std::size_t(slot)];
         if (m_query.matches(contact.nameKey, contact.index))
             m_rows.push_back(slot);
     }
@@ -343,9 +405,9 @@ void ContactListModel::startBuild()
     m_changedDuringBuild.clear();
     // In slot order, so the build's surname order keeps equal names where the list has them.
     QStringList files;
-    files.reserve(qsizetype(m_contacts.size()));
+    files.reserve(m_liveCount);
     for (const int slot : liveSlots())
-        files.append(m_contacts[std::size_t(slot)].fileName);
+        files.append(fileNameOf(slot).toString());
     auto cancel = std::make_shared<std::atomic_bool>(false);
     m_cancel = cancel;
     m_watcher = new QFutureWatcher<IndexBuild>(this);
@@ -381,18 +443,18 @@ void ContactListModel::buildFinished()
     std::vector<int> slotAt(std::size_t(build.files.size()), -1);
     for (qsizetype i = 0; i < build.files.size(); ++i) {
         const QString &file = build.files[i];
-        const int slot = m_slotOf.value(file, -1);
+        const int slot = slotOf(file);
         if (slot < 0 || m_changedDuringBuild.contains(file))
             continue;
         slotAt[std::size_t(i)] = slot;
-        Contact &contact = m_contacts[std::size_t(slot)];
+        Details &contact = details(slot);
         contact.index = std::move(build.contacts[std::size_t(i)].text);
         contact.names = std::move(build.contacts[std::size_t(i)].names);
         contact.namesKnown = true;
     }
-    std::vector<char> placed(m_contacts.size(), 0);
+    std::vector<char> placed(std::size_t(m_fileNames.size()), 0);
     m_surnameOrder.clear();
-    m_surnameOrder.reserve(m_contacts.size());
+    m_surnameOrder.reserve(std::size_t(m_liveCount));
     for (const qsizetype i : build.surnameOrder) {
         const int slot = slotAt[std::size_t(i)];
         if (slot >= 0) {
@@ -415,15 +477,14 @@ void ContactListModel::buildFinished()
 
 qsizetype ContactListModel::indexBytes() const
 {
-    qsizetype bytes = qsizetype(m_contacts.capacity() * sizeof(Contact));
-    for (const Contact &contact : m_contacts) {
-        bytes += contact.fileName.capacity() * 2 + contact.nameKey.capacity() +
-                 contact.index.capacity() + contact.names.surname.capacity() * 2 +
-                 contact.names.given.capacity() * 2;
+    qsizetype bytes = qsizetype(m_details.capacity() * sizeof(Details) + m_alive.capacity()) +
+                      m_fileNames.bytes();
+    for (const Details &contact : m_details) {
+        bytes += contact.nameKey.capacity() + contact.index.capacity() +
+                 contact.names.surname.capacity() * 2 + contact.names.given.capacity() * 2;
     }
-    bytes +=
-        qsizetype((m_firstNameOrder.capacity() + m_surnameOrder.capacity() + m_rows.capacity()) *
-                  sizeof(int));
-    bytes += m_slotOf.capacity() * qsizetype(sizeof(QString) + sizeof(int) + 8);
+    bytes += qsizetype((m_firstNameOrder.capacity() + m_surnameOrder.capacity() +
+                        m_rows.capacity() + m_slotTable.capacity()) *
+                       sizeof(int));
     return bytes;
 }

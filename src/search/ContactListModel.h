@@ -2,12 +2,12 @@
 
 #include "search/ContactIndex.h"
 #include "search/ContactOrder.h"
+#include "search/ContactSort.h"
 #include "search/SearchQuery.h"
+#include "storage/FileNameList.h"
 
 #include <QAbstractListModel>
-#include <QCollator>
 #include <QFutureWatcher>
-#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -31,16 +31,18 @@ public:
     // FileNameRole: the file name.
     QVariant data(const QModelIndex &index, int role) const override;
 
-    void
-    setContacts(const QStringList &fileNames); // the whole list anew (start-up, restore, import)
+    // The whole list anew (start-up, restore, import). A name given twice is listed once.
+    void setContacts(const QStringList &fileNames);
+    // The same from a folder's listing, whose names are all different.
+    void setContacts(FileNameList fileNames);
     void setOrder(ContactOrder order);
     ContactOrder order() const { return m_order; }
     void setQuery(const QString &text); // rows become the matches, in the current order
     QString query() const { return m_queryText; }
-    int totalCount() const { return int(m_slotOf.size()); } // all contacts
-    QString fileNameAt(int row) const;                      // empty when out of range
-    int rowOf(const QString &fileName) const;               // -1 when not shown
-    void startIndexing(const QString &dataFolder);          // reads every file off the GUI thread
+    int totalCount() const { return m_liveCount; } // all contacts
+    QString fileNameAt(int row) const;             // empty when out of range
+    int rowOf(const QString &fileName) const;      // -1 when not shown
+    void startIndexing(const QString &dataFolder); // reads every file off the GUI thread
     bool indexReady() const { return m_indexReady; }
     // Keep list and index current after a command (Add, Save, Notes, import: written; Delete:
     // removed). The written file is read at once, here.
@@ -55,12 +57,12 @@ signals:
     void countsChanged(); // totalCount() or rowCount() changed
 
 private:
-    struct Contact {
-        QString fileName;
+    // What is known of a contact beyond its file name: made for every contact together, when a
+    // search, the index or a command first wants it, so that start-up makes none.
+    struct Details {
         QByteArray nameKey; // the folded file name; empty until a search first wants it
         QByteArray index;   // SearchText::indexText, empty until read
         ContactNames names;
-        bool alive = true;
         // names is set (from the file's name or its fields); until then the file name says
         bool namesKnown = false;
     };
@@ -68,8 +70,8 @@ private:
     void stopBuild();
     void startBuild();
     void buildFinished();
-    // complete: with its folded name and names at once, as for a contact added later.
-    int addContact(const QString &fileName, bool complete = true);
+    // A contact added after the list was made: its folded name and names are made at once.
+    int addContact(QStringView fileName);
     void ensureNameKeys();
     void readContact(int slot);
     void placeInOrders(int slot);
@@ -78,14 +80,26 @@ private:
     bool firstNameBefore(int a, int b) const;
     bool surnameBefore(int a, int b) const;
     // Surname and given name: the ones known, else the file name's split (views into it).
-    static std::pair<QStringView, QStringView> namesOf(const Contact &contact);
-    std::vector<int> liveSlots() const; // the slots of the contacts there, in slot order
+    std::pair<QStringView, QStringView> namesOf(int slot) const;
+    QStringView fileNameOf(int slot) const { return m_fileNames.at(slot); }
+    bool alive(int slot) const { return m_alive[std::size_t(slot)] != 0; }
+    Details &details(int slot); // makes every contact's details when there are none yet
+    const Details *knownDetails(int slot) const; // null while there are none
+    int slotOf(QStringView fileName) const;      // -1 when not listed
+    void rememberSlot(int slot) const;           // in the name table, once it is made
+    std::vector<int> liveSlots() const;          // the slots of the contacts there, in slot order
     void ensureOrder(ContactOrder order);
     const std::vector<int> &currentOrder() const;
     void refilter(bool narrowing);
 
-    std::vector<Contact> m_contacts; // by slot; a removed contact leaves a dead slot
-    QHash<QString, int> m_slotOf;
+    FileNameList m_fileNames;  // by slot; a removed contact leaves a dead slot
+    std::vector<char> m_alive; // by slot
+    int m_liveCount = 0;
+    std::vector<Details> m_details; // by slot, or empty
+    // Slots by file name, open addressing: made when a name is first looked up (-1 free,
+    // -2 removed).
+    mutable std::vector<int> m_slotTable;
+    mutable qsizetype m_slotTableUsed = 0;
     std::vector<int> m_firstNameOrder; // empty and stale until first-name order is wanted
     bool m_firstNameOrderValid = false;
     std::vector<int> m_surnameOrder; // empty and stale until surname order is first wanted
@@ -95,7 +109,7 @@ private:
     ContactOrder m_order = ContactOrder::FirstName;
     QString m_queryText;
     SearchQuery m_query;
-    QCollator m_collator;
+    ContactCollation m_collation;
 
     QString m_dataFolder; // empty until indexing is asked for
     bool m_indexReady = false;

@@ -3,19 +3,47 @@
 #include <QCollator>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 // The collator of the contact list: the user's locale, letter case ignored.
 QCollator contactCollator();
 
+// The same collation as contactCollator(), driven directly, so that a long list's sort keys go
+// into one buffer instead of two heap blocks per name. It compares as contactCollator() does.
+class ContactCollation {
+public:
+    ContactCollation();
+    ContactCollation(const ContactCollation &other); // a collator of its own, for another thread
+    ContactCollation &operator=(const ContactCollation &) = delete;
+    ~ContactCollation();
+
+    int compare(QStringView a, QStringView b) const;
+    // Appends the sort key of text to keys. Keys compare byte by byte (memcmp, then the shorter
+    // first) as compare() compares their texts; no key is the beginning of another.
+    void appendKey(QStringView text, std::string &keys) const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d; // no collator in the C locale: case-folded text is compared
+};
+
+// A list of names, by place: what the sorts below read.
+using NameAt = std::function<QStringView(qsizetype)>;
+
 // The order of the contact list: names compared without regard to letter case by the collation of
 // the user's locale; names that compare equal keep the order they had. The result is the index,
 // in names, of the entry for each position of the sorted list.
+std::vector<qsizetype> contactSortOrder(qsizetype count, const NameAt &nameAt);
 std::vector<qsizetype> contactSortOrder(const QStringList &names);
 
 // The surname order: by surnames, then givens, then fileNames (each of the same length) as
 // contactSortOrder compares names. It is the order a stable sort by surname and given name of the
 // first-name order gives, without making that order first.
+std::vector<qsizetype> contactSurnameOrder(qsizetype count, const NameAt &surnameAt,
+                                           const NameAt &givenAt, const NameAt &fileNameAt);
 std::vector<qsizetype> contactSurnameOrder(const std::vector<QStringView> &surnames,
                                            const std::vector<QStringView> &givens,
                                            const std::vector<QStringView> &fileNames);

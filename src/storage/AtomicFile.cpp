@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 #endif
 
@@ -45,17 +46,27 @@ QString reason(int error, const char *during)
 
 namespace AtomicFile {
 
-bool isTemporaryName(const QString &fileName)
+bool isTemporaryName(QAnyStringView fileName)
 {
-    if (fileName.size() != kTemporaryPrefix.size() + kRandomPartLength ||
-        !fileName.startsWith(kTemporaryPrefix))
-        return false;
-    for (qsizetype i = kTemporaryPrefix.size(); i < fileName.size(); ++i) {
-        const char16_t c = fileName[i].unicode();
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+    const auto unit = [](auto c) {
+        if constexpr (std::is_same_v<decltype(c), char>)
+            return char16_t(static_cast<unsigned char>(c));
+        else
+            return char16_t(c.unicode());
+    };
+    return fileName.visit([&](auto name) {
+        if (name.size() != kTemporaryPrefix.size() + kRandomPartLength)
             return false;
-    }
-    return true;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const char16_t c = unit(name[i]);
+            if (i < kTemporaryPrefix.size()
+                    ? c != kTemporaryPrefix[i].unicode()
+                    : !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                        (c >= u'0' && c <= u'9')))
+                return false;
+        }
+        return true;
+    });
 }
 
 int removeStaleTemporaries(const QString &folder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
 
@@ -34,7 +35,7 @@ std::optional<QString> create(const QString &path, const QByteArray &bytes,
 std::optional<QString> syncFolder(const QString &folder);
 
 // Whether a name is one this writer gives its temporary files.
-bool isTemporaryName(const QString &fileName);
+bool isTemporaryName(QAnyStringView fileName);
 // Removes the temporary files a killed process left in the folder (regular files whose name
 // isTemporaryName); returns how many went.
 int removeStaleTemporaries(const QString &folder);

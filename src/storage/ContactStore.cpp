@@ -92,12 +92,15 @@ fs::path nativePath(const QString &path)
 
 // The name as the listing gives it, when its bytes are valid UTF-8 (and so map back to the same
 // bytes); nothing when they are not: such a file could not be reached by its listed text.
+bool isAscii(QByteArrayView raw)
+{
+    return std::all_of(raw.begin(), raw.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::optional<QString> decodedName(QByteArrayView raw)
 {
-    bool ascii = true;
-    for (const char c : raw)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) // the same in every encoding the names may be in
+    if (isAscii(raw)) // the same in every encoding the names may be in
         return QString::fromLatin1(raw);
     const QString decoded = QFile::decodeName(raw.toByteArray());
     if (QFile::encodeName(decoded) != raw)
@@ -175,13 +178,24 @@ int ContactStore::removeStaleTemporaries() const
 
 QStringList ContactStore::list(int *undecodable) const
 {
-    QStringList names;
+    return listNames(undecodable).toStringList();
+}
+
+FileNameList ContactStore::listNames(int *undecodable) const
+{
+    FileNameList names;
     int leftOut = 0;
     // The entry type comes with the listing; only symbolic links cost a look at the target, and
     // a link counts when it ends at a regular file.
     RegularFile::forEachEntry(m_dataFolder, [&](const RegularFile::FolderEntry &entry) {
         if (!entry.endsAtRegular)
             return;
+        if (isAscii(entry.name)) { // the same in every encoding the names may be in
+            const QLatin1StringView name(entry.name);
+            if (!AtomicFile::isTemporaryName(name))
+                names.appendLatin1(name);
+            return;
+        }
         const std::optional<QString> name = decodedName(entry.name);
         if (!name)
             ++leftOut;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/ContactRecord.h"
+#include "storage/FileNameList.h"
 #include "storage/IniDocument.h"
 
 #include <QString>
@@ -73,6 +74,8 @@ public:
     // many of the last were left out goes to *undecodable when given. A folder that cannot be
     // listed gives an empty list.
     QStringList list(int *undecodable = nullptr) const;
+    // The same names in one text, for long lists.
+    FileNameList listNames(int *undecodable = nullptr) const;
 
     // Whether anything of that name is in the data folder already: writing a new contact there
     // must never replace another file, hidden or not, nor run into a folder.

@@ -30,6 +30,7 @@ private slots:
     void ordersAndTheirNames();
     void startsInSurnameOrder();
     void queryRowsAndCounts();
+    void everyNameIsFoundThroughAddsAndRemovals();
     void typingGivesWhatAFreshSearchGives_data();
     void typingGivesWhatAFreshSearchGives();
     void fieldsAreSearchedOnceRead();
@@ -156,6 +157,40 @@ void tst_ContactListModel::queryRowsAndCounts()
     model.setQuery({});
     QCOMPARE(model.rowCount(), 5);
     QCOMPARE(model.rowOf("Bob Ray"), 2);
+}
+
+void tst_ContactListModel::everyNameIsFoundThroughAddsAndRemovals()
+{
+    // Enough names for long runs in the model's table of names, and enough adds and removals to
+    // outgrow it more than once.
+    QStringList listed;
+    for (int i = 0; i < 1000; ++i)
+        listed.append(QString("Ann Lee%1").arg(i));
+    ContactListModel model;
+    model.setContacts(listed + listed.first(3)); // a name given twice is listed once
+    QCOMPARE(model.totalCount(), 1000);
+    QStringList expected = listed;
+    for (int i = 0; i < 1000; i += 3) {
+        model.contactRemoved(listed[i]);
+        expected.removeOne(listed[i]);
+    }
+    for (int i = 0; i < 1500; ++i) {
+        const QString name = QString("Bo Ray%1").arg(i);
+        model.contactWritten(name);
+        expected.append(name);
+        if (i % 4 == 0) {
+            model.contactRemoved(QString("Bo Ray%1").arg(i / 2));
+            expected.removeOne(QString("Bo Ray%1").arg(i / 2));
+        }
+    }
+    model.contactRemoved("Nobody");
+    QCOMPARE(model.totalCount(), expected.size());
+    const QStringList sorted = sortedContactNames(expected);
+    QCOMPARE(shown(model), sorted);
+    for (int row = 0; row < sorted.size(); ++row)
+        QCOMPARE(model.rowOf(sorted[row]), row);
+    for (int i = 0; i < 1000; i += 3)
+        QCOMPARE(model.rowOf(listed[i]), -1);
 }
 
 void tst_ContactListModel::typingGivesWhatAFreshSearchGives_data()

@@ -18,11 +18,12 @@ private slots:
 
 namespace {
 
-const QStringList kNames = {"bob smith", "Alice Jones", "alice adams", "Émile Zola", "eve",
-                            "Zoe",       "ann lee",     "Ann Lee",     "ANN LEE",    "Øyvind",
-                            "Ölaf",      "öla",         "Straße",      "strasse",    "Strasse",
-                            "",          " Lee",        "O'Brien",     "obrien",     "Łukasz",
-                            "lukas",     "李",          "Ζωή",         "zoe"};
+const QStringList kNames = {"bob smith", "Alice Jones", "alice adams", "Émile Zola", "eve", "Zoe",
+                            "ann lee", "Ann Lee", "ANN LEE", "Øyvind", "Ölaf", "öla", "Straße",
+                            "strasse", "Strasse", "", " Lee", "O'Brien", "obrien", "Łukasz",
+                            "lukas", "李", "Ζωή", "zoe",
+                            // all ignorable to the collation, yet after the empty name
+                            "\u200b"};
 
 } // namespace
 
@@ -48,6 +49,16 @@ void tst_ContactSort::sortsAsTheCollatorCompares()
         return collator.compare(kNames[a], kNames[b]) < 0;
     });
     QCOMPARE(contactSortOrder(kNames), expected);
+    // The list places a contact added later by comparing names one by one.
+    const ContactCollation collation;
+    const auto sign = [](int c) {
+        return (c > 0) - (c < 0);
+    };
+    for (const QString &a : kNames) {
+        for (const QString &b : kNames)
+            QVERIFY2(sign(collation.compare(a, b)) == sign(collator.compare(a, b)),
+                     qPrintable(a + " / " + b));
+    }
 
     // By surname, then name: the first-name order sorted again, stably, by those two.
     const QStringList surnames = {"Lee", "lee", "Ray", "LEE", "Ray", "Øst", "Lee", "lee"};
