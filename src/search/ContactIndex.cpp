@@ -6,6 +6,8 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <numeric>
+
 std::pair<QStringView, QStringView> ContactNames::splitFileName(QStringView fileName)
 {
     const QStringView name = ContactStore::trimBlanksView(fileName);
@@ -47,7 +49,7 @@ IndexedContact IndexedContact::read(const ContactStore &store, const QString &fi
     return {SearchText::indexText(lookup.record), ContactNames::of(fileName, lookup.record)};
 }
 
-IndexBuild IndexBuild::run(const QString &dataFolder, const QStringList &files,
+IndexBuild IndexBuild::run(const QString &dataFolder, const FileNameList &files,
                            const std::atomic_bool *cancel)
 {
     IndexBuild build;
@@ -57,24 +59,22 @@ IndexBuild IndexBuild::run(const QString &dataFolder, const QStringList &files,
         return cancel && cancel->load(std::memory_order_relaxed);
     };
     // Reading and folding are independent per file: on as many threads as the pool has.
+    std::vector<qsizetype> places(static_cast<std::size_t>(files.size()));
+    std::iota(places.begin(), places.end(), qsizetype(0));
     build.contacts =
-        QtConcurrent::blockingMapped<std::vector<IndexedContact>>(files, [&](const QString &file) {
-            return cancelled() ? IndexedContact{} : IndexedContact::read(store, file);
+        QtConcurrent::blockingMapped<std::vector<IndexedContact>>(places, [&](qsizetype place) {
+            return cancelled() ? IndexedContact{}
+                               : IndexedContact::read(store, files.at(place).toString());
         });
     if (cancelled()) {
         build.cancelled = true;
         return build;
     }
-    QStringList surnames;
-    QStringList givens;
-    surnames.reserve(files.size());
-    givens.reserve(files.size());
-    for (const IndexedContact &contact : build.contacts) {
-        surnames.append(contact.names.surname);
-        givens.append(contact.names.given);
-    }
-    build.surnameOrder =
-        contactSurnameOrder({surnames.begin(), surnames.end()}, {givens.begin(), givens.end()},
-                            {files.begin(), files.end()});
+    const auto &contacts = build.contacts;
+    build.surnameOrder = contactSurnameOrder(
+        files.size(),
+        [&](qsizetype i) { return QStringView(contacts[std::size_t(i)].names.surname); },
+        [&](qsizetype i) { return QStringView(contacts[std::size_t(i)].names.given); },
+        [&](qsizetype i) { return files.at(i); });
     return build;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/FileNameList.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -42,12 +44,12 @@ struct IndexedContact {
 
 // The fields of many contacts, read in one go off the GUI thread, with their surname order.
 struct IndexBuild {
-    QStringList files;
+    FileNameList files;
     std::vector<IndexedContact> contacts; // one per file, same place
     std::vector<qsizetype> surnameOrder;  // places in files, sorted by surname then name
     bool cancelled = false;
 
     // Reads every file (stops early, marked cancelled, once *cancel is set).
-    static IndexBuild run(const QString &dataFolder, const QStringList &files,
+    static IndexBuild run(const QString &dataFolder, const FileNameList &files,
                           const std::atomic_bool *cancel);
 };

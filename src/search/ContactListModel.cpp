@@ -404,18 +404,23 @@ void ContactListModel::startBuild()
         return;
     m_changedDuringBuild.clear();
     // In slot order, so the build's surname order keeps equal names where the list has them.
-    QStringList files;
-    files.reserve(m_liveCount);
-    for (const int slot : liveSlots())
-        files.append(fileNameOf(slot).toString());
+    // With every contact there (as at start-up) the build shares the list's text of names.
+    FileNameList files;
+    if (m_liveCount == m_fileNames.size()) {
+        files = m_fileNames;
+    } else {
+        for (const int slot : liveSlots())
+            files.append(fileNameOf(slot));
+    }
     auto cancel = std::make_shared<std::atomic_bool>(false);
     m_cancel = cancel;
     m_watcher = new QFutureWatcher<IndexBuild>(this);
     connect(m_watcher, &QFutureWatcher<IndexBuild>::finished, this,
             &ContactListModel::buildFinished);
-    m_watcher->setFuture(QtConcurrent::run([folder = m_dataFolder, files, cancel] {
-        return IndexBuild::run(folder, files, cancel.get());
-    }));
+    m_watcher->setFuture(
+        QtConcurrent::run([folder = m_dataFolder, files = std::move(files), cancel] {
+            return IndexBuild::run(folder, files, cancel.get());
+        }));
 }
 
 void ContactListModel::stopBuild()
@@ -442,9 +447,10 @@ void ContactListModel::buildFinished()
     // What a command wrote or removed while the build ran is newer than what the build read.
     std::vector<int> slotAt(std::size_t(build.files.size()), -1);
     for (qsizetype i = 0; i < build.files.size(); ++i) {
-        const QString &file = build.files[i];
+        const QStringView file = build.files.at(i);
         const int slot = slotOf(file);
-        if (slot < 0 || m_changedDuringBuild.contains(file))
+        if (slot < 0 ||
+            (!m_changedDuringBuild.isEmpty() && m_changedDuringBuild.contains(file.toString())))
             continue;
         slotAt[std::size_t(i)] = slot;
         Details &contact = details(slot);

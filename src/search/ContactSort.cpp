@@ -91,100 +91,72 @@ int ContactCollation::compare(QStringView a, QStringView b) const
     return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
 }
 
-void ContactCollation::appendKey(QStringView text, std::string &keys) const
+std::size_t ContactCollation::writeKey(QStringView text, char *to, std::size_t room) const
 {
     // An empty text's key is a lone zero byte: below every other key, as compare() puts it.
     if (text.isEmpty()) {
-        keys.push_back('\0');
-        return;
+        if (room >= 1)
+            *to = '\0';
+        return 1;
     }
     if (!d->collator) {
         // The folded code units, high byte first, then a zero unit: byte order is then the
         // code-unit order that compare() uses.
-        for (const QChar c : text.toString().toCaseFolded()) {
-            keys.push_back(char(c.unicode() >> 8));
-            keys.push_back(char(c.unicode() & 0xff));
+        const QString folded = text.toString().toCaseFolded();
+        const std::size_t size = std::size_t(folded.size()) * 2 + 2;
+        if (size <= room) {
+            for (const QChar c : folded) {
+                *to++ = char(c.unicode() >> 8);
+                *to++ = char(c.unicode() & 0xff);
+            }
+            *to++ = '\0';
+            *to = '\0';
         }
-        keys.append(2, '\0');
-        return;
+        return size;
     }
-    const auto *source = reinterpret_cast<const UChar *>(text.utf16());
-    const std::size_t at = keys.size();
     // ICU's keys end in a zero byte and hold no other.
-    std::size_t room = std::size_t(text.size()) * 3 + 16;
-    for (;;) {
-        keys.resize(at + room);
-        const int32_t size =
-            ucol_getSortKey(d->collator, source, int32_t(text.size()),
-                            reinterpret_cast<uint8_t *>(keys.data() + at), int32_t(room));
-        if (std::size_t(size) <= room) {
-            keys.resize(at + std::size_t(size));
-            return;
-        }
-        room = std::size_t(size);
-    }
+    return std::size_t(ucol_getSortKey(d->collator, reinterpret_cast<const UChar *>(text.utf16()),
+                                       int32_t(text.size()), reinterpret_cast<uint8_t *>(to),
+                                       int32_t(std::min<std::size_t>(room, INT32_MAX))));
 }
 
 namespace {
 
 // The sort keys of many names in one buffer.
-struct KeyTable {
-    std::string bytes;
-    std::vector<quint32> ends; // where each key ends in bytes
-
+class KeyTable {
+public:
     std::string_view key(std::size_t i) const
     {
-        const quint32 from = i == 0 ? 0 : ends[i - 1];
-        return {bytes.data() + from, ends[i] - from};
+        const quint32 from = i == 0 ? 0 : m_ends[i - 1];
+        return {m_bytes.data() + from, m_ends[i] - from};
     }
 
     void add(const ContactCollation &collation, const NameAt &nameAt, qsizetype from, qsizetype to)
     {
-        bytes.reserve(std::size_t(to - from) * 24);
-        ends.reserve(std::size_t(to - from));
+        // The buffer grows in large steps, and what is unused at its end is written over
+        // rather than cleared for each key.
+        m_bytes.resize(std::size_t(to - from) * 24 + 64);
+        m_ends.reserve(std::size_t(to - from));
+        std::size_t used = 0;
         for (qsizetype i = from; i < to; ++i) {
-            collation.appendKey(nameAt(i), bytes);
-            ends.push_back(quint32(bytes.size()));
+            const QStringView name = nameAt(i);
+            for (;;) {
+                const std::size_t size =
+                    collation.writeKey(name, m_bytes.data() + used, m_bytes.size() - used);
+                if (size <= m_bytes.size() - used) {
+                    used += size;
+                    break;
+                }
+                m_bytes.resize(std::max(m_bytes.size() * 2, used + size));
+            }
+            m_ends.push_back(quint32(used));
         }
-    }
-};
-
-// The keys of all names: making them is most of a sort's cost, so a long list has the back half
-// made on another thread, by a collator of its own.
-class SortKeys {
-public:
-    SortKeys(qsizetype count, const NameAt &nameAt)
-    {
-        const ContactCollation collation;
-        constexpr qsizetype kSplitFrom = 2048;
-        m_split = count < kSplitFrom ? count : count / 2;
-        QFuture<void> back;
-        if (m_split < count)
-            back = QtConcurrent::run([this, &collation, &nameAt, count] {
-                const ContactCollation own(collation);
-                m_back.add(own, nameAt, m_split, count);
-            });
-        m_front.add(collation, nameAt, 0, m_split);
-        back.waitForFinished();
-    }
-
-    std::string_view key(qsizetype i) const
-    {
-        return i < m_split ? m_front.key(std::size_t(i)) : m_back.key(std::size_t(i - m_split));
     }
 
 private:
-    qsizetype m_split = 0;
-    KeyTable m_front;
-    KeyTable m_back;
+    std::string m_bytes;
+    std::vector<quint32> m_ends; // where each key ends in m_bytes
 };
-
-// Keys are never the beginning of one another, so the first differing byte decides.
-int compareKeys(std::string_view a, std::string_view b)
-{
-    const int c = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
-    return c != 0 ? c : int(a.size() > b.size()) - int(a.size() < b.size());
-}
 
 // A name's place and the first bytes of its key as one number: most comparisons end there,
 // without reaching into the keys.
@@ -201,30 +173,83 @@ quint64 headOf(std::string_view key)
     return head;
 }
 
-// The places 0..count-1 ordered by key, equal keys by place (so the sort is stable).
-std::vector<qsizetype> orderByKeys(const SortKeys &keys, qsizetype count)
+// Keys are never the beginning of one another, so the first differing byte decides.
+int compareKeys(std::string_view a, std::string_view b)
 {
-    std::vector<Ranked> ranked(static_cast<std::size_t>(count));
-    for (qsizetype i = 0; i < count; ++i)
-        ranked[std::size_t(i)] = {headOf(keys.key(i)), i};
-    std::sort(ranked.begin(), ranked.end(), [&](const Ranked &a, const Ranked &b) {
+    const int c = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    return c != 0 ? c : int(a.size() > b.size()) - int(a.size() < b.size());
+}
+
+// The keys of all names, and the places ordered by them (equal keys by place, so the sort is
+// stable). Making the keys is most of the cost, so a long list has its back half keyed and
+// sorted on another thread, by a collator of its own, and the two halves merged.
+class SortKeys {
+public:
+    SortKeys(qsizetype count, const NameAt &nameAt)
+    {
+        const ContactCollation collation;
+        constexpr qsizetype kSplitFrom = 2048;
+        m_split = count < kSplitFrom ? count : count / 2;
+        std::vector<Ranked> back;
+        QFuture<void> backDone;
+        if (m_split < count)
+            backDone = QtConcurrent::run([this, &collation, &nameAt, &back, count] {
+                const ContactCollation own(collation);
+                m_back.add(own, nameAt, m_split, count);
+                back = sorted(m_split, count);
+            });
+        m_front.add(collation, nameAt, 0, m_split);
+        std::vector<Ranked> front = sorted(0, m_split);
+        backDone.waitForFinished();
+        std::vector<Ranked> all(front.size() + back.size());
+        std::merge(front.begin(), front.end(), back.begin(), back.end(), all.begin(),
+                   [this](const Ranked &a, const Ranked &b) { return before(a, b); });
+        m_order.resize(all.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            m_order[i] = all[i].index;
+    }
+
+    std::string_view key(qsizetype i) const
+    {
+        return i < m_split ? m_front.key(std::size_t(i)) : m_back.key(std::size_t(i - m_split));
+    }
+
+    const std::vector<qsizetype> &order() const { return m_order; }
+
+private:
+    std::vector<Ranked> sorted(qsizetype from, qsizetype to) const
+    {
+        std::vector<Ranked> ranked(static_cast<std::size_t>(to - from));
+        for (qsizetype i = from; i < to; ++i)
+            ranked[std::size_t(i - from)] = {headOf(key(i)), i};
+        std::sort(ranked.begin(), ranked.end(),
+                  [this](const Ranked &a, const Ranked &b) { return before(a, b); });
+        return ranked;
+    }
+
+    bool before(const Ranked &a, const Ranked &b) const
+    {
         if (a.head != b.head)
             return a.head < b.head;
-        const int c = compareKeys(keys.key(a.index), keys.key(b.index));
+        // Equal heads are equal first bytes: the rest decides.
+        const std::string_view x = key(a.index);
+        const std::string_view y = key(b.index);
+        const int c = compareKeys(x.substr(std::min<std::size_t>(8, x.size())),
+                                  y.substr(std::min<std::size_t>(8, y.size())));
         return c != 0 ? c < 0 : a.index < b.index;
-    });
-    std::vector<qsizetype> order(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = ranked[i].index;
-    return order;
-}
+    }
+
+    qsizetype m_split = 0;
+    KeyTable m_front;
+    KeyTable m_back;
+    std::vector<qsizetype> m_order;
+};
 
 } // namespace
 
 std::vector<qsizetype> contactSortOrder(qsizetype count, const NameAt &nameAt)
 {
-    const SortKeys keys(count, nameAt);
-    return orderByKeys(keys, count);
+    return SortKeys(count, nameAt).order();
 }
 
 std::vector<qsizetype> contactSortOrder(const QStringList &names)
@@ -257,7 +282,7 @@ std::vector<quint32> collationRanks(qsizetype count, const NameAt &nameAt)
     const qsizetype distinctCount = qsizetype(distinct.size());
     const SortKeys keys(distinctCount,
                         [&distinct](qsizetype i) { return distinct[std::size_t(i)]; });
-    const std::vector<qsizetype> sorted = orderByKeys(keys, distinctCount);
+    const std::vector<qsizetype> &sorted = keys.order();
     std::vector<quint32> rankOfDistinct(sorted.size());
     quint32 rank = 0;
     for (std::size_t i = 0; i < sorted.size(); ++i) {

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 // The collator of the contact list: the user's locale, letter case ignored.
@@ -21,9 +20,10 @@ public:
     ~ContactCollation();
 
     int compare(QStringView a, QStringView b) const;
-    // Appends the sort key of text to keys. Keys compare byte by byte (memcmp, then the shorter
-    // first) as compare() compares their texts; no key is the beginning of another.
-    void appendKey(QStringView text, std::string &keys) const;
+    // Writes the sort key of text to to when it fits in room bytes; returns its size either way.
+    // Keys compare byte by byte (memcmp, then the shorter first) as compare() compares their
+    // texts; no key is the beginning of another.
+    std::size_t writeKey(QStringView text, char *to, std::size_t room) const;
 
 private:
     struct Private;

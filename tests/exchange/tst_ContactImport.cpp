@@ -295,7 +295,7 @@ void tst_ContactImport::stoppedImportLeavesWholeContacts()
 
 void tst_ContactImport::stoppedExportWritesNoFile()
 {
-    for (const QString &given : {"A", "B", "C"}) {
+    for (const QString &given : QStringList{"A", "B", "C"}) {
         ContactRecord r;
         r[F::Name] = given;
         r[F::Surname] = "Lee";

@@ -82,12 +82,14 @@ void tst_ContactSort::sortsAsTheCollatorCompares()
 
 void tst_ContactSort::longListsSortTheSame()
 {
-    // Long lists have their keys made on two threads: the order must not show where.
+    // Long lists have their keys made on two threads: the order must not show where. Some names
+    // are long, so their keys outgrow the room set aside for them.
     QLocale::setDefault(QLocale("en_GB"));
     const QCollator collator = contactCollator();
     QStringList names;
     for (int i = 0; i < 5000; ++i)
-        names.append(kNames[(i * 7) % kNames.size()] + QString::number((i * 37) % 101));
+        names.append(kNames[(i * 7) % kNames.size()] + QString::number((i * 37) % 101) +
+                     (i % 50 == 0 ? QString(i % 1000, u'é') : QString()));
     std::vector<qsizetype> expected(names.size());
     std::iota(expected.begin(), expected.end(), qsizetype(0));
     std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
