@@ -6,10 +6,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <unicode/ucol.h>
+#include <unicode/uversion.h>
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 #include <string_view>
 
 QCollator contactCollator()
@@ -70,7 +70,11 @@ ContactCollation::ContactCollation(const ContactCollation &other) : d(std::make_
     if (!other.d->collator)
         return;
     UErrorCode status = U_ZERO_ERROR;
+#if U_ICU_VERSION_MAJOR_NUM >= 71
     UCollator *clone = ucol_clone(other.d->collator, &status);
+#else
+    UCollator *clone = ucol_safeClone(other.d->collator, nullptr, nullptr, &status);
+#endif
     d->collator = U_SUCCESS(status) ? clone : openCollator();
 }
 
