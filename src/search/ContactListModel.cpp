@@ -114,7 +114,7 @@ const ContactListModel::Details *ContactListModel::knownDetails(int slot) const
     return m_details.empty() ? nullptr : &m_details[std::size_t(slot)];
 }
 
-int ContactListModel::slotOf(QStringView fileName) const
+std::size_t ContactListModel::placeOf(QStringView fileName) const
 {
     if (m_slotTable.empty()) {
         std::size_t size = 64;
@@ -126,13 +126,16 @@ int ContactListModel::slotOf(QStringView fileName) const
             rememberSlot(slot);
     }
     const std::size_t mask = m_slotTable.size() - 1;
-    for (std::size_t at = qHash(fileName) & mask;; at = (at + 1) & mask) {
-        const int slot = m_slotTable[at];
-        if (slot == -1)
-            return -1;
-        if (slot >= 0 && fileNameOf(slot) == fileName)
-            return slot;
-    }
+    std::size_t at = qHash(fileName) & mask;
+    for (int slot = m_slotTable[at]; slot != -1 && (slot < 0 || fileNameOf(slot) != fileName);
+         slot = m_slotTable[at])
+        at = (at + 1) & mask;
+    return at;
+}
+
+int ContactListModel::slotOf(QStringView fileName) const
+{
+    return m_slotTable[placeOf(fileName)];
 }
 
 void ContactListModel::rememberSlot(int slot) const
@@ -240,17 +243,14 @@ void ContactListModel::contactWritten(const QString &fileName)
 
 void ContactListModel::contactRemoved(const QString &fileName)
 {
-    const int slot = slotOf(fileName);
+    const std::size_t place = placeOf(fileName);
+    const int slot = m_slotTable[place];
     if (slot < 0)
         return;
     beginResetModel();
     removeFromOrders(slot);
-    // The table keeps a removed mark where the slot was, so later names are still found.
-    const std::size_t mask = m_slotTable.size() - 1;
-    std::size_t at = qHash(fileName) & mask;
-    while (m_slotTable[at] != slot)
-        at = (at + 1) & mask;
-    m_slotTable[at] = -2;
+    // A removed mark stays in its place, so the names placed after it are still found.
+    m_slotTable[place] = -2;
     m_alive[std::size_t(slot)] = 0;
     --m_liveCount;
     if (!m_details.empty())

@@ -85,9 +85,11 @@ private:
     bool alive(int slot) const { return m_alive[std::size_t(slot)] != 0; }
     Details &details(int slot); // makes every contact's details when there are none yet
     const Details *knownDetails(int slot) const; // null while there are none
-    int slotOf(QStringView fileName) const;      // -1 when not listed
-    void rememberSlot(int slot) const;           // in the name table, once it is made
-    std::vector<int> liveSlots() const;          // the slots of the contacts there, in slot order
+    // Where the name's slot is in the name table, or the free place ending its run.
+    std::size_t placeOf(QStringView fileName) const;
+    int slotOf(QStringView fileName) const; // -1 when not listed
+    void rememberSlot(int slot) const;      // in the name table, once it is made
+    std::vector<int> liveSlots() const;     // the slots of the contacts there, in slot order
     void ensureOrder(ContactOrder order);
     const std::vector<int> &currentOrder() const;
     void refilter(bool narrowing);
