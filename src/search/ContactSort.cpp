@@ -326,19 +326,6 @@ std::vector<qsizetype> contactSurnameOrder(qsizetype count, const NameAt &surnam
     return order;
 }
 
-std::vector<qsizetype> contactSurnameOrder(const std::vector<QStringView> &surnames,
-                                           const std::vector<QStringView> &givens,
-                                           const std::vector<QStringView> &fileNames)
-{
-    const auto from = [](const std::vector<QStringView> &names) {
-        return [&names](qsizetype i) {
-            return names[std::size_t(i)];
-        };
-    };
-    return contactSurnameOrder(qsizetype(surnames.size()), from(surnames), from(givens),
-                               from(fileNames));
-}
-
 QStringList sortedContactNames(const QStringList &names)
 {
     QStringList sorted;

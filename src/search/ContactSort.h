@@ -44,8 +44,5 @@ std::vector<qsizetype> contactSortOrder(const QStringList &names);
 // first-name order gives, without making that order first.
 std::vector<qsizetype> contactSurnameOrder(qsizetype count, const NameAt &surnameAt,
                                            const NameAt &givenAt, const NameAt &fileNameAt);
-std::vector<qsizetype> contactSurnameOrder(const std::vector<QStringView> &surnames,
-                                           const std::vector<QStringView> &givens,
-                                           const std::vector<QStringView> &fileNames);
 
 QStringList sortedContactNames(const QStringList &names);

@@ -45,14 +45,6 @@ public:
                qsizetype(m_ends.capacity() * sizeof(quint32));
     }
 
-    static FileNameList from(const QStringList &names)
-    {
-        FileNameList list;
-        for (const QString &name : names)
-            list.append(name);
-        return list;
-    }
-
 private:
     QString m_text;
     std::vector<quint32> m_ends; // where each name ends in m_text

@@ -74,10 +74,12 @@ void tst_ContactSort::sortsAsTheCollatorCompares()
         const int c = collator.compare(surnames[a], surnames[b]);
         return c != 0 ? c < 0 : collator.compare(givens[a], givens[b]) < 0;
     });
-    const auto views = [](const QStringList &list) {
-        return std::vector<QStringView>(list.begin(), list.end());
+    const auto at = [](const QStringList &list) {
+        return [&list](qsizetype i) {
+            return QStringView(list[i]);
+        };
     };
-    QCOMPARE(contactSurnameOrder(views(surnames), views(givens), views(files)), bySurname);
+    QCOMPARE(contactSurnameOrder(surnames.size(), at(surnames), at(givens), at(files)), bySurname);
 }
 
 void tst_ContactSort::longListsSortTheSame()
