@@ -27,6 +27,11 @@ inline constexpr std::size_t kContactFieldCount = 14;
 // Name to WebSite: the fields edited in the main window and written together.
 inline constexpr std::size_t kMainFieldCount = 13;
 
+// The longest text a window shows or edits in one field (64 Ki characters). A contact file may
+// be far larger (RegularFile::kMaxBytes), for a photo or other kept lines; a text box with more
+// than this becomes slow to show and to type in.
+inline constexpr qsizetype kMaxShownFieldChars = 64 * 1024;
+
 // Where a field lives in a contact file and how wide its entry box is.
 struct ContactFieldInfo {
     ContactField field;

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -232,13 +233,15 @@ QString ContactStore::fileOf(const QString &entryText) const
     return trimmed.size() == entryText.size() || exists(entryText) ? entryText : trimmed;
 }
 
-ContactLookup ContactStore::lookup(const QString &entryText) const
+namespace {
+
+ContactLookup lookupIn(const ContactStore &store, const QString &entryText, bool whole)
 {
     ContactLookup result;
-    const QString fileName = fileOf(entryText);
+    const QString fileName = store.fileOf(entryText);
     if (!isPlainName(fileName) || AtomicFile::isTemporaryName(fileName))
         return result;
-    const RegularFile::ReadResult file = RegularFile::read(pathOf(fileName));
+    const RegularFile::ReadResult file = RegularFile::read(store.pathOf(fileName));
     switch (file.status) {
     case RegularFile::ReadResult::Status::Read:
         break;
@@ -251,9 +254,28 @@ ContactLookup ContactStore::lookup(const QString &entryText) const
         result.reason = file.reason;
         return result;
     }
-    result.record = recordOf(IniDocument::fromBytes(file.bytes));
+    const IniDocument doc = IniDocument::fromBytes(file.bytes);
+    result.record = recordOf(doc);
     result.status = ContactLookup::Status::Found;
+    if (whole) {
+        const QString extras = ContactStore::extraSection();
+        for (const QString &key : doc.sectionKeys(extras))
+            result.extraLines.append(doc.value(extras, key));
+        result.digest = clsIniFile::digestOf(file.bytes);
+    }
     return result;
+}
+
+} // namespace
+
+ContactLookup ContactStore::lookup(const QString &entryText) const
+{
+    return lookupIn(*this, entryText, false);
+}
+
+ContactLookup ContactStore::lookupWhole(const QString &entryText) const
+{
+    return lookupIn(*this, entryText, true);
 }
 
 ContactRecord ContactStore::read(const QString &entryText) const
@@ -263,21 +285,28 @@ ContactRecord ContactStore::read(const QString &entryText) const
 
 ContactFile ContactStore::readWhole(const QString &entryText) const
 {
-    ContactFile contact;
-    const QString fileName = fileOf(entryText);
-    if (!isPlainName(fileName))
-        return contact;
-    clsIniFile ini;
-    ini.setFile(pathOf(fileName));
-    const IniDocument doc = ini.Document();
-    contact.record = recordOf(doc);
-    const QString extras = extraSection();
-    for (const QString &key : doc.sectionKeys(extras))
-        contact.extraLines.append(doc.value(extras, key));
-    return contact;
+    return lookupWhole(entryText).contact();
 }
 
-StoreResult ContactStore::writeWhole(const QString &fileName, const ContactFile &contact) const
+namespace {
+
+StoreResult updateFile(const QString &path, const std::function<void(IniDocument &)> &change,
+                       const ContactStore::Expected &expected)
+{
+    clsIniFile ini;
+    ini.setFile(path);
+    if (expected)
+        ini.expectDigest(*expected);
+    QString error;
+    if (!ini.Update(change, &error))
+        return {ini.Stale() ? StoreResult::Status::Changed : StoreResult::Status::Failed, error};
+    return {};
+}
+
+} // namespace
+
+StoreResult ContactStore::writeWhole(const QString &fileName, const ContactFile &contact,
+                                     const Expected &expected) const
 {
     if (trimBlanks(fileName).isEmpty())
         return StoreResult::failed(QStringLiteral("the contact has neither a name nor a surname"));
@@ -300,12 +329,7 @@ StoreResult ContactStore::writeWhole(const QString &fileName, const ContactFile 
             doc.setValue(extraSection(), QString::number(i + 1),
                          storedExtraLine(contact.extraLines[i]));
     };
-    clsIniFile ini;
-    ini.setFile(pathOf(fileName));
-    QString error;
-    if (!ini.Update(change, &error))
-        return StoreResult::failed(error);
-    return {};
+    return updateFile(pathOf(fileName), change, expected);
 }
 
 QString ContactStore::readField(const QString &entryText, ContactField field) const
@@ -313,17 +337,18 @@ QString ContactStore::readField(const QString &entryText, ContactField field) co
     return lookup(entryText).record[field];
 }
 
-StoreResult ContactStore::write(const QString &fileName, const ContactRecord &record) const
+StoreResult ContactStore::write(const QString &fileName, const ContactRecord &record,
+                                const Expected &expected) const
 {
     if (trimBlanks(fileName).isEmpty())
         return StoreResult::failed(QStringLiteral("the contact has neither a name nor a surname"));
     if (!isPlainName(fileName))
         return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
-    return writeValues(fileName, mainFieldWrites(record));
+    return writeValues(fileName, mainFieldWrites(record), expected);
 }
 
 StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
-                                 const ContactRecord &record) const
+                                 const ContactRecord &record, const Expected &expected) const
 {
     const QString from = fileOf(fromEntry);
     if (!isPlainName(from))
@@ -333,7 +358,7 @@ StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
     if (!isPlainName(to) || AtomicFile::isTemporaryName(to))
         return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
     if (from == to)
-        return write(from, record);
+        return write(from, record, expected);
     const QString oldPath = pathOf(from);
     const QString newPath = pathOf(to);
     std::error_code ec;
@@ -349,7 +374,7 @@ StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
     if (exists(to)) {
         // Another spelling of the same file, on a file system that ignores letter case: the
         // contents are replaced in place first, then the name takes its new case.
-        if (const StoreResult written = write(from, record); !written.ok())
+        if (const StoreResult written = write(from, record, expected); !written.ok())
             return written;
         fs::rename(nativePath(oldPath), nativePath(newPath), ec);
         if (ec)
@@ -359,6 +384,12 @@ StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
     }
 
     const RegularFile::ReadResult old = RegularFile::read(oldPath);
+    if (expected && *expected != (old.ok() ? clsIniFile::digestOf(old.bytes) : QByteArray()))
+        return {StoreResult::Status::Changed,
+                old.status == RegularFile::ReadResult::Status::Missing
+                    ? QStringLiteral("the file was removed or renamed by another program since "
+                                     "it was read")
+                    : QStringLiteral("the file was changed by another program since it was read")};
     if (!old.ok())
         return StoreResult::failed(
             QStringLiteral("the file cannot be read: %1")
@@ -368,7 +399,10 @@ StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
     IniDocument doc = IniDocument::fromBytes(old.bytes);
     for (const IniWrite &w : mainFieldWrites(record))
         doc.setValue(w.section, w.key, w.value);
-    if (const std::optional<QString> failure = AtomicFile::create(newPath, doc.toBytes(), oldPath))
+    const QByteArray renamed = doc.toBytes();
+    if (renamed.size() > RegularFile::kMaxBytes)
+        return StoreResult::failed(RegularFile::tooLargeReason(renamed.size()));
+    if (const std::optional<QString> failure = AtomicFile::create(newPath, renamed, oldPath))
         return StoreResult::failed(*failure);
     // The new file is whole and on the disk before the old one goes: a crash from here on leaves
     // both files, never neither.
@@ -384,22 +418,25 @@ StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
     return {};
 }
 
-StoreResult ContactStore::writeValues(const QString &fileName, const QList<IniWrite> &writes) const
+StoreResult ContactStore::writeValues(const QString &fileName, const QList<IniWrite> &writes,
+                                      const Expected &expected) const
 {
     // A link in the data folder (a restored backup may bring one) must not turn a contact's save
     // into a write over whatever file it points at.
     std::error_code ec;
     if (fs::symlink_status(nativePath(pathOf(fileName)), ec).type() == fs::file_type::symlink)
         return StoreResult::failed(QStringLiteral("the contact file is a symbolic link"));
-    clsIniFile ini;
-    ini.setFile(pathOf(fileName));
-    QString error;
-    if (!ini.WriteValues(writes, &error))
-        return StoreResult::failed(error);
-    return {};
+    return updateFile(
+        pathOf(fileName),
+        [&writes](IniDocument &doc) {
+            for (const IniWrite &w : writes)
+                doc.setValue(w.section, w.key, w.value);
+        },
+        expected);
 }
 
-StoreResult ContactStore::writeNotes(const QString &entryText, const QString &notes) const
+StoreResult ContactStore::writeNotes(const QString &entryText, const QString &notes,
+                                     const Expected &expected) const
 {
     const QString fileName = fileOf(entryText);
     if (!isPlainName(fileName))
@@ -407,10 +444,13 @@ StoreResult ContactStore::writeNotes(const QString &entryText, const QString &no
     // The notes belong to a contact that is there: a save never makes a stray file.
     std::error_code ec;
     if (fs::symlink_status(nativePath(pathOf(fileName)), ec).type() == fs::file_type::not_found)
-        return StoreResult::failed(QStringLiteral("\"%1\" could not be found").arg(entryText));
+        return {expected ? StoreResult::Status::Changed : StoreResult::Status::Failed,
+                QStringLiteral("\"%1\" could not be found").arg(entryText)};
     const ContactFieldInfo &info = fieldInfo(ContactField::Notes);
-    return writeValues(fileName, {{QString::fromLatin1(info.section),
-                                   QString::fromLatin1(info.keyWritten), notes}});
+    return writeValues(fileName,
+                       {{QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten),
+                         notes}},
+                       expected);
 }
 
 StoreResult ContactStore::remove(const QString &entryText) const

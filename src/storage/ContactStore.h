@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A contact as a whole: its fields and the lines of its extra section, "[vCard]", which holds the
 // properties of an imported card that have no field (numbered keys "1", "2", ... in order). The
 // Windows program never reads that section.
@@ -18,11 +20,16 @@ struct ContactFile {
 
 // What became of a write or a delete, with a reason the window can show when it failed.
 struct StoreResult {
-    enum class Status { Done, AlreadyGone, Failed };
+    enum class Status {
+        Done,
+        AlreadyGone,
+        Failed,
+        Changed, // not written: another writer changed or removed the file since it was read
+    };
     Status status = Status::Done;
     QString reason;
 
-    bool ok() const { return status != Status::Failed; }
+    bool ok() const { return status == Status::Done || status == Status::AlreadyGone; }
     static StoreResult failed(const QString &why) { return {Status::Failed, why}; }
 };
 
@@ -36,7 +43,14 @@ struct ContactLookup {
     };
     Status status = Status::NotFound;
     ContactRecord record;
-    QString reason; // for Refused: why
+    QString reason;         // for Refused: why
+    QStringList extraLines; // the extra section, from lookupWhole() only
+    // The SHA-256 of the bytes read (empty when not found), from lookupWhole() only: handed
+    // back to a write, it makes the write refuse a file another writer changed meanwhile.
+    QByteArray digest;
+
+    // The fields and the extra section together.
+    ContactFile contact() const { return {record, extraLines}; }
 
     bool found() const { return status == Status::Found; }
     // The message for a look-up that did not find the contact: "Ann  Lee" could not be found...
@@ -95,27 +109,36 @@ public:
     // Only a regular file of at most RegularFile::kMaxBytes is read; anything else, and a
     // missing file, is reported rather than read as empty fields.
     ContactLookup lookup(const QString &entryText) const;
+    // As lookup(), with the extra section and the digest of the file as read.
+    ContactLookup lookupWhole(const QString &entryText) const;
     // As lookup(), with all fields empty when the contact was not found or refused.
     ContactRecord read(const QString &entryText) const;
     QString readField(const QString &entryText, ContactField field) const;
 
     // Writes the thirteen main fields (Name to WebSite) in one atomic replace; other sections of
     // the file, the notes in particular, stay.
-    StoreResult write(const QString &fileName, const ContactRecord &record) const;
+    // Every write below takes an optional digest from lookupWhole(): when given, the write
+    // happens only while the file still holds the bytes that were read (an empty digest: only
+    // while there is no file), and otherwise reports Status::Changed and changes nothing.
+    using Expected = std::optional<QByteArray>;
+    StoreResult write(const QString &fileName, const ContactRecord &record,
+                      const Expected &expected = {}) const;
     // The fields and the extra section, in one read of the file.
     ContactFile readWhole(const QString &entryText) const;
     // Writes every field and the extra section in one atomic replace: the extra section is
     // replaced whole, other sections stay. Empty notes add no Notes section where none was.
-    StoreResult writeWhole(const QString &fileName, const ContactFile &contact) const;
+    StoreResult writeWhole(const QString &fileName, const ContactFile &contact,
+                           const Expected &expected = {}) const;
     // Gives the contact the entry names a new name: the file "to" is made with the thirteen
     // main fields and everything else the old file holds (notes, extra section), never over a
     // file that is there, and then the old file is removed. A change of letter case alone works
     // on a file system that ignores case too. On failure the old file stays as it was.
-    StoreResult rename(const QString &fromEntry, const QString &to,
-                       const ContactRecord &record) const;
+    StoreResult rename(const QString &fromEntry, const QString &to, const ContactRecord &record,
+                       const Expected &expected = {}) const;
     // Writes the notes into the file the entry names; fails, creating nothing, when that file is
     // not there.
-    StoreResult writeNotes(const QString &entryText, const QString &notes) const;
+    StoreResult writeNotes(const QString &entryText, const QString &notes,
+                           const Expected &expected = {}) const;
     // Removes exactly the one file the entry names.
     StoreResult remove(const QString &entryText) const;
 
@@ -135,7 +158,8 @@ public:
     static QString extraSection();
 
 private:
-    StoreResult writeValues(const QString &fileName, const QList<IniWrite> &writes) const;
+    StoreResult writeValues(const QString &fileName, const QList<IniWrite> &writes,
+                            const Expected &expected) const;
 
     QString m_dataFolder;
 };

@@ -14,17 +14,13 @@
 #include <unistd.h>
 #endif
 
-namespace {
+namespace RegularFile {
 
 QString tooLargeReason(qint64 size, qint64 limit)
 {
     return QStringLiteral("the file is too large (%1; a contact file may hold at most %2)")
         .arg(QLocale::c().formattedDataSize(size), QLocale::c().formattedDataSize(limit));
 }
-
-} // namespace
-
-namespace RegularFile {
 
 #ifdef Q_OS_WIN
 

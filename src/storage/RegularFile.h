@@ -11,13 +11,15 @@
 // the limit, so a link to /dev/zero or a huge file never exhausts the memory.
 namespace RegularFile {
 
-// The largest file the program reads as a contact or settings file: 64 KiB. Measured with
-// bench/bench_largecontact (Debug build with AddressSanitizer, offscreen, a loaded machine), a
-// contact of 64 KiB all in its notes: look-up 13 ms, View 39 ms, the notes window shown 315 ms, a
-// keystroke in it 195 ms, its Save 200 ms, printing it with its notes into a PDF 3.1 s (the
-// busy pointer is up). At 128 KiB a keystroke took 487 ms and the window 1 s to show; at 50 MB
-// the notes window hangs for minutes. A real contact's notes are a few KiB.
-inline constexpr qint64 kMaxBytes = 64 * 1024;
+// The largest file the program reads or writes as a contact or settings file: 4 MiB, so a card
+// from a phone with its photo (20-500 KB, more in base64) fits whole. What a window shows of a
+// contact is bounded apart from this, field by field (ContactRecord's kMaxShownFieldChars): the
+// file's size alone never reaches a text box. Every writer checks the same limit, so nothing is
+// written that would then be refused when read.
+inline constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+
+// The reason a file of that size is refused, for the user.
+QString tooLargeReason(qint64 size, qint64 limit = kMaxBytes);
 
 struct ReadResult {
     enum class Status { Read, Missing, NotRegular, TooLarge, Failed };

@@ -3,6 +3,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/RegularFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,8 +89,14 @@ bool clsIniFile::WriteValues(const QList<IniWrite> &writes, QString *error)
         error);
 }
 
+QByteArray clsIniFile::digestOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 bool clsIniFile::Update(const std::function<void(IniDocument &)> &change, QString *error)
 {
+    m_stale = false;
     if (m_file.isEmpty()) {
         setError(error, QStringLiteral("no file name was given"));
         return false;
@@ -120,12 +127,25 @@ bool clsIniFile::Update(const std::function<void(IniDocument &)> &change, QStrin
                             .arg(QDir::toNativeSeparators(info.absolutePath())));
         return false;
     }
+    if (m_expected && *m_expected != (info.exists() ? digestOf(before) : QByteArray())) {
+        m_stale = true;
+        setError(error, info.exists() ? QStringLiteral("the file was changed by another program "
+                                                       "since it was read")
+                                      : QStringLiteral("the file was removed or renamed by "
+                                                       "another program since it was read"));
+        return false;
+    }
 
     IniDocument doc = IniDocument::fromBytes(before);
     change(doc);
     const QByteArray after = doc.toBytes();
     if (info.exists() && after == before)
         return true;
+    // Never write what the next read would refuse.
+    if (after.size() > RegularFile::kMaxBytes) {
+        setError(error, RegularFile::tooLargeReason(after.size()));
+        return false;
+    }
 
     // Every step checked; on failure the old file stays as it was and no temporary is left.
     const std::optional<QString> failure = AtomicFile::write(

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The one door through which every stored value is read and written. Make a fresh object per
 // job, set File to the complete path, then read and write. Nothing is cached and no file is held
@@ -22,6 +23,13 @@ public:
     // 0600, and an existing file loses its group and other permission bits when rewritten.
     // Otherwise a new file is 0600 too and an existing one keeps its mode.
     void setOwnerOnly(bool ownerOnly) { m_ownerOnly = ownerOnly; }
+    // A write replaces the file only while it still holds what was read before: the SHA-256
+    // digest of its bytes (see digestOf), or, for an empty digest, only while there is no file.
+    // Another writer's change in between fails the write, and Stale() says so.
+    void expectDigest(const QByteArray &digest) { m_expected = digest; }
+    bool Stale() const { return m_stale; }
+    // The digest expectDigest() takes: SHA-256 of the file's bytes; empty for no file.
+    static QByteArray digestOf(const QByteArray &bytes);
 
     // The value, or the empty text when the file, section or key is missing.
     QString GetValue(const QString &section, const QString &key) const;
@@ -47,4 +55,6 @@ private:
     QString m_file;
     QString m_folder;
     bool m_ownerOnly = false;
+    std::optional<QByteArray> m_expected;
+    bool m_stale = false;
 };
