@@ -128,7 +128,8 @@ void tst_ContactWriteGuards::writesRefuseAFileChangedSinceItWasRead()
         QVERIFY(other.rename("Ann Lee", "Anna Lee", r).ok());
     }
     const QStringList entriesBefore = dataFolderEntries(folder);
-    const QByteArray otherBytes = TempAppFolder::readFile(folder.contactPath(entriesBefore.value(0)));
+    const QByteArray otherBytes =
+        TempAppFolder::readFile(folder.contactPath(entriesBefore.value(0)));
 
     StoreResult result;
     if (writer == "write") {
@@ -163,8 +164,8 @@ void tst_ContactWriteGuards::writesRefuseAFileChangedSinceItWasRead()
 void tst_ContactWriteGuards::lookupWholeTellsARefusedFile()
 {
     TempAppFolder folder;
-    folder.writeContact("Ann Lee", kAnn + "[Notes]\r\nNotes=" +
-                                       QByteArray(RegularFile::kMaxBytes, 'n') + "\r\n");
+    folder.writeContact(
+        "Ann Lee", kAnn + "[Notes]\r\nNotes=" + QByteArray(RegularFile::kMaxBytes, 'n') + "\r\n");
     const ContactLookup found = ContactStore().lookupWhole("Ann Lee");
     QCOMPARE(found.status, ContactLookup::Status::Refused);
     QVERIFY2(found.reason.contains("too large"), qPrintable(found.reason));
