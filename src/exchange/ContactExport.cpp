@@ -162,6 +162,7 @@ Result write(const ContactStore &store, const QStringList &entries, const QStrin
             path, *data, AtomicFile::Mode::KeepOrOwnerOnly, AtomicFile::Target::RegularOrNew)) {
         result.error =
             failure->startsWith(path) ? *failure : path + QStringLiteral(": ") + *failure;
+        result.exported = 0; // nothing reached the file
         return result;
     }
     return result;
