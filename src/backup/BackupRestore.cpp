@@ -306,15 +306,18 @@ BackupRestore::Outcome BackupRestore::copy(const vbXCopy::XCopyOptions &options)
     return outcome;
 }
 
-QString BackupRestore::backupErrorText(const std::optional<vbXCopy::XCopyError> &error)
+QString BackupRestore::backupErrorText(const std::optional<vbXCopy::XCopyError> &error,
+                                       const std::function<QString(const QString &)> &fitPath)
 {
     // The old text guesses at an earlier backup, a wrong or empty drive, a full disk; a refused
     // permission is none of those, and the system's reason says what to change.
     const std::error_code code = error ? error->code : std::error_code();
     if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
-        code == std::errc::read_only_file_system)
+        code == std::errc::read_only_file_system) {
+        const QString path = QDir::toNativeSeparators(error->path);
         return QStringLiteral("Backup Error: %1 (%2)")
-            .arg(error->reason, QDir::toNativeSeparators(error->path));
+            .arg(error->reason, fitPath ? fitPath(path) : path);
+    }
     return kBackupErrorText;
 }
 
@@ -326,10 +329,18 @@ void BackupRestore::RunBackup()
     if (const Outcome outcome = copy(BackupRun::backupSwitches()); outcome.status < 0) {
         Label3->setText(QStringLiteral("Backup Error!"));
         Label_Msg->clear();
-        Label_Backup_Err->setText(backupErrorText(outcome.firstError));
+        // A path has no blanks to wrap at: it is shortened in the middle to the label's width,
+        // and the tooltip holds it whole.
+        Label_Backup_Err->setText(backupErrorText(outcome.firstError, [this](const QString &path) {
+            return Label_Backup_Err->fontMetrics().elidedText(path, Qt::ElideMiddle,
+                                                              Label_Backup_Err->width());
+        }));
+        const QString whole = backupErrorText(outcome.firstError);
+        Label_Backup_Err->setToolTip(whole == kBackupErrorText ? QString() : whole);
     } else {
         Label3->setText(QStringLiteral("Backup Successful"));
         Label_Msg->clear();
+        Label_Backup_Err->setToolTip(QString());
     }
     XPButton_Exit->setEnabled(true);
 }

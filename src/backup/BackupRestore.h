@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class DirListBox;
 class DriveListBox;
 class ImageControl;
@@ -51,8 +53,10 @@ public:
     // The explanation a failed backup shows under the heading.
     static const QString kBackupErrorText;
     // What a failed backup shows under the heading for its first error: the system's reason and
-    // the path where a permission was refused, else kBackupErrorText.
-    static QString backupErrorText(const std::optional<vbXCopy::XCopyError> &error);
+    // the path where a permission was refused (through fitPath when given), else
+    // kBackupErrorText.
+    static QString backupErrorText(const std::optional<vbXCopy::XCopyError> &error,
+                                   const std::function<QString(const QString &)> &fitPath = {});
     // The message after a restore that left entries out.
     static QString skippedText(const QStringList &skipped);
 

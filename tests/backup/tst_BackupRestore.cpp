@@ -655,13 +655,15 @@ void tst_BackupRestore::backupIntoAReadOnlyFolderSaysWhy()
     w->Text_Restore_Path->setText(readOnly);
     click(w->XPButton_Backup_Restore);
     QCOMPARE(w->Label3->text(), QStringLiteral("Backup Error!"));
-    // The reason the system gave, not the guesses about an earlier backup or a full floppy.
-    const QString error = w->Label_Backup_Err->text();
+    // The reason the system gave, not the guesses about an earlier backup or a full floppy; the
+    // label shortens a long path, its tooltip holds it whole.
+    const QString error = w->Label_Backup_Err->toolTip();
     QVERIFY2(error.startsWith(QStringLiteral("Backup Error: ")) &&
                  (error.contains(QStringLiteral("Permission denied")) ||
                   error.contains(QStringLiteral("Operation not permitted"))) &&
                  error.contains(readOnly + QStringLiteral("/DalvorData")),
              qPrintable(error));
+    QVERIFY(w->Label_Backup_Err->text().startsWith(error.section(u'(', 0, 0)));
     QVERIFY(!QFileInfo::exists(readOnly + QStringLiteral("/DalvorData")));
 }
 
