@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -278,7 +279,7 @@ bool BackupRestore::refuseEmptyPaths()
     return true;
 }
 
-vbXCopy::XCopyStatus BackupRestore::copy(const vbXCopy::XCopyOptions &options)
+BackupRestore::Outcome BackupRestore::copy(const vbXCopy::XCopyOptions &options)
 {
     Text_Backup_Path->setText(BackupRun::runPath(Text_Backup_Path->text()));
     Text_Restore_Path->setText(BackupRun::runPath(Text_Restore_Path->text()));
@@ -290,13 +291,34 @@ vbXCopy::XCopyStatus BackupRestore::copy(const vbXCopy::XCopyOptions &options)
     // The engine's status counts only errors at the top folder's own level, and every contact of a
     // backup lies one level down: a full or failing disk would still read "Successful". A file or
     // folder that could not be copied fails the run.
-    bool somethingFailed = false;
-    callbacks.reportError = [&somethingFailed](const vbXCopy::XCopyError &) {
-        somethingFailed = true;
+    Outcome outcome;
+    callbacks.reportError = [&outcome](const vbXCopy::XCopyError &error) {
+        if (!outcome.firstError)
+            outcome.firstError = error;
     };
-    const vbXCopy::XCopyStatus status = vbXCopy::XCopyFolder(
-        Text_Backup_Path->text(), Text_Restore_Path->text(), options, callbacks);
-    return somethingFailed ? vbXCopy::XCopyFailed : status;
+    callbacks.reportSkipped = [&outcome](const QString &path, const QString &kind) {
+        outcome.skipped.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), kind));
+    };
+    outcome.status = vbXCopy::XCopyFolder(Text_Backup_Path->text(), Text_Restore_Path->text(),
+                                          options, callbacks);
+    if (outcome.firstError)
+        outcome.status = vbXCopy::XCopyFailed;
+    return outcome;
+}
+
+QString BackupRestore::backupErrorText(const std::optional<vbXCopy::XCopyError> &error,
+                                       const std::function<QString(const QString &)> &fitPath)
+{
+    // The old text guesses at an earlier backup, a wrong or empty drive, a full disk; a refused
+    // permission is none of those, and the system's reason says what to change.
+    const std::error_code code = error ? error->code : std::error_code();
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+        code == std::errc::read_only_file_system) {
+        const QString path = QDir::toNativeSeparators(error->path);
+        return QStringLiteral("Backup Error: %1 (%2)")
+            .arg(error->reason, fitPath ? fitPath(path) : path);
+    }
+    return kBackupErrorText;
 }
 
 void BackupRestore::RunBackup()
@@ -304,22 +326,43 @@ void BackupRestore::RunBackup()
     // A folder typed that is not there yet becomes the backup's new place. Where it cannot be
     // made (no volume, no right to write there), the copy fails with the usual text.
     BackupRun::makeDestination(Text_Restore_Path->text());
-    if (copy(BackupRun::backupSwitches()) < 0) {
+    if (const Outcome outcome = copy(BackupRun::backupSwitches()); outcome.status < 0) {
         Label3->setText(QStringLiteral("Backup Error!"));
         Label_Msg->clear();
-        Label_Backup_Err->setText(kBackupErrorText);
+        // A path has no blanks to wrap at: it is shortened in the middle to the label's width,
+        // and the tooltip holds it whole.
+        Label_Backup_Err->setText(backupErrorText(outcome.firstError, [this](const QString &path) {
+            return Label_Backup_Err->fontMetrics().elidedText(path, Qt::ElideMiddle,
+                                                              Label_Backup_Err->width());
+        }));
+        const QString whole = backupErrorText(outcome.firstError);
+        Label_Backup_Err->setToolTip(whole == kBackupErrorText ? QString() : whole);
     } else {
         Label3->setText(QStringLiteral("Backup Successful"));
         Label_Msg->clear();
+        Label_Backup_Err->setToolTip(QString());
     }
     XPButton_Exit->setEnabled(true);
+}
+
+QString BackupRestore::skippedText(const QStringList &skipped)
+{
+    // A box that fits the screen: the first names, and how many more.
+    constexpr qsizetype kShown = 15;
+    QStringList lines{QStringLiteral("Only contact files are restored. Left out, as they are no "
+                                     "regular files:")};
+    lines += skipped.mid(0, kShown);
+    if (skipped.size() > kShown)
+        lines.append(QStringLiteral("and %1 more").arg(skipped.size() - kShown));
+    return lines.join(u'\n');
 }
 
 void BackupRestore::RunRestore()
 {
     // Copies into a missing data folder would all fail unseen and still report success.
     ContactStore().ensureDataFolder();
-    if (copy(BackupRun::switches()) < 0) {
+    const Outcome outcome = copy(BackupRun::restoreSwitches());
+    if (outcome.status < 0) {
         Label3->setText(QStringLiteral("Restore Error!"));
         Label_Msg->clear();
     } else {
@@ -328,4 +371,6 @@ void BackupRestore::RunRestore()
     }
     XPButton_Exit->setEnabled(true);
     emit restored();
+    if (!outcome.skipped.isEmpty())
+        MsgBox::inform(skippedText(outcome.skipped), MsgBox::Icon::Information, kTitle, this);
 }

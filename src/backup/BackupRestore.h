@@ -3,6 +3,10 @@
 #include "backup/vbXCopy.h"
 #include "controls/BorderlessWindow.h"
 
+#include <QStringList>
+
+#include <functional>
+
 class DirListBox;
 class DriveListBox;
 class ImageControl;
@@ -48,6 +52,13 @@ public:
 
     // The explanation a failed backup shows under the heading.
     static const QString kBackupErrorText;
+    // What a failed backup shows under the heading for its first error: the system's reason and
+    // the path where a permission was refused (through fitPath when given), else
+    // kBackupErrorText.
+    static QString backupErrorText(const std::optional<vbXCopy::XCopyError> &error,
+                                   const std::function<QString(const QString &)> &fitPath = {});
+    // The message after a restore that left entries out.
+    static QString skippedText(const QStringList &skipped);
 
 signals:
     // A restore has run and may have changed the data folder, also when some file failed.
@@ -63,7 +74,13 @@ private:
     void takeFolder();
     void backupRestoreClicked();
     bool refuseEmptyPaths();
-    vbXCopy::XCopyStatus copy(const vbXCopy::XCopyOptions &options);
+    // The run's outcome: its status, and the first error and the entries left alone, if any.
+    struct Outcome {
+        vbXCopy::XCopyStatus status = vbXCopy::XCopyDone;
+        std::optional<vbXCopy::XCopyError> firstError;
+        QStringList skipped; // "name (a symbolic link)"
+    };
+    Outcome copy(const vbXCopy::XCopyOptions &options);
     void RunBackup();
     void RunRestore();
 };

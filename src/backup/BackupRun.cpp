@@ -1,6 +1,7 @@
 #include "backup/BackupRun.h"
 
 #include "backup/XCopyPath.h"
+#include "storage/ContactStore.h"
 #include "storage/DB_Module.h"
 
 #include <QDir>
@@ -49,6 +50,14 @@ vbXCopy::XCopyOptions backupSwitches()
     return options;
 }
 
+vbXCopy::XCopyOptions restoreSwitches()
+{
+    vbXCopy::XCopyOptions options = switches();
+    options.SubDirs = false;
+    options.RegularFilesOnly = true;
+    return options;
+}
+
 QString backupSource()
 {
     return QDir::toNativeSeparators(DB_Module::AppFolder() + QStringLiteral("/Data/db"));
@@ -74,9 +83,8 @@ void makeDestination(const QString &boxText)
 {
     // A relative path would be made wherever the program happened to start.
     const std::filesystem::path folder = XCopyPath::toPath(runPath(boxText));
-    std::error_code ec;
     if (folder.is_absolute())
-        std::filesystem::create_directories(folder, ec);
+        ContactStore::makePrivateFolder(XCopyPath::toText(folder));
 }
 
 bool sourceNamesNoFolder(const QString &boxText)

@@ -15,6 +15,10 @@ vbXCopy::XCopyOptions switches();
 // The switches of a backup: as above, and the data folder is followed where it is a link.
 vbXCopy::XCopyOptions backupSwitches();
 
+// The switches of a restore: as switches(), but the chosen folder's regular files alone, no
+// subfolders: a link in it (to /etc/shadow, say), a FIFO or a folder is left out and named.
+vbXCopy::XCopyOptions restoreSwitches();
+
 // The folder a backup copies, the data folder's parent, so the backup holds a "DalvorData"
 // folder; and the folder a restore copies into, the data folder. No trailing separator.
 QString backupSource();
@@ -28,7 +32,8 @@ QString folderText(const QString &folder);
 QString runPath(const QString &boxText);
 
 // Makes the folder a destination box names, with its missing parents, so a backup can go into a
-// new folder. A folder that cannot be made, or a relative path, is left for the copy to fail on.
+// new folder; each folder it makes is its owner's alone, as the data folder is. A folder that
+// cannot be made, or a relative path, is left for the copy to fail on.
 void makeDestination(const QString &boxText);
 
 // Whether a source box names no folder: empty, blank or a lone separator. Copying from there

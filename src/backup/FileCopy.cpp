@@ -47,8 +47,12 @@ void clearReadOnly(const fs::path &path)
 
 } // namespace
 
-bool copy(const fs::path &from, const fs::path &to, std::error_code &ec)
+bool copy(const fs::path &from, const fs::path &to, std::error_code &ec, Links links)
 {
+    if (links == Links::Refuse && fs::is_symlink(fs::symlink_status(from, ec))) {
+        ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        return false;
+    }
     fs::path temp;
     for (int attempt = 0;; ++attempt) {
         temp = temporaryBeside(to, ::GetCurrentProcessId());
@@ -253,14 +257,14 @@ bool copyLink(const fs::path &from, const fs::path &to)
 
 } // namespace
 
-bool copy(const fs::path &from, const fs::path &to, std::error_code &ec)
+bool copy(const fs::path &from, const fs::path &to, std::error_code &ec, Links links)
 {
     // Non-blocking, so a pipe in the source cannot hang us; a link refuses to open.
     const Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     bool copied = false;
     struct stat st;
     if (in.get() < 0)
-        copied = errno == ELOOP && copyLink(from, to);
+        copied = errno == ELOOP && links == Links::CopyAsLinks && copyLink(from, to);
     else if (::fstat(in.get(), &st) != 0)
         copied = false;
     else if (!S_ISREG(st.st_mode))

@@ -17,6 +17,11 @@ namespace FileCopy {
 // is refused rather than read.
 //
 // False (with ec set) when nothing was copied; no temporary file is left behind then.
-bool copy(const std::filesystem::path &from, const std::filesystem::path &to, std::error_code &ec);
+//
+// With Links::Refuse a symbolic link is not copied either (ec is ELOOP): only a regular file is,
+// judged on the opened file itself, so a name swapped for a link meanwhile is never read through.
+enum class Links { CopyAsLinks, Refuse };
+bool copy(const std::filesystem::path &from, const std::filesystem::path &to, std::error_code &ec,
+          Links links = Links::CopyAsLinks);
 
 } // namespace FileCopy

@@ -9,6 +9,11 @@
 #include <filesystem>
 #include <vector>
 
+#ifndef _WIN32
+#include <cerrno>
+#include <sys/stat.h>
+#endif
+
 namespace fs = std::filesystem;
 using FileAttributes::Info;
 using enum FileAttributes::Bits;
@@ -45,6 +50,7 @@ public:
     XCopyStatus copyFolder(const fs::path &source, const fs::path &destination, bool top) const;
     void report(const fs::path &path, std::error_code ec, bool endedFolder) const;
     void report(const fs::path &path, const QString &reason, bool endedFolder) const;
+    void skip(const fs::path &path, fs::file_type type) const;
 
 private:
     void copyFile(const fs::path &from, const fs::path &to, const Info &source) const;
@@ -60,13 +66,54 @@ void Run::report(const fs::path &path, std::error_code ec, bool endedFolder) con
     if (!ec)
         ec = std::make_error_code(std::errc::io_error);
     if (m_callbacks.reportError)
-        report(path, QString::fromLocal8Bit(ec.message()), endedFolder);
+        m_callbacks.reportError(XCopyError{XCopyPath::toText(path),
+                                           QString::fromLocal8Bit(ec.message()), endedFolder, ec});
+}
+
+// What an entry that is no regular file is, for the list of what was left alone.
+QString kindOf(fs::file_type type)
+{
+    switch (type) {
+    case fs::file_type::symlink:
+        return QStringLiteral("a symbolic link");
+    case fs::file_type::directory:
+        return QStringLiteral("a folder");
+    case fs::file_type::fifo:
+        return QStringLiteral("a FIFO");
+    case fs::file_type::socket:
+        return QStringLiteral("a socket");
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return QStringLiteral("a device");
+    default:
+        return QStringLiteral("not a regular file");
+    }
+}
+
+// Makes a folder the copies go into. It will hold contacts: its owner's alone, as the data
+// folder is.
+bool makeFolder(const fs::path &path, std::error_code &ec)
+{
+#ifdef _WIN32
+    return fs::create_directory(path, ec);
+#else
+    if (::mkdir(path.c_str(), 0700) == 0)
+        return true;
+    ec = {errno, std::generic_category()};
+    return false;
+#endif
 }
 
 void Run::report(const fs::path &path, const QString &reason, bool endedFolder) const
 {
     if (m_callbacks.reportError)
-        m_callbacks.reportError({XCopyPath::toText(path), reason, endedFolder});
+        m_callbacks.reportError(XCopyError{XCopyPath::toText(path), reason, endedFolder, {}});
+}
+
+void Run::skip(const fs::path &path, fs::file_type type) const
+{
+    if (m_callbacks.reportSkipped)
+        m_callbacks.reportSkipped(XCopyPath::toText(path), kindOf(type));
 }
 
 bool destinationExists(const fs::path &path)
@@ -102,7 +149,16 @@ void Run::copyFile(const fs::path &from, const fs::path &to, const Info &source)
         return;
 
     std::error_code ec;
-    if (!FileCopy::copy(from, to, ec)) {
+    const FileCopy::Links links =
+        o.RegularFilesOnly ? FileCopy::Links::Refuse : FileCopy::Links::CopyAsLinks;
+    if (!FileCopy::copy(from, to, ec, links)) {
+        // Turned into something else since it was listed: left alone as such.
+        if (o.RegularFilesOnly &&
+            (ec == std::errc::too_many_symbolic_link_levels || ec == std::errc::not_supported)) {
+            std::error_code ignored;
+            skip(from, fs::symlink_status(from, ignored).type());
+            return;
+        }
         // Nothing was copied, so the source keeps its archive bit for the next run.
         report(to, ec, false);
         return;
@@ -151,8 +207,13 @@ bool Run::copyFiles(const fs::path &source, const fs::path &destination, bool to
     }
     bool looking = false; // whether a file has been looked at yet
     for (const fs::directory_iterator end; entry != end;) {
-        if (!XCopyPath::isFolder(*entry) && !followedLink(*entry, follow) &&
-            m_pattern.matches(entry->path().filename())) {
+        // The listing's own word on the entry: a link is never looked through.
+        const fs::file_type type = entry->symlink_status(ec).type();
+        if (m_options.RegularFilesOnly && type != fs::file_type::regular) {
+            if (m_pattern.matches(entry->path().filename()))
+                skip(entry->path(), type);
+        } else if (!XCopyPath::isFolder(*entry) && !followedLink(*entry, follow) &&
+                   m_pattern.matches(entry->path().filename())) {
             const fs::path &from = entry->path();
             const std::optional<Info> info = FileAttributes::read(from, ec);
             if (info) {
@@ -235,7 +296,7 @@ XCopyStatus Run::copyFolder(const fs::path &source, const fs::path &destination,
         if (*entries == 0 && !o.EmptyDirs && !o.TreeOnly)
             continue;
         // An existing folder fails too: that is how a second backup onto the same disk is refused.
-        if (!fs::create_directory(to, ec)) {
+        if (!makeFolder(to, ec)) {
             report(to, ec ? ec : std::make_error_code(std::errc::file_exists), true);
             return XCopyFailed;
         }

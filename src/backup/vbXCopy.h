@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <system_error>
 
 // The copy engine behind backup and restore: copies the files of one folder into another and can
 // walk its subfolders, under switches named after those of the command-line copy tool. It knows
@@ -34,6 +35,9 @@ struct XCopyOptions {
     // that folder (the data folder may be a link to where the contacts really are); links further
     // down stay links.
     bool FollowTopLinks = false;
+    // No switch of the tool either: only regular files are copied. Links (never followed, nor
+    // copied), FIFOs, devices, sockets and folders are skipped and told to reportSkipped.
+    bool RegularFilesOnly = false;
 
     // The zero date, 30 December 1899, lets every file through /D.
     QDateTime CutoffDate{QDate(1899, 12, 30), QTime(0, 0)};
@@ -52,6 +56,7 @@ struct XCopyError {
     // True when the error ended the walk of a folder. Only such an error at the top folder's own
     // level fails the run; the others are passed over, as are failures of single files.
     bool endedFolder = false;
+    std::error_code code = {}; // the system's error, when it was one
 };
 
 struct XCopyCallbacks {
@@ -60,6 +65,9 @@ struct XCopyCallbacks {
     std::function<bool(const QString &question, const QString &destinationFile)> askOverwrite;
     // Told of every error, whether it failed the run or was passed over; optional.
     std::function<void(const XCopyError &error)> reportError;
+    // With RegularFilesOnly: told of each entry left alone and what it is ("a symbolic link",
+    // "a FIFO", "a folder", ...); optional.
+    std::function<void(const QString &path, const QString &kind)> reportSkipped = {};
 };
 
 // "The file <path> already exists. Do you wish to overwrite it?"

@@ -66,6 +66,13 @@ const CommandLineOption *CommandLine::findGivenOptionWithWork(QString *error) co
     for (const CommandLineOption &option : m_options) {
         if (!m_parser.isSet(option.names.constFirst()))
             continue;
+        // An empty value is most often a variable that was not set; taking it for "the default"
+        // would put the data, or a file, where the user never said.
+        if (!option.valueName.isEmpty() && m_parser.value(option.names.constFirst()).isEmpty()) {
+            *error = QStringLiteral("--%1 needs a value, not an empty one.")
+                         .arg(option.names.constLast());
+            return nullptr;
+        }
         takesArguments = takesArguments || !option.argumentsName.isEmpty();
         if (!option.partOf.isEmpty() && !m_parser.isSet(option.partOf)) {
             *error = QStringLiteral("--%1 goes with --%2 only.")

@@ -41,28 +41,50 @@ VCard cardOf(const ContactStore &store, const QString &entry)
                                   store.fileOf(entry));
 }
 
-QByteArray bytes(const ContactStore &store, const QStringList &entries, ExportFormat format)
+namespace {
+
+// One contact's text in the file, or why it has none.
+struct Part {
+    QByteArray bytes;
+    QString failure;
+};
+
+Part partOf(const ContactStore &store, const QString &entry, ExportFormat format)
 {
-    return *bytes(store, entries, format, {});
+    // A contact the store cannot read is a failure with its reason: written as empty fields it
+    // would look like a contact that was exported.
+    const ContactLookup found =
+        format == ExportFormat::Csv ? store.lookup(entry) : store.lookupWhole(entry);
+    if (!found.found())
+        return {{},
+                found.status == ContactLookup::Status::Refused
+                    ? found.reason
+                    : QStringLiteral("the file was removed while the export ran")};
+    if (format == ExportFormat::Csv) // after the header: never the file's start
+        return {Csv::writeRow(CsvMapping::row(found.record), false), {}};
+    const VCardWriter::Version version =
+        format == ExportFormat::VCard3 ? VCardWriter::Version::V3 : VCardWriter::Version::V4;
+    const VCard card = ContactMapping::toCard(
+        found.record, ExtraLines::toProperties(found.extraLines), store.fileOf(entry));
+    Part part;
+    VCardWriter::append(part.bytes, VCardWriter::forVersion(card, version), version);
+    return part;
 }
 
-std::optional<QByteArray> bytes(const ContactStore &store, const QStringList &entries,
-                                ExportFormat format, const ContactImport::Progress &progress)
+// The file's bytes, with the failures counted into the result; nothing when the progress asks
+// to stop.
+std::optional<QByteArray> collect(const ContactStore &store, const QStringList &entries,
+                                  ExportFormat format, const ContactImport::Progress &progress,
+                                  Result &result)
 {
     const qsizetype total = entries.size();
     const auto goOn = [&progress, total](qsizetype done) {
         return !progress || progress(done, total);
     };
-    const VCardWriter::Version version =
-        format == ExportFormat::VCard3 ? VCardWriter::Version::V3 : VCardWriter::Version::V4;
     // Each contact's text is made on its own: reading and converting the files is most of the
     // work, and it is spread over the processors a batch at a time.
-    const auto part = [&store, format, version](const QString &entry) {
-        if (format == ExportFormat::Csv) // after the header: never the file's start
-            return Csv::writeRow(CsvMapping::row(store.read(entry)), false);
-        QByteArray out;
-        VCardWriter::append(out, cardOf(store, entry), version);
-        return out;
+    const auto part = [&store, format](const QString &entry) {
+        return partOf(store, entry, format);
     };
     QByteArray out;
     if (format == ExportFormat::Csv)
@@ -70,35 +92,88 @@ std::optional<QByteArray> bytes(const ContactStore &store, const QStringList &en
     constexpr qsizetype kBatch = 256;
     for (qsizetype start = 0; start < total; start += kBatch) {
         const QStringList batch = entries.sliced(start, std::min(kBatch, total - start));
-        const QList<QByteArray> parts = QtConcurrent::blockingMapped(batch, part);
+        const QList<Part> parts = QtConcurrent::blockingMapped(batch, part);
         for (qsizetype i = 0; i < parts.size(); ++i) {
             if (!goOn(start + i))
                 return std::nullopt;
-            out += parts[i];
+            if (parts[i].failure.isEmpty()) {
+                out += parts[i].bytes;
+                ++result.exported;
+            } else {
+                ++result.failed;
+                result.lines.append(
+                    QStringLiteral("%1: failed, %2").arg(batch[i].trimmed(), parts[i].failure));
+            }
         }
     }
     goOn(total);
     return out;
 }
 
+// Why the path may not be written over: anything there but a regular file. A link is never
+// followed, so the file it points at stays as it is too.
+std::optional<QString> refusedTarget(const QString &path)
+{
+    const std::optional<QString> kind = AtomicFile::nonRegularKind(path);
+    if (!kind)
+        return std::nullopt;
+    return QStringLiteral("%1 is %2, not a regular file; nothing was written there")
+        .arg(path, *kind);
+}
+
+} // namespace
+
+QByteArray bytes(const ContactStore &store, const QStringList &entries, ExportFormat format)
+{
+    Result ignored;
+    return *collect(store, entries, format, {}, ignored);
+}
+
 Result write(const ContactStore &store, const QStringList &entries, const QString &path,
-             ExportFormat format, const ContactImport::Progress &progress)
+             ExportFormat format, const ContactImport::Progress &progress, int leftOut)
 {
     Result result;
-    const std::optional<QByteArray> data = bytes(store, entries, format, progress);
+    // Told before any contact is read; the write checks again just before it renames.
+    if (const std::optional<QString> refusal = refusedTarget(path)) {
+        result.error = *refusal;
+        return result;
+    }
+    if (leftOut > 0) {
+        result.failed = leftOut;
+        const QString folder = store.dataFolder();
+        result.lines.append(
+            leftOut == 1
+                ? QStringLiteral("1 contact was left out: its file name in %1 is not valid UTF-8; "
+                                 "rename it to export it")
+                      .arg(folder)
+                : QStringLiteral("%1 contacts were left out: their file names in %2 are not "
+                                 "valid UTF-8; rename them to export them")
+                      .arg(leftOut)
+                      .arg(folder));
+    }
+    const std::optional<QByteArray> data = collect(store, entries, format, progress, result);
     if (!data) {
         result.cancelled = true;
         return result;
     }
     // The store's own whole-file write: flushed and checked before it replaces anything, so a
     // full disk is told by name and a file already there stays as it was.
-    if (const std::optional<QString> failure =
-            AtomicFile::write(path, *data, AtomicFile::Mode::KeepOrOwnerOnly)) {
-        result.error = *failure;
+    if (const std::optional<QString> failure = AtomicFile::write(
+            path, *data, AtomicFile::Mode::KeepOrOwnerOnly, AtomicFile::Target::RegularOrNew)) {
+        result.error =
+            failure->startsWith(path) ? *failure : path + QStringLiteral(": ") + *failure;
+        result.exported = 0; // nothing reached the file
         return result;
     }
-    result.exported = int(entries.size());
     return result;
+}
+
+Result writeAll(const ContactStore &store, const QString &path, ExportFormat format,
+                const ContactImport::Progress &progress)
+{
+    int undecodable = 0;
+    const QStringList entries = store.list(&undecodable);
+    return write(store, entries, path, format, progress, undecodable);
 }
 
 QString Result::text() const
@@ -107,7 +182,12 @@ QString Result::text() const
         return QStringLiteral("Export failed: %1").arg(error);
     if (cancelled)
         return QStringLiteral("Export stopped: no file was written");
-    return QStringLiteral("Exported: %1").arg(exported);
+    if (failed == 0)
+        return QStringLiteral("Exported: %1").arg(exported);
+    QStringList out{QStringLiteral("Exported: %1").arg(exported),
+                    QStringLiteral("Failed: %1").arg(failed)};
+    out.append(lines);
+    return out.join(u'\n');
 }
 
 } // namespace ContactExport

@@ -21,20 +21,29 @@ std::optional<ExportFormat> formatFromWord(const QString &word);
 // The card of the contact the entry names, with its extra section.
 VCard cardOf(const ContactStore &store, const QString &entry);
 
-// The contacts the entries name, as one file's bytes.
+// The contacts the entries name, as one file's bytes; a contact that cannot be read is left out.
 QByteArray bytes(const ContactStore &store, const QStringList &entries, ExportFormat format);
-// The same, told after each contact read; nothing when the progress asks to stop.
-std::optional<QByteArray> bytes(const ContactStore &store, const QStringList &entries,
-                                ExportFormat format, const ContactImport::Progress &progress);
 
 struct Result {
     int exported = 0;
+    // Contacts left out of the file: refused by the store (too large, not a regular file,
+    // unreadable), gone meanwhile, or listed under a name that is not valid UTF-8.
+    int failed = 0;
+    QStringList lines;      // one per failure, with its reason
     QString error;          // empty when the file was written
     bool cancelled = false; // stopped before the file was written: no file
+    // The file was written with every contact asked for.
+    bool ok() const { return error.isEmpty() && !cancelled && failed == 0; }
     QString text() const;
 };
-// Writes the file whole, atomically; a stopped export leaves no file.
+// Writes the file whole, atomically; a stopped export leaves no file. The path must name a
+// regular file or nothing: a FIFO, a device, a folder or a symbolic link there is refused and
+// stays as it is. leftOut: contacts the listing could not name (not valid UTF-8), counted as
+// failed.
 Result write(const ContactStore &store, const QStringList &entries, const QString &path,
-             ExportFormat format, const ContactImport::Progress &progress = {});
+             ExportFormat format, const ContactImport::Progress &progress = {}, int leftOut = 0);
+// Every contact of the store, those the listing leaves out counted as failed.
+Result writeAll(const ContactStore &store, const QString &path, ExportFormat format,
+                const ContactImport::Progress &progress = {});
 
 } // namespace ContactExport

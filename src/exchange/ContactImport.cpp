@@ -63,7 +63,9 @@ ImportSummary ContactImport::run(const QStringList &files, const Progress &progr
 void ContactImport::read(const QString &file, QList<Incoming> &incoming,
                          ImportSummary &summary) const
 {
-    const QString shown = QFileInfo(file).fileName();
+    // A path that ends in a separator has no file name: it is named whole.
+    const QString name = QFileInfo(file).fileName();
+    const QString shown = name.isEmpty() ? file : name;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         ++summary.failed;

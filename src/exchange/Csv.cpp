@@ -8,15 +8,45 @@ bool needsQuotes(const QString &field)
 {
     if (field.isEmpty())
         return false;
+    if (field.front() == u'\'')
+        return true;
     for (const QChar c : field)
         if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
             return true;
     return field.front().isSpace() || field.back().isSpace();
 }
 
+// Whether the text, past any single quotes at its start, begins as a formula would.
+bool startsAsFormula(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u'\'')
+        text = text.sliced(1);
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first == u'=' || first == u'@' || first == u'\t' || first == u'\r')
+        return true;
+    if (first != u'+' && first != u'-')
+        return false;
+    for (const QChar c : text)
+        if (!c.isDigit() && !QStringView(u" +-()./").contains(c))
+            return true;
+    return false;
+}
+
 } // namespace
 
 namespace Csv {
+
+QString guardFormula(const QString &cell)
+{
+    return startsAsFormula(cell) ? u'\'' + cell : cell;
+}
+
+QString unguardFormula(const QString &cell)
+{
+    return cell.startsWith(u'\'') && startsAsFormula(cell) ? cell.sliced(1) : cell;
+}
 
 QList<QStringList> read(const QByteArray &bytes)
 {

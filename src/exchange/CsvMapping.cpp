@@ -1,5 +1,6 @@
 #include "exchange/CsvMapping.h"
 
+#include "exchange/Csv.h"
 #include "storage/IniDocument.h"
 
 #include <QHash>
@@ -175,7 +176,7 @@ Table fromRows(const QList<QStringList> &rows)
         ContactRecord &r = contact.record;
         if (own) {
             for (const ContactFieldInfo &info : contactFields())
-                r[info.field] = row(info.section);
+                r[info.field] = Csv::unguardFormula(row(info.section));
         } else {
             for (const Column &c : kColumns)
                 setIfEmpty(r, c.field, row(c.header));
@@ -202,7 +203,12 @@ QStringList header()
 
 QStringList row(const ContactRecord &record)
 {
-    return QStringList(record.values.begin(), record.values.end());
+    // The file is opened in spreadsheets too: no cell may run there as a formula.
+    QStringList cells;
+    cells.reserve(qsizetype(record.values.size()));
+    for (const QString &value : record.values)
+        cells.append(Csv::guardFormula(value));
+    return cells;
 }
 
 } // namespace CsvMapping

@@ -53,10 +53,10 @@ int runExport(const ContactStore &store, const QString &file, const QString &for
         out.flush();
         return 2;
     }
-    const ContactExport::Result result = ContactExport::write(store, store.list(), file, *chosen);
+    const ContactExport::Result result = ContactExport::writeAll(store, file, *chosen);
     out << result.text() << '\n';
     out.flush();
-    return result.error.isEmpty() ? 0 : 1;
+    return result.ok() ? 0 : 1;
 }
 
 } // namespace ExchangeCommands

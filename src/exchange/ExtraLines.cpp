@@ -19,8 +19,12 @@ QStringList fromProperties(const QList<VCardProperty> &properties)
 {
     if (properties.isEmpty())
         return {};
+    // Kept as 4.0 lines in 4.0's own form: a photo from a 3.0 card becomes a data: URI, so the
+    // kept line is the one a 4.0 export writes, and that export imported again keeps it alike.
     const QByteArray bytes =
-        VCardWriter::write({VCard{QStringLiteral("4.0"), properties}}, VCardWriter::Version::V4);
+        VCardWriter::write({VCardWriter::forVersion(VCard{QStringLiteral("4.0"), properties},
+                                                    VCardWriter::Version::V4)},
+                           VCardWriter::Version::V4);
     // Folds never split a character, so the text unfolds as well as the bytes would.
     QString text = QString::fromUtf8(bytes);
     text.replace(QStringLiteral("\r\n "), QString());

@@ -141,8 +141,6 @@ void ImportExport::exportContacts(bool selectedOnly)
             return;
         }
         entries = {entry};
-    } else {
-        entries = m_store.list();
     }
     QFileDialog dialog(this, QStringLiteral("Export Contacts"),
                        QDir::home().filePath(QStringLiteral("contacts.vcf")),
@@ -161,10 +159,11 @@ void ImportExport::exportContacts(bool selectedOnly)
     }
     if (format == ExportFormat::VCard4 && filter == kVCard3Filter)
         format = ExportFormat::VCard3;
-    const ContactExport::Result result =
-        withProgress(this, QStringLiteral("Exporting contacts..."),
-                     [&](const ContactImport::Progress &progress) {
-                         return ContactExport::write(m_store, entries, path, *format, progress);
-                     });
+    const ContactExport::Result result = withProgress(
+        this, QStringLiteral("Exporting contacts..."),
+        [&](const ContactImport::Progress &progress) {
+            return selectedOnly ? ContactExport::write(m_store, entries, path, *format, progress)
+                                : ContactExport::writeAll(m_store, path, *format, progress);
+        });
     MsgBox::inform(result.text(), MsgBox::Icon::Information, kTitle, this);
 }

@@ -88,4 +88,9 @@ enum class Version { V3, V4 };
 QByteArray write(const QList<VCard> &cards, Version version = Version::V4);
 // One card, as write() gives it, added to the end of out.
 void append(QByteArray &out, const VCard &card, Version version = Version::V4);
+// The card with its base64 media (PHOTO, LOGO, SOUND, KEY) in the form the version defines: a
+// data: URI in 4.0 ("PHOTO:data:image/jpeg;base64,..."), ENCODING=b with the format in TYPE in 3.0
+// ("PHOTO;TYPE=JPEG;ENCODING=b:..."). Cards are kept as they came; a file written for another
+// program is converted with this first.
+VCard forVersion(const VCard &card, Version version);
 } // namespace VCardWriter

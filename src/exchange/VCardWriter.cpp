@@ -3,6 +3,8 @@
 #include "exchange/VCardHeader.h"
 #include "exchange/VCardValue.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kLineOctets = 75;
@@ -85,9 +87,94 @@ void appendProperty(QByteArray &out, const VCardProperty &p)
     }
 }
 
+bool isMedia(const QString &name)
+{
+    return name == u"PHOTO" || name == u"LOGO" || name == u"SOUND" || name == u"KEY";
+}
+
+bool namedParam(const VCardParam &param, QStringView name)
+{
+    return param.name.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The media type a 3.0 TYPE names ("JPEG" of a PHOTO: image/jpeg); without one, the kind the
+// base64 data's first bytes show for the usual pictures.
+QString mediaTypeOf(const VCardProperty &p)
+{
+    for (const VCardParam &param : p.params) {
+        if (!namedParam(param, u"TYPE") || param.values.isEmpty())
+            continue;
+        const QString type = param.values.front().toLower();
+        if (type.contains(u'/'))
+            return type;
+        if (p.name == u"KEY")
+            return type == u"pgp"    ? QStringLiteral("application/pgp-keys")
+                   : type == u"x509" ? QStringLiteral("application/pkix-cert")
+                                     : QStringLiteral("application/") + type;
+        if (p.name == u"SOUND")
+            return QStringLiteral("audio/") + type;
+        return QStringLiteral("image/") + (type == u"jpg" ? QStringLiteral("jpeg") : type);
+    }
+    if (p.rawValue.startsWith(u"/9j/"))
+        return QStringLiteral("image/jpeg");
+    if (p.rawValue.startsWith(u"iVBORw0KGgo"))
+        return QStringLiteral("image/png");
+    if (p.rawValue.startsWith(u"R0lGOD"))
+        return QStringLiteral("image/gif");
+    return QStringLiteral("application/octet-stream");
+}
+
+// 3.0's base64 value with its format in TYPE, as a 4.0 data: URI.
+void toDataUri(VCardProperty &p)
+{
+    const QString uri = QStringLiteral("data:%1;base64,%2").arg(mediaTypeOf(p), p.rawValue);
+    p.params.removeIf([](const VCardParam &param) {
+        return namedParam(param, u"TYPE") ||
+               (namedParam(param, u"VALUE") && param.values.size() == 1 &&
+                param.values.front().compare(u"BINARY", Qt::CaseInsensitive) == 0);
+    });
+    p.rawValue = uri;
+}
+
+// A 4.0 data: URI holding base64, as 3.0's base64 value with its format in TYPE. A URI that is
+// not base64 stays as it is.
+void toBase64(VCardProperty &p)
+{
+    const qsizetype comma = p.rawValue.indexOf(u',');
+    if (comma < 0)
+        return;
+    const QStringList header = p.rawValue.sliced(5, comma - 5).split(u';');
+    if (!header.sliced(1).contains(QStringLiteral("base64"), Qt::CaseInsensitive))
+        return;
+    const QString mediaType = header.front().trimmed();
+    const bool typed = std::any_of(p.params.cbegin(), p.params.cend(), [](const VCardParam &param) {
+        return namedParam(param, u"TYPE");
+    });
+    p.params.removeIf([](const VCardParam &param) { return namedParam(param, u"VALUE"); });
+    const qsizetype slash = mediaType.indexOf(u'/');
+    if (!typed && slash > 0 && mediaType != u"application/octet-stream")
+        p.params.append({QStringLiteral("TYPE"), {mediaType.sliced(slash + 1).toUpper()}});
+    p.rawValue = p.rawValue.sliced(comma + 1);
+}
+
 } // namespace
 
 namespace VCardWriter {
+
+VCard forVersion(const VCard &card, Version version)
+{
+    VCard out = card;
+    for (VCardProperty &p : out.properties) {
+        if (!p.isBinary || !isMedia(p.name.toUpper()))
+            continue;
+        const bool dataUri = VCardValue::isDataUri(p.name.toUpper(), p.params, p.rawValue);
+        if (version == Version::V4 && !dataUri)
+            toDataUri(p);
+        else if (version == Version::V3 && dataUri)
+            toBase64(p);
+    }
+    return out;
+}
 
 void append(QByteArray &out, const VCard &card, Version version)
 {

@@ -98,8 +98,21 @@ void setFailureHookForTests(FailureHook hook)
 
 #ifdef Q_OS_WIN
 
-std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode)
+std::optional<QString> nonRegularKind(const QString &path)
 {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("a symbolic link");
+    if (!info.exists() || info.isFile())
+        return std::nullopt;
+    return info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a device");
+}
+
+std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode, Target target)
+{
+    if (target == Target::RegularOrNew)
+        if (const std::optional<QString> kind = nonRegularKind(path))
+            return QStringLiteral("%1 is %2, not a regular file").arg(path, *kind);
     // Windows: QSaveFile writes beside the target and replaces it with MoveFileEx; the flush is
     // checked before the commit so a full disk is seen.
     QSaveFile file(path);
@@ -199,7 +212,9 @@ Temporary writeTemporary(const QByteArray &folder, const QByteArray &bytes, mode
 }
 
 // Moves the temporary to the target, never over a file that is there: a rename that refuses to
-// replace, or, where the file system has none, a second link and the temporary's removal.
+// replace, or, where the file system has none, a second link and the temporary's removal. Where
+// it has neither (exFAT through FUSE gives EINVAL, then EPERM), a plain rename once the name is
+// seen to be free; on a file system that ignores case, that look finds another spelling too.
 int moveWithoutReplacing(const QByteArray &temporary, const QByteArray &target)
 {
     if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
@@ -207,10 +222,40 @@ int moveWithoutReplacing(const QByteArray &temporary, const QByteArray &target)
         return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return errno;
-    if (::link(temporary.constData(), target.constData()) != 0)
+    if (::link(temporary.constData(), target.constData()) == 0) {
+        ::unlink(temporary.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS)
         return errno;
-    ::unlink(temporary.constData());
-    return 0;
+    struct stat there {};
+    if (::lstat(target.constData(), &there) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+}
+
+// What is at the path, unless it is a regular file or nothing.
+std::optional<QString> nonRegularAt(const QByteArray &path)
+{
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return std::nullopt;
+    return kindOf(st.st_mode);
 }
 
 } // namespace
@@ -234,13 +279,28 @@ std::optional<QString> syncFolder(const QString &folder)
     return std::nullopt;
 }
 
-std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode mode)
+std::optional<QString> nonRegularKind(const QString &path)
+{
+    return nonRegularAt(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+}
+
+std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode mode, Target target)
 {
     const QFileInfo info(path);
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray targetPath = QFile::encodeName(info.absoluteFilePath());
+    const auto refusal = [&]() -> std::optional<QString> {
+        if (target != Target::RegularOrNew)
+            return std::nullopt;
+        const std::optional<QString> kind = nonRegularAt(targetPath);
+        if (!kind)
+            return std::nullopt;
+        return QStringLiteral("%1 is %2, not a regular file").arg(path, *kind);
+    };
+    if (const std::optional<QString> refused = refusal())
+        return refused;
 
     struct stat old {};
-    const bool existed = ::stat(target.constData(), &old) == 0;
+    const bool existed = ::stat(targetPath.constData(), &old) == 0;
     mode_t newMode = 0600;
     if (existed)
         newMode = old.st_mode & (mode == Mode::OwnerOnly ? 0600 : 07777);
@@ -249,8 +309,15 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode 
                                                newMode, existed ? &old : nullptr);
     if (temporary.failure)
         return temporary.failure;
+    // The rename replaces whatever the name holds then: what counts is what is there now, not
+    // when the write began. (A rename never writes into a FIFO or through a link; it would only
+    // take the name from one.)
+    if (const std::optional<QString> refused = refusal()) {
+        ::unlink(temporary.path.constData());
+        return refused;
+    }
     int error = injected(Step::Rename);
-    if (error == 0 && ::rename(temporary.path.constData(), target.constData()) != 0)
+    if (error == 0 && ::rename(temporary.path.constData(), targetPath.constData()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(temporary.path.constData());

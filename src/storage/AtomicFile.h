@@ -23,12 +23,28 @@ enum class Mode {
     KeepOrOwnerOnly, // an existing file keeps its mode; a new one is 0600
 };
 
+// What the write may replace.
+enum class Target {
+    Anything,     // whatever is at the path is replaced by the new file (a link itself, not its
+                  // target)
+    RegularOrNew, // only a regular file, or nothing: a link, FIFO, device or folder there is
+                  // refused and stays, checked again just before the rename
+};
+
 // Writes the bytes as the whole content of the file at path. Returns the reason on failure.
-std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode mode);
+std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode mode,
+                             Target target = Target::Anything);
+
+// What is at the path when it is there but no regular file ("a FIFO", "a symbolic link", "a
+// device", "a folder", "a socket"), looked at without following a link; nothing for a regular
+// file or none.
+std::optional<QString> nonRegularKind(const QString &path);
 
 // Writes the bytes as a new file at path, in the same steps as write(), but never replaces a file
 // that is there (that fails, and the other file stays as it was). The new file takes the mode of
-// the file at modeOf when one is given and there, else 0600.
+// the file at modeOf when one is given and there, else 0600. Where the file system can neither
+// rename without replacing nor make a second link (exFAT through FUSE), the name is checked to be
+// free and the temporary renamed to it: another writer could take the name in that moment.
 std::optional<QString> create(const QString &path, const QByteArray &bytes,
                               const QString &modeOf = {});
 // Flushes a folder's entries (a rename or a removal in it) to the disk.

@@ -220,9 +220,22 @@ bool ContactStore::existsApartFrom(const QString &fileName, const QString &self)
 {
     if (!exists(fileName) || fileName == self)
         return false;
+    if (!isPlainName(self))
+        return true;
     std::error_code ec;
-    return !isPlainName(self) ||
-           !fs::equivalent(nativePath(pathOf(fileName)), nativePath(pathOf(self)), ec);
+    if (fs::equivalent(nativePath(pathOf(fileName)), nativePath(pathOf(self)), ec))
+        return false;
+    if (fileName.compare(self, Qt::CaseInsensitive) != 0)
+        return true;
+    // Some file systems that ignore case (exFAT through FUSE) give each spelling of a name its
+    // own inode number: there, a spelling that no entry of the folder holds is self's.
+    const QByteArray wanted = QFile::encodeName(fileName);
+    bool listed = false;
+    const bool read =
+        RegularFile::forEachEntry(m_dataFolder, [&](const RegularFile::FolderEntry &e) {
+            listed = listed || e.name == QByteArrayView(wanted);
+        });
+    return !read || listed;
 }
 
 QString ContactStore::fileOf(const QString &entryText) const
@@ -447,10 +460,10 @@ StoreResult ContactStore::writeNotes(const QString &entryText, const QString &no
         return {expected ? StoreResult::Status::Changed : StoreResult::Status::Failed,
                 QStringLiteral("\"%1\" could not be found").arg(entryText)};
     const ContactFieldInfo &info = fieldInfo(ContactField::Notes);
-    return writeValues(fileName,
-                       {{QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten),
-                         notes}},
-                       expected);
+    return writeValues(
+        fileName,
+        {{QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten), notes}},
+        expected);
 }
 
 StoreResult ContactStore::remove(const QString &entryText) const

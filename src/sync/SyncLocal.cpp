@@ -80,7 +80,10 @@ QString SyncLocal::ensureUid(const QString &fileName, QString *error)
 
 QByteArray SyncLocal::cardBytes(const QString &fileName) const
 {
-    return VCardWriter::write({ContactExport::cardOf(m_store, fileName)}, VCardWriter::Version::V3);
+    // 3.0 cards carry photos as ENCODING=b, not as the data: URIs the contact keeps.
+    return VCardWriter::write({VCardWriter::forVersion(ContactExport::cardOf(m_store, fileName),
+                                                       VCardWriter::Version::V3)},
+                              VCardWriter::Version::V3);
 }
 
 ContactFile SyncLocal::contactOf(const VCard &card)

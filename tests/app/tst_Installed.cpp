@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +47,7 @@ private slots:
     void keepsItsDataInTheChosenFolder();
     void anUnusableFolderIsReported();
     void importsAndExportsWithoutAWindow();
+    void manualPageNamesEveryOption();
 
 private:
     QProcessEnvironment userEnvironment(bool withDataHome = true) const;
@@ -160,6 +162,9 @@ void tst_Installed::answersWithoutADisplay_data()
         << "dalvor: The file name must end in .vcf, .vcard or .csv, or a format be given "
            "(vcard4, vcard3, csv).\n" +
                tryHelp;
+    QTest::newRow("empty data folder")
+        << QStringList{"--data-dir", "", "--export", "b.vcf"} << 2 << ""
+        << "dalvor: --data-dir needs a value, not an empty one.\n" + tryHelp;
     QTest::newRow("import and export")
         << QStringList{"--import", "a.vcf", "--export", "b.vcf"} << 2 << ""
         << "dalvor: --import and --export cannot be given "
@@ -319,6 +324,31 @@ void tst_Installed::importsAndExportsWithoutAWindow()
     result = dalvor({"--import", m_home->filePath("none.vcf")});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.out.contains("none.vcf"), result.out.constData());
+}
+
+void tst_Installed::manualPageNamesEveryOption()
+{
+    const CommandResult help = runCommand(m_program, {"--help"}, withoutDisplay(userEnvironment()));
+    QCOMPARE(help.exitCode, 0);
+    const CommandResult manual = runCommand("gzip", {"-dc", usr("share/man/man1/dalvor.1.gz")});
+    QCOMPARE(manual.exitCode, 0);
+    const QRegularExpression option(QStringLiteral("^\\s+(?:-\\w, )?--([a-z-]+)"),
+                                    QRegularExpression::MultilineOption);
+    QStringList names;
+    for (const QRegularExpressionMatch &m : option.globalMatch(QString::fromUtf8(help.out)))
+        names.append(m.captured(1));
+    QVERIFY2(names.contains("data-dir") && names.contains("export"), help.out.constData());
+    // Each option has its own paragraph: a .TP line, then the option's name in bold.
+    const QList<QByteArray> lines = manual.out.split('\n');
+    for (QString name : std::as_const(names)) {
+        // roff writes each - of an option as \-.
+        const QByteArray written = "\\-\\-" + name.replace(u'-', QStringLiteral("\\-")).toUtf8();
+        bool described = false;
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            described = described || (lines[i - 1] == ".TP" && lines[i].startsWith(".B") &&
+                                      lines[i].contains(written));
+        QVERIFY2(described, written.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Installed)

@@ -89,6 +89,8 @@ private slots:
     void linkedDataFolderIsFollowed();
     void fileThatCannotBeCopiedFailsTheRun_data();
     void fileThatCannotBeCopiedFailsTheRun();
+    void backupIntoAReadOnlyFolderSaysWhy();
+    void restoreCopiesRegularFilesOnly();
     void noOptionChosen();
     void emptyPathRefused_data();
     void emptyPathRefused();
@@ -442,6 +444,10 @@ void tst_BackupRestore::backupCopiesTheDataFolder()
     QCOMPARE(filesOf(m_stick->path() + QStringLiteral("/DalvorData")),
              filesOf(m_app->dataFolder()));
     QCOMPARE(filesOf(m_app->dataFolder()).size(), 4);
+    // The backup holds the contacts: its folder is its owner's alone, as the data folder is.
+    QCOMPARE(QFile::permissions(m_stick->path() + QStringLiteral("/DalvorData")),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                 QFile::WriteUser | QFile::ExeUser);
     // A read-only contact is copied read-only.
     QCOMPARE(QFile::permissions(m_stick->path() + QStringLiteral("/DalvorData/Read Only")) &
                  (QFile::WriteOwner | QFile::ReadOwner),
@@ -550,6 +556,11 @@ void tst_BackupRestore::runOutcome()
     QCOMPARE(filesOf(m_app->dataFolder()).keys(), QStringList{"Alice Jones"});
     if (heading == "Backup Successful")
         QCOMPARE(filesOf(other + QStringLiteral("/DalvorData")), filesOf(m_app->dataFolder()));
+    // A folder the backup had to make is private too.
+    if (backup && setup == "missing folder")
+        QCOMPARE(QFileInfo(other).permissions(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadUser |
+                                                     QFile::WriteUser | QFile::ExeUser);
     // The same mode stays chosen; another run may follow.
     QVERIFY((backup ? w->Option_Backup : w->Option_Restore)->isChecked());
 }
@@ -629,6 +640,55 @@ void tst_BackupRestore::fileThatCannotBeCopiedFailsTheRun()
         QCOMPARE(filesOf(saved).keys(), QStringList{"Alice Jones"});
     else
         QCOMPARE(filesOf(m_app->dataFolder()).keys(), QStringList{"Alice Jones"});
+}
+
+void tst_BackupRestore::backupIntoAReadOnlyFolderSaysWhy()
+{
+    writeContacts(m_app->dataFolder(), {"Alice Jones"});
+    // Beside the application folder, whose fixture gives the folder its writes back.
+    const QString readOnly = m_app->path() + QStringLiteral("/read-only");
+    QVERIFY(QDir().mkdir(readOnly));
+    if (!m_app->refuseWrites(readOnly))
+        QSKIP("this file system cannot refuse writes");
+    BackupRestore *w = open();
+    click(w->Option_Backup);
+    w->Text_Restore_Path->setText(readOnly);
+    click(w->XPButton_Backup_Restore);
+    QCOMPARE(w->Label3->text(), QStringLiteral("Backup Error!"));
+    // The reason the system gave, not the guesses about an earlier backup or a full floppy; the
+    // label shortens a long path, its tooltip holds it whole.
+    const QString error = w->Label_Backup_Err->toolTip();
+    QVERIFY2(error.startsWith(QStringLiteral("Backup Error: ")) &&
+                 (error.contains(QStringLiteral("Permission denied")) ||
+                  error.contains(QStringLiteral("Operation not permitted"))) &&
+                 error.contains(readOnly + QStringLiteral("/DalvorData")),
+             qPrintable(error));
+    QVERIFY(w->Label_Backup_Err->text().startsWith(error.section(u'(', 0, 0)));
+    QVERIFY(!QFileInfo::exists(readOnly + QStringLiteral("/DalvorData")));
+}
+
+void tst_BackupRestore::restoreCopiesRegularFilesOnly()
+{
+    writeContacts(m_app->dataFolder(), {"Alice Jones"});
+    const QString saved = m_stick->path() + QStringLiteral("/DalvorData");
+    writeContacts(saved, {"Bob Smith"});
+    writeContacts(saved + QStringLiteral("/Sub"), {"Inner"});
+    const QString secret = m_home->path() + QStringLiteral("/secret");
+    TempAppFolder::writeFile(secret, "[Name]\r\nName=secret\r\n");
+    QVERIFY(QFile::link(secret, saved + QStringLiteral("/Shadow")));
+    QCOMPARE(::mkfifo(QFile::encodeName(saved + QStringLiteral("/Pipe")), 0600), 0);
+
+    BackupRestore *w = open();
+    click(w->Option_Restore);
+    w->Text_Backup_Path->setText(saved);
+    click(w->XPButton_Backup_Restore);
+
+    QCOMPARE(w->Label3->text(), QStringLiteral("Restore Successful"));
+    QCOMPARE(filesOf(m_app->dataFolder()).keys(), (QStringList{"Alice Jones", "Bob Smith"}));
+    QCOMPARE(m_boxes->count(), 1);
+    const QString text = m_boxes->last().text;
+    for (const char *named : {"Shadow (a symbolic link)", "Pipe (a FIFO)", "Sub (a folder)"})
+        QVERIFY2(text.contains(QString::fromLatin1(named)), qPrintable(text));
 }
 
 void tst_BackupRestore::noOptionChosen()

@@ -106,6 +106,12 @@ void tst_CommandLine::outcomes_data()
                                       << "prog: Unknown option 'platform'.\n" + tryHelp;
     QTest::newRow("value missing") << QStringList{"--data-dir"} << N::Answer << 2 << ""
                                    << "prog: Missing value after '--data-dir'.\n" + tryHelp;
+    // An empty value is a slip (an unset variable in a script), never "the default".
+    QTest::newRow("empty value") << QStringList{"--data-dir", ""} << N::Answer << 2 << ""
+                                 << "prog: --data-dir needs a value, not an empty one.\n" + tryHelp;
+    QTest::newRow("empty value after =")
+        << QStringList{"--import", "a.vcf", "--data-dir="} << N::Answer << 2 << ""
+        << "prog: --data-dir needs a value, not an empty one.\n" + tryHelp;
     QTest::newRow("stray argument") << QStringList{"notes.txt"} << N::Answer << 2 << ""
                                     << "prog: Unexpected argument 'notes.txt'.\n" + tryHelp;
     QTest::newRow("two with work")

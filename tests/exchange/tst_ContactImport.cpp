@@ -248,7 +248,9 @@ void tst_ContactImport::realSamplesComeBackWhole()
         const QByteArray exported = ContactExport::bytes(store, store.list(), ExportFormat::VCard4);
         const VCardReadResult back = VCardReader::read(exported);
         QCOMPARE(back.cards.size(), 1);
-        for (const VCardProperty &p : original.properties) {
+        // Every property comes back, a photo in 4.0's own form (a data: URI).
+        const VCard inFourForm = VCardWriter::forVersion(original, VCardWriter::Version::V4);
+        for (const VCardProperty &p : inFourForm.properties) {
             bool found = false;
             for (const VCardProperty &q : back.cards.first().properties)
                 found = found || ContactMapping::sameProperty(p, q);

@@ -13,6 +13,8 @@ private slots:
     void read();
     void write_data();
     void write();
+    void formulaGuard_data();
+    void formulaGuard();
 };
 
 void tst_Csv::read_data()
@@ -75,6 +77,46 @@ void tst_Csv::write()
     QFETCH(QByteArray, expected);
     QCOMPARE(Csv::write(rows), expected);
     QCOMPARE(Csv::read(expected), rows);
+}
+
+void tst_Csv::formulaGuard_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("guarded");
+    QTest::newRow("formula") << "=1+1"
+                             << "'=1+1";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "'@SUM(A1)";
+    QTest::newRow("tab") << "\tx"
+                         << "'\tx";
+    QTest::newRow("carriage return") << "\rx"
+                                     << "'\rx";
+    QTest::newRow("plus with a command") << "+cmd|' /C calc'!A0"
+                                         << "'+cmd|' /C calc'!A0";
+    QTest::newRow("minus with a name") << "-A1"
+                                       << "'-A1";
+    QTest::newRow("phone") << "+41 (0)79 000.45/67"
+                           << "+41 (0)79 000.45/67";
+    QTest::newRow("negative number") << "-12.5"
+                                     << "-12.5";
+    QTest::newRow("quotes before a formula") << "''=x"
+                                             << "'''=x";
+    QTest::newRow("quote before text") << "'x"
+                                       << "'x";
+    QTest::newRow("quote alone") << "'"
+                                 << "'";
+    QTest::newRow("formula later") << "a=b"
+                                   << "a=b";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_Csv::formulaGuard()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, guarded);
+    QCOMPARE(Csv::guardFormula(cell), guarded);
+    QCOMPARE(Csv::unguardFormula(guarded), cell);
 }
 
 QTEST_GUILESS_MAIN(tst_Csv)

@@ -2,6 +2,7 @@
 #include "controls/ImageControl.h"
 #include "controls/XPButton.h"
 #include "exchange/ImportExport.h"
+#include "storage/RegularFile.h"
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ private slots:
     void importThroughTheWindowShowsTheContact();
     void droppedFilesAreImported();
     void exportSelectedWritesThatContact();
+    void exportAllNamesAContactItCannotRead();
     void windowGoesWithTheMainWindow();
 
 private:
@@ -133,6 +135,26 @@ void tst_ImportExport::exportSelectedWritesThatContact()
     const QByteArray written = TempAppFolder::readFile(path);
     QVERIFY(written.contains("FN:Bo Ek\r\n"));
     QVERIFY(!written.contains("Ann"));
+}
+
+void tst_ImportExport::exportAllNamesAContactItCannotRead()
+{
+    MainWindowFixture fx({"Ann Lee", "Bo Ek"});
+    // Grown past the file limit since the list was read.
+    fx.writeContact("Bo Ek", "Bo", "Ek",
+                    "[Notes]\r\nNotes=" + QByteArray(RegularFile::kMaxBytes, 'x') + "\r\n");
+    ImportExport *window = openWindow(fx);
+    QVERIFY(window);
+    const QString path = fx.folder.path() + "/all.vcf";
+    chooseFileNext(path);
+    MainWindowFixture::click(window->XPButton_Export_All);
+    QTRY_VERIFY(!fx.boxes.boxes().isEmpty());
+    const QString text = fx.boxes.last().text;
+    QVERIFY2(text.startsWith("Exported: 1\nFailed: 1\nBo Ek: failed, the file is too large"),
+             qPrintable(text));
+    const QByteArray written = TempAppFolder::readFile(path);
+    QVERIFY(written.contains("FN:Ann Lee\r\n"));
+    QCOMPARE(written.count("BEGIN:VCARD"), 1);
 }
 
 void tst_ImportExport::windowGoesWithTheMainWindow()

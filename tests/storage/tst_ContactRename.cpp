@@ -1,5 +1,6 @@
 #include "storage/ContactStore.h"
 #include "storage/DB_Module.h"
+#include "support/ExFatStick.h"
 #include "support/FullDisk.h"
 #include "support/TempAppFolder.h"
 
@@ -20,6 +21,8 @@ private slots:
     void names_data();
     void names();
     void fullDiskLeavesTheOldContactWhole();
+    void namesOnAnExFatStick_data();
+    void namesOnAnExFatStick();
 };
 
 namespace {
@@ -133,6 +136,51 @@ void tst_ContactRename::fullDiskLeavesTheOldContactWhole()
     QVERIFY2(result.reason.contains("No space left on device"), qPrintable(result.reason));
     QCOMPARE(filesIn(store.dataFolder()), QStringList{"Ann Lee"});
     QCOMPARE(TempAppFolder::readFile(store.pathOf("Ann Lee")), kAnnLee);
+}
+
+void tst_ContactRename::namesOnAnExFatStick_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("to a free name") << QStringList{"ann lee", "Bob Ray"} << "Ann Leeds" << true
+                                    << QStringList{"Ann Leeds", "Bob Ray"};
+    QTest::newRow("letter case only")
+        << QStringList{"ann lee"} << "Ann Lee" << true << QStringList{"Ann Lee"};
+    QTest::newRow("onto another contact") << QStringList{"ann lee", "Bob Ray"} << "Bob Ray" << false
+                                          << QStringList{"Bob Ray", "ann lee"};
+    QTest::newRow("onto another contact in other letters")
+        << QStringList{"ann lee", "Bob Ray"} << "BOB RAY" << false
+        << QStringList{"Bob Ray", "ann lee"};
+}
+
+void tst_ContactRename::namesOnAnExFatStick()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, to);
+    QFETCH(bool, done);
+    QFETCH(QStringList, after);
+    ExFatStick stick;
+    if (!stick.isMounted())
+        QSKIP(qPrintable(stick.skipReason()));
+    DB_Module::setAppFolder(stick.path());
+    const auto restore = qScopeGuard([] { DB_Module::setAppFolder(QString()); });
+    const ContactStore store;
+    QVERIFY(store.ensureDataFolder());
+    for (const QString &name : present)
+        TempAppFolder::writeFile(store.pathOf(name), "[Name]\r\nName=" + name.toUtf8() + "\r\n");
+    const QByteArray other = TempAppFolder::readFile(store.pathOf(present.last()));
+
+    const StoreResult result = store.rename("ann lee", to, renamed("Ann", "Lee"));
+    QVERIFY2(result.ok() == done, qPrintable(result.reason));
+    QCOMPARE(filesIn(store.dataFolder()), after);
+    if (done) {
+        QCOMPARE(store.readField(to, ContactField::Phone), QString("222"));
+    } else {
+        QCOMPARE(TempAppFolder::readFile(store.pathOf(present.last())), other);
+        QVERIFY(store.readField("ann lee", ContactField::Phone).isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_ContactRename)

@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_CardDavSync : public QObject {
@@ -27,6 +28,7 @@ private slots:
     void discoveryFindsTheAddressBook();
     void commandLineSyncPrintsTheSummary_data();
     void commandLineSyncPrintsTheSummary();
+    void cardsCarryPhotosInTheFormOf30();
 };
 
 #define SET_UP(fixture, ...)                                                                       \
@@ -372,6 +374,21 @@ void tst_CardDavSync::commandLineSyncPrintsTheSummary()
     QTextStream errStream(&err);
     QCOMPARE(SyncCommand::run(outStream, errStream), exitCode);
     QVERIFY2((exitCode == 0 ? out : err).contains(text), qPrintable(out + err));
+}
+
+void tst_CardDavSync::cardsCarryPhotosInTheFormOf30()
+{
+    // Cards go to the server as vCard 3.0: a kept data: URI photo goes as ENCODING=b.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath("data") + u'/';
+    const ContactStore store(folder);
+    QVERIFY(store.ensureDataFolder());
+    ContactRecord r;
+    r[ContactField::Name] = "Ann";
+    QVERIFY(store.writeWhole("Ann", {r, {"PHOTO:data:image/jpeg;base64,/9j/4AAQ"}}).ok());
+    const QByteArray card = SyncLocal(folder).cardBytes("Ann");
+    QVERIFY2(card.contains("\r\nPHOTO;TYPE=JPEG;ENCODING=b:/9j/4AAQ\r\n"), card.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_CardDavSync)
