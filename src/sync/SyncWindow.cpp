@@ -1,5 +1,6 @@
 #include "sync/SyncWindow.h"
 
+#include "controls/KeyboardAccess.h"
 #include "controls/XPButton.h"
 #include "sync/SyncPassword.h"
 
@@ -15,6 +16,7 @@ SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
     connect(XPButton_Sync_Now, &XPButton::Click, this, &SyncWindow::syncNow);
     connect(XPButton_Setup, &XPButton::Click, this, &SyncWindow::setupRequested);
     connect(XPButton_Exit, &XPButton::Click, this, &QWidget::close);
+    onEscape(this, [this] { XPButton_Exit->press(); });
 }
 
 void SyncWindow::buildControls(const QPixmap &logo)

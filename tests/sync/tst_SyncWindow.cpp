@@ -2,6 +2,7 @@
 #include "controls/XPButton.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempAppFolder.h"
+#include "sync/SyncSetup.h"
 #include "sync/SyncWindow.h"
 
 #include <QLabel>
@@ -18,6 +19,8 @@ private slots:
     void passwordFailureIsShownAndNothingStarts();
     void syncShowsItsProgressAndSummary_data();
     void syncShowsItsProgressAndSummary();
+    void escapeLeaves_data();
+    void escapeLeaves();
 
 private:
     static void saveAccount(const QString &passwordCommand);
@@ -123,6 +126,33 @@ void tst_SyncWindow::syncShowsItsProgressAndSummary()
         QCOMPARE(fx.localEmails(),
                  (QStringList{"ann@example.org", "eva@example.org", "tom@example.org"}));
     }
+    QCOMPARE(boxes.count(), 0);
+}
+
+void tst_SyncWindow::escapeLeaves_data()
+{
+    QTest::addColumn<bool>("setup"); // else the sync window
+    QTest::newRow("sync window") << false;
+    QTest::newRow("setup window") << true;
+}
+
+void tst_SyncWindow::escapeLeaves()
+{
+    QFETCH(bool, setup);
+    TempAppFolder folder;
+    MessageBoxRecorder boxes;
+    // The windows delete themselves when closed.
+    QPointer<SyncFrame> w;
+    if (setup)
+        w = new SyncSetup();
+    else
+        w = new SyncWindow(folder.dataFolder());
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!w || !w->isVisible());
+    delete w;
     QCOMPARE(boxes.count(), 0);
 }
 
