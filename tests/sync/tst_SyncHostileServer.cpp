@@ -3,6 +3,9 @@
 #include "FakeDavServer.h"
 #include "SyncFixture.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -61,6 +64,7 @@ private slots:
     void cardsOutsideTheAddressBookAreLeftAlone();
     void answerTooLargeOrTooSlowIsGivenUp_data();
     void answerTooLargeOrTooSlowIsGivenUp();
+    void newEtagAtEveryRequestIsNoChange_data();
     void newEtagAtEveryRequestIsNoChange();
 };
 
@@ -197,8 +201,16 @@ void tst_SyncHostileServer::answerTooLargeOrTooSlowIsGivenUp()
              qPrintable(s.failure));
 }
 
+void tst_SyncHostileServer::newEtagAtEveryRequestIsNoChange_data()
+{
+    QTest::addColumn<bool>("earlierState"); // the state as a program before this one left it
+    QTest::newRow("state with content digests") << false;
+    QTest::newRow("state without them") << true;
+}
+
 void tst_SyncHostileServer::newEtagAtEveryRequestIsNoChange()
 {
+    QFETCH(bool, earlierState);
     FakeFixture f;
     SET_UP(f);
     f.server.syncCollection = false;
@@ -210,6 +222,20 @@ void tst_SyncHostileServer::newEtagAtEveryRequestIsNoChange()
     bob.record[ContactField::Email] = QStringLiteral("bob@example.org");
     QVERIFY(f.store().writeWhole(QStringLiteral("Bob Ray"), bob).ok());
     QVERIFY(f.sync().ok);
+    if (earlierState) {
+        const QString stateFile = f.app.path() + QStringLiteral("/CardDAV-state.json");
+        QJsonObject state = QJsonDocument::fromJson(TempAppFolder::readFile(stateFile)).object();
+        QJsonArray contacts;
+        for (const QJsonValue &c : state.value(u"contacts").toArray()) {
+            QJsonObject o = c.toObject();
+            QVERIFY(o.contains(u"content"));
+            o.remove(u"content");
+            contacts.append(o);
+        }
+        state.insert(u"contacts", contacts);
+        state.remove(u"pending");
+        TempAppFolder::writeFile(stateFile, QJsonDocument(state).toJson());
+    }
 
     // Nothing changed anywhere, though every ETag is new: nothing is fetched or written.
     const auto before = modificationTimesIn(f.app.dataFolder());
