@@ -9,6 +9,8 @@
 #include "sync/SyncState.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentMap>
@@ -46,6 +48,16 @@ bool LocalFile::holdsContact() const
 }
 
 SyncLocal::SyncLocal(QString dataFolder) : m_store(std::move(dataFolder)) {}
+
+std::optional<QString> SyncLocal::folderProblem() const
+{
+    if (RegularFile::forEachEntry(m_store.dataFolder(), [](const RegularFile::FolderEntry &) {}))
+        return std::nullopt;
+    const QFileInfo folder(m_store.dataFolder());
+    return QStringLiteral("The contacts' folder %1 %2")
+        .arg(QDir::toNativeSeparators(m_store.dataFolder()),
+             folder.isDir() ? QStringLiteral("cannot be read") : QStringLiteral("is not there"));
+}
 
 SyncLocal::Scan SyncLocal::scan() const
 {
@@ -170,7 +182,8 @@ SyncLocal::Written SyncLocal::writeCard(const VCard &card, const QString &curren
     if (!inPlace && !currentFile.isEmpty())
         out.oldKept =
             removeIfUnchanged(currentFile, expected).status == StoreResult::Status::Changed;
-    out.digest = read(name).digest;
+    const RegularFile::ReadResult now = RegularFile::read(m_store.pathOf(name));
+    out.digest = now.ok() ? digestOf(now.bytes) : QByteArray();
     return out;
 }
 

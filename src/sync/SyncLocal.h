@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // One contact file as the sync read it.
 struct LocalFile {
     enum class State {
@@ -38,6 +40,9 @@ public:
         QHash<QString, QByteArray> files;
         QHash<QString, QString> refused;
     };
+    // Why the data folder cannot be listed (gone, as an unmounted stick, or unreadable), or
+    // nothing: a scan of it would find every contact deleted.
+    std::optional<QString> folderProblem() const;
     Scan scan() const;
     // One file, by exactly that name.
     LocalFile read(const QString &fileName) const;

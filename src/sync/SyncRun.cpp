@@ -199,6 +199,9 @@ LocalFile::State SyncRun::localState(const QString &fileName)
 
 void SyncRun::plan()
 {
+    // A folder that cannot be listed would look like every contact deleted here.
+    if (const std::optional<QString> problem = m_local.folderProblem())
+        return fail(*problem + QStringLiteral("; nothing was synced"));
     SyncLocal::Scan scan = m_local.scan();
     m_files = std::move(scan.files);
     m_refused = std::move(scan.refused);

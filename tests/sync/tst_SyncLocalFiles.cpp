@@ -3,6 +3,7 @@
 // on the server.
 #include "SyncFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -47,6 +48,7 @@ private slots:
     void cardWithPhotoStaysOnBothSides();
     void unreadableFileIsNeverTakenForDeleted_data();
     void unreadableFileIsNeverTakenForDeleted();
+    void dataFolderNotThereDeletesNothing();
     void cardTooLargeForAFileStaysOnTheServer();
     void fileGivingNoContactNeverGoesOverTheCard_data();
     void fileGivingNoContactNeverGoesOverTheCard();
@@ -142,6 +144,24 @@ void tst_SyncLocalFiles::unreadableFileIsNeverTakenForDeleted()
                            QStringLiteral("ann@there.example.org")};
     QCOMPARE(f.localEmails(), both);
     QCOMPARE(f.serverEmails(), both);
+}
+
+void tst_SyncLocalFiles::dataFolderNotThereDeletesNothing()
+{
+    SyncFixture f;
+    SET_UP(f);
+    f.putCard(QStringLiteral("u1"), QStringLiteral("Ann"), QStringLiteral("Lee"),
+              QStringLiteral("ann@example.org"));
+    QVERIFY(f.sync().ok);
+    // As when the stick holding it is not plugged in.
+    const QString folder = QDir(f.app.dataFolder()).absolutePath();
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral("-away")));
+    const SyncSummary s = f.sync();
+    QVERIFY(!s.ok);
+    QVERIFY2(s.failure.contains(QStringLiteral("is not there")) &&
+                 s.failure.contains(QStringLiteral("Nothing was changed")),
+             qPrintable(s.failure));
+    QCOMPARE(f.serverEmails(), QStringList{QStringLiteral("ann@example.org")});
 }
 
 void tst_SyncLocalFiles::cardTooLargeForAFileStaysOnTheServer()
