@@ -1,6 +1,5 @@
 #include "sync/SyncLocal.h"
 
-#include "exchange/ContactExport.h"
 #include "exchange/ContactImport.h"
 #include "exchange/ContactMapping.h"
 #include "exchange/ExtraLines.h"
