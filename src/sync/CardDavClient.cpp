@@ -1,8 +1,12 @@
 #include "sync/CardDavClient.h"
 
 #include <QHostAddress>
+#include <QLocale>
 #include <QNetworkReply>
 #include <QSslError>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -15,12 +19,59 @@ bool isLoopback(const QUrl &url)
     return !address.isNull() && address.isLoopback();
 }
 
-QString failureOf(QNetworkReply *reply, const QList<QSslError> &sslErrors)
+int portOf(const QUrl &url)
+{
+    return url.port(url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0 ? 443
+                                                                                            : 80);
+}
+
+QString serverOf(const QUrl &url)
+{
+    return url
+        .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                  QUrl::RemoveFragment)
+        .toDisplayString();
+}
+
+QString duration(int ms)
+{
+    if (ms == 1000)
+        return QStringLiteral("1 second");
+    if (ms % 60000 == 0)
+        return ms == 60000 ? QStringLiteral("1 minute")
+                           : QStringLiteral("%1 minutes").arg(ms / 60000);
+    return QStringLiteral("%1 seconds").arg(QLocale::c().toString(ms / 1000.0, 'g', 4));
+}
+
+// Why a request stopped before its answer was whole, when the client stopped it.
+enum class Stop { None, TooLarge, Deadline };
+
+// What one request gathers while its answer comes in.
+struct Incoming {
+    QByteArray body;
+    Stop stop = Stop::None;
+    QList<QSslError> sslErrors;
+};
+
+QString failureOf(QNetworkReply *reply, const Incoming &in, const RequestLimits &limits,
+                  qint64 maxBytes)
 {
     const QString host = reply->url().host();
-    if (!sslErrors.isEmpty()) {
+    switch (in.stop) {
+    case Stop::TooLarge:
+        return QStringLiteral("The answer of the server %1 was larger than %2, the most one "
+                              "answer may hold, and was not read")
+            .arg(host, QLocale::c().formattedDataSize(maxBytes));
+    case Stop::Deadline:
+        return QStringLiteral("The server %1 did not finish its answer within %2, the longest one "
+                              "request may take")
+            .arg(host, duration(limits.deadlineMs));
+    case Stop::None:
+        break;
+    }
+    if (!in.sslErrors.isEmpty()) {
         QStringList why;
-        for (const QSslError &e : sslErrors)
+        for (const QSslError &e : in.sslErrors)
             why.append(e.errorString());
         return QStringLiteral("The certificate of %1 could not be verified (%2); nothing was "
                               "sent to it")
@@ -33,7 +84,9 @@ QString failureOf(QNetworkReply *reply, const QList<QSslError> &sslErrors)
         return QStringLiteral("The server %1 was not found").arg(host);
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
-        return QStringLiteral("The server %1 did not answer in time").arg(host);
+        // The client's own stops are named above: this is the idle timeout.
+        return QStringLiteral("The server %1 sent nothing for %2 and was given up")
+            .arg(host, duration(limits.idleMs));
     case QNetworkReply::SslHandshakeFailedError:
         return QStringLiteral("A secure connection to %1 could not be made: %2")
             .arg(host, reply->errorString());
@@ -42,7 +95,32 @@ QString failureOf(QNetworkReply *reply, const QList<QSslError> &sslErrors)
     }
 }
 
+// Why a redirect from one URL to another may not be followed with the password, or nothing.
+std::optional<QString> foreign(const QUrl &from, const QUrl &to)
+{
+    const QString scheme = to.scheme().toLower();
+    const QString fromScheme = from.scheme().toLower();
+    const bool sameHost = to.host().compare(from.host(), Qt::CaseInsensitive) == 0;
+    if (sameHost && scheme == fromScheme && portOf(to) == portOf(from))
+        return std::nullopt;
+    // The same server asking for an encrypted connection is still the same server.
+    if (sameHost && fromScheme == u"http" && scheme == u"https" && portOf(to) == 443)
+        return std::nullopt;
+    return QStringLiteral("%1 is another server than %2, the one set up: the password is not "
+                          "sent there. If that is the right address, set up the sync with it")
+        .arg(serverOf(to), serverOf(from));
+}
+
 } // namespace
+
+struct CardDavClient::Request {
+    QUrl first; // as asked, before any redirect
+    QByteArray verb;
+    QByteArray body;
+    Headers headers;
+    Done done;
+    qint64 maxBytes;
+};
 
 CardDavClient::CardDavClient(QString user, QString password)
     : m_authorization("Basic " + (user + u':' + password).toUtf8().toBase64())
@@ -71,64 +149,108 @@ std::optional<QString> CardDavClient::refusal(const QUrl &url)
 }
 
 void CardDavClient::send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
-                         const Headers &headers, Done done)
+                         const Headers &headers, Done done, qint64 maxBytes)
 {
-    sendOnce(verb, url, body, headers, std::move(done), 5);
+    sendOnce(std::make_shared<const Request>(
+                 Request{url, verb, body, headers, std::move(done), maxBytes}),
+             url, 5);
 }
 
-void CardDavClient::sendOnce(const QByteArray &verb, const QUrl &url, const QByteArray &body,
-                             const Headers &headers, Done done, int redirectsLeft)
+void CardDavClient::sendOnce(std::shared_ptr<const Request> request, const QUrl &url,
+                             int redirectsLeft)
 {
-    if (const auto refused = refusal(url)) {
+    if (const std::optional<QString> refused = refusal(url)) {
         DavReply r;
         r.failure = *refused;
         r.url = url;
-        done(r);
+        request->done(r);
         return;
     }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(m_timeout);
-    request.setRawHeader("Authorization", m_authorization);
-    request.setRawHeader("User-Agent", "Dalvor Contact Manager");
-    if (!body.isEmpty())
-        request.setRawHeader("Content-Type", verb == "PUT" ? "text/vcard; charset=utf-8"
-                                                           : "application/xml; charset=utf-8");
-    for (const auto &[name, value] : headers)
-        request.setRawHeader(name, value);
+    QNetworkRequest out(url);
+    out.setTransferTimeout(m_limits.idleMs);
+    out.setRawHeader("Authorization", m_authorization);
+    out.setRawHeader("User-Agent", "Dalvor Contact Manager");
+    if (!request->body.isEmpty())
+        out.setRawHeader("Content-Type", request->verb == "PUT" ? "text/vcard; charset=utf-8"
+                                                                : "application/xml; charset=utf-8");
+    for (const auto &[name, value] : request->headers)
+        out.setRawHeader(name, value);
     ++m_requests;
-    QNetworkReply *reply = m_manager.sendCustomRequest(request, verb, body);
-    auto sslErrors = std::make_shared<QList<QSslError>>();
+    QNetworkReply *reply = m_manager.sendCustomRequest(out, request->verb, request->body);
+    // The answer is taken in as it comes, so nothing beyond the cap is ever held.
+    reply->setReadBufferSize(256 * 1024);
+    auto in = std::make_shared<Incoming>();
+    const qint64 maxBytes = request->maxBytes;
+    const auto stop = [reply, in](Stop why) {
+        if (in->stop != Stop::None)
+            return;
+        in->stop = why;
+        in->body.clear();
+        reply->abort();
+    };
     // The errors are only collected for the message: the reply fails, nothing is ignored.
     QObject::connect(reply, &QNetworkReply::sslErrors, reply,
-                     [sslErrors](const QList<QSslError> &errors) { *sslErrors = errors; });
+                     [in](const QList<QSslError> &errors) { in->sslErrors = errors; });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, stop] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxBytes)
+            stop(Stop::TooLarge);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, in, maxBytes, stop] {
+        if (in->stop != Stop::None)
+            return;
+        in->body += reply->read(maxBytes + 1 - in->body.size());
+        if (in->body.size() > maxBytes)
+            stop(Stop::TooLarge);
+    });
+    // However steadily an answer trickles in, a request ends at its deadline.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [stop] { stop(Stop::Deadline); });
+    deadline->start(m_limits.deadlineMs);
     QObject::connect(
-        reply, &QNetworkReply::finished, reply,
-        [this, reply, sslErrors, verb, url, body, headers, done, redirectsLeft] {
+        reply, &QNetworkReply::finished, reply, [this, reply, in, request, url, redirectsLeft] {
             DavReply r;
             r.url = url;
             r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (r.status == 0) {
-                r.failure = failureOf(reply, *sslErrors);
-                done(r);
+            const QNetworkReply::NetworkError error = reply->error();
+            // A connection lost partway leaves a status but not the whole answer.
+            const bool cut =
+                error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+            if (r.status == 0 || in->stop != Stop::None || cut) {
+                r.status = 0;
+                r.tooLarge = in->stop == Stop::TooLarge;
+                r.failure = failureOf(reply, *in, m_limits, request->maxBytes);
+                request->done(r);
                 return;
             }
-            r.body = reply->readAll();
+            r.body = in->body + reply->read(request->maxBytes + 1 - in->body.size());
+            if (r.body.size() > request->maxBytes) {
+                in->stop = Stop::TooLarge;
+                r.status = 0;
+                r.tooLarge = true;
+                r.body.clear();
+                r.failure = failureOf(reply, *in, m_limits, request->maxBytes);
+                request->done(r);
+                return;
+            }
             r.etag = reply->rawHeader("ETag");
             if (r.status >= 300 && r.status < 400 && reply->hasRawHeader("Location")) {
                 const QUrl target = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
-                // Onwards only on the same scheme and host, or to https.
-                const bool same = target.scheme() == url.scheme() && target.host() == url.host() &&
-                                  target.port() == url.port();
-                if (redirectsLeft > 0 && (same || target.scheme() == u"https")) {
-                    sendOnce(verb, target, body, headers, done, redirectsLeft - 1);
+                const std::optional<QString> why = foreign(request->first, target);
+                if (redirectsLeft > 0 && !why && !refusal(target)) {
+                    sendOnce(request, target, redirectsLeft - 1);
                     return;
                 }
                 r.status = 0;
-                r.failure =
-                    QStringLiteral("The server sent the request on to %1, which is not followed")
-                        .arg(target.toDisplayString(QUrl::RemoveUserInfo));
+                r.failure = QStringLiteral("The server sent the request on to %1, which is not "
+                                           "followed: %2")
+                                .arg(target.toDisplayString(QUrl::RemoveUserInfo),
+                                     why ? *why
+                                         : refusal(target).value_or(
+                                               QStringLiteral("it sent it on too many times")));
             }
-            done(r);
+            request->done(r);
         });
 }
 

@@ -13,18 +13,31 @@
 // What came back from one request: the status and body, or a failure before any status.
 struct DavReply {
     int status = 0;  // HTTP status; 0 when the request failed without one
-    QString failure; // a clear message when status is 0 (network, TLS, timeout, refused URL)
+    QString failure; // a clear message when status is 0 (network, TLS, limits, refused URL)
     QByteArray body;
-    QByteArray etag; // the ETag header, quotes kept
-    QUrl url;        // the URL that answered, after redirects
+    QByteArray etag;       // the ETag header, quotes kept
+    QUrl url;              // the URL that answered, after redirects
+    bool tooLarge = false; // stopped as larger than the request's cap
 };
 
-// WebDAV requests for one sync or discovery: Basic authentication, verified TLS, a transfer
-// timeout, redirects followed only where they stay as safe, and a count of the requests made.
+// How long and how large one request may grow before it is given up.
+struct RequestLimits {
+    int idleMs = 30000;      // no byte from the server for this long
+    int deadlineMs = 600000; // the whole request, however steadily the answer comes
+};
+
+// WebDAV requests for one sync or discovery: Basic authentication, verified TLS, an idle timeout
+// and an overall deadline, a cap on each answer's size, and a count of the requests made. A
+// redirect is followed only on the server the request was made to: the password never goes on
+// to another one.
 class CardDavClient {
 public:
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
     using Done = std::function<void(const DavReply &)>;
+
+    // The most an answer may hold: a listing or a batch of cards, and anything else.
+    static constexpr qint64 kLargeAnswer = 64 * 1024 * 1024;
+    static constexpr qint64 kSmallAnswer = 1024 * 1024;
 
     CardDavClient(QString user, QString password);
 
@@ -32,19 +45,19 @@ public:
     static std::optional<QString> refusal(const QUrl &url);
 
     void send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
-              const Headers &headers, Done done);
-    void setTimeout(int milliseconds) { m_timeout = milliseconds; }
+              const Headers &headers, Done done, qint64 maxBytes = kSmallAnswer);
+    void setLimits(const RequestLimits &limits) { m_limits = limits; }
     int requests() const { return m_requests; }
     // Drops the replies under way; their callbacks never run.
     void abortAll();
 
 private:
-    void sendOnce(const QByteArray &verb, const QUrl &url, const QByteArray &body,
-                  const Headers &headers, Done done, int redirectsLeft);
+    struct Request;
+    void sendOnce(std::shared_ptr<const Request> request, const QUrl &url, int redirectsLeft);
 
     QNetworkAccessManager m_manager;
     QByteArray m_authorization;
-    int m_timeout = 30000;
+    RequestLimits m_limits;
     int m_requests = 0;
 };
 

@@ -19,6 +19,10 @@ QString SyncSummary::text() const
         out.append(QStringLiteral("Refused: %1").arg(rejected.size()));
         out.append(rejected);
     }
+    if (!leftAlone.isEmpty()) {
+        out.append(QStringLiteral("Not synced: %1").arg(leftAlone.size()));
+        out.append(leftAlone);
+    }
     return out.join(u'\n');
 }
 
@@ -35,7 +39,8 @@ void CardDavSync::start(const SyncSettings &settings, const QString &password)
 {
     // A run is only replaced from the event loop, never from inside its own callbacks.
     QTimer::singleShot(0, this, [this, settings, password] {
-        m_run = std::make_unique<SyncRun>(*this, m_dataFolder, m_stateFile, settings, password);
+        m_run = std::make_unique<SyncRun>(*this, m_dataFolder, m_stateFile, settings, password,
+                                          m_limits);
         m_run->start();
     });
 }

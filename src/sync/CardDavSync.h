@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sync/CardDavClient.h"
 #include "sync/SyncSettings.h"
 
 #include <QObject>
@@ -17,7 +18,11 @@ struct SyncSummary {
     int deletedRemote = 0;
     QStringList conflicts; // one line per conflict, naming the contact
     QStringList rejected;  // cards the server refused, with its reason
-    int requests = 0;      // HTTP requests this sync made
+    // Contacts and cards this sync left as they are, each with the reason: a contact file that
+    // cannot be read, a card that cannot be written here, a file another program changed while
+    // the sync ran, a card the server names outside the address book.
+    QStringList leftAlone;
+    int requests = 0; // HTTP requests this sync made
 
     // As --sync prints it and the window shows it.
     QString text() const;
@@ -41,6 +46,8 @@ public:
     // The state file used; by default CardDAV-state.json in the application folder.
     QString stateFile() const { return m_stateFile; }
     void setStateFile(const QString &path) { m_stateFile = path; }
+    // How long and how large each request may grow; the defaults suit any real server.
+    void setRequestLimits(const RequestLimits &limits) { m_limits = limits; }
 
 signals:
     void progress(const QString &step, int done, int total);
@@ -50,5 +57,6 @@ signals:
 private:
     QString m_dataFolder;
     QString m_stateFile;
+    RequestLimits m_limits;
     std::unique_ptr<SyncRun> m_run;
 };

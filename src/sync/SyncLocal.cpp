@@ -1,13 +1,15 @@
 #include "sync/SyncLocal.h"
 
-#include "exchange/ContactExport.h"
 #include "exchange/ContactImport.h"
 #include "exchange/ContactMapping.h"
 #include "exchange/ExtraLines.h"
+#include "storage/AtomicFile.h"
 #include "storage/RegularFile.h"
 #include "sync/SyncState.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentMap>
@@ -29,60 +31,113 @@ void setUid(QStringList &extraLines, const QString &uid)
     extraLines = ExtraLines::fromProperties(props);
 }
 
+StoreResult changedMeanwhile()
+{
+    return {StoreResult::Status::Changed,
+            QStringLiteral("the file was changed by another program since it was read")};
+}
+
 } // namespace
+
+bool LocalFile::holdsContact() const
+{
+    // Every contact is named after its name fields: a file without them is not a contact.
+    return !contact.record[F::Name].trimmed().isEmpty() ||
+           !contact.record[F::Surname].trimmed().isEmpty();
+}
 
 SyncLocal::SyncLocal(QString dataFolder) : m_store(std::move(dataFolder)) {}
 
-QHash<QString, QByteArray> SyncLocal::scan() const
+std::optional<QString> SyncLocal::folderProblem() const
+{
+    if (RegularFile::forEachEntry(m_store.dataFolder(), [](const RegularFile::FolderEntry &) {}))
+        return std::nullopt;
+    const QFileInfo folder(m_store.dataFolder());
+    return QStringLiteral("The contacts' folder %1 %2")
+        .arg(QDir::toNativeSeparators(m_store.dataFolder()),
+             folder.isDir() ? QStringLiteral("cannot be read") : QStringLiteral("is not there"));
+}
+
+SyncLocal::Scan SyncLocal::scan() const
 {
     // Every sync reads every contact: on all processors, as this is most of a sync that finds
     // nothing changed.
     const QStringList names = m_store.list();
-    const QList<QByteArray> digests =
-        QtConcurrent::blockingMapped(names, [this](const QString &name) { return digest(name); });
-    QHash<QString, QByteArray> files;
-    files.reserve(names.size());
+    const QList<RegularFile::ReadResult> reads =
+        QtConcurrent::blockingMapped(names, [this](const QString &name) {
+            RegularFile::ReadResult r = RegularFile::read(m_store.pathOf(name));
+            if (r.ok())
+                r.bytes = digestOf(r.bytes);
+            return r;
+        });
+    Scan scan;
+    scan.files.reserve(names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (!digests[i].isEmpty())
-            files.insert(names[i], digests[i]);
+        const RegularFile::ReadResult &r = reads[i];
+        if (r.ok())
+            scan.files.insert(names[i], r.bytes);
+        else if (r.status != RegularFile::ReadResult::Status::Missing)
+            scan.refused.insert(names[i], r.reason);
+        // Gone since the listing: the sync looks at it again by name.
     }
-    return files;
+    return scan;
 }
 
-QByteArray SyncLocal::digest(const QString &fileName) const
+LocalFile SyncLocal::read(const QString &fileName) const
 {
-    // The store's own reading: a regular file within the size limit, never a FIFO's wait.
-    const RegularFile::ReadResult file = RegularFile::read(m_store.pathOf(fileName));
-    return file.ok() ? digestOf(file.bytes) : QByteArray();
+    LocalFile out;
+    // Anything of that name counts, a link to nowhere or a folder too: only nothing is deleted.
+    if (!m_store.exists(fileName))
+        return out;
+    const ContactLookup found = m_store.lookupWhole(fileName);
+    switch (found.status) {
+    case ContactLookup::Status::Found:
+        out.state = LocalFile::State::Read;
+        out.digest = found.digest.toHex();
+        out.contact = found.contact();
+        break;
+    case ContactLookup::Status::Refused:
+        out.state = LocalFile::State::Refused;
+        out.reason = found.reason;
+        break;
+    case ContactLookup::Status::NotFound:
+        out.state = LocalFile::State::Refused;
+        out.reason = QStringLiteral("it is not a regular file");
+        break;
+    }
+    return out;
+}
+
+QString SyncLocal::uidOf(const ContactFile &contact, const QString &fileName)
+{
+    const QString stored = ExtraLines::uidIn(contact.extraLines);
+    return stored.isEmpty() ? ContactMapping::uidFor(fileName) : stored;
 }
 
 QString SyncLocal::uidOf(const QString &fileName) const
 {
-    const QString stored = ExtraLines::uidIn(m_store.readWhole(fileName).extraLines);
-    return stored.isEmpty() ? ContactMapping::uidFor(fileName) : stored;
+    return uidOf(read(fileName).contact, fileName);
 }
 
-QString SyncLocal::ensureUid(const QString &fileName, QString *error)
+StoreResult SyncLocal::ensureUid(const QString &fileName, LocalFile &file)
 {
-    ContactFile contact = m_store.readWhole(fileName);
-    const QString stored = ExtraLines::uidIn(contact.extraLines);
-    if (!stored.isEmpty())
-        return stored;
-    const QString uid = ContactMapping::uidFor(fileName);
-    setUid(contact.extraLines, uid);
-    const StoreResult written = m_store.writeWhole(fileName, contact);
-    if (!written.ok()) {
-        *error = written.reason;
+    if (!ExtraLines::uidIn(file.contact.extraLines).isEmpty())
         return {};
-    }
-    return uid;
+    ContactFile contact = file.contact;
+    setUid(contact.extraLines, ContactMapping::uidFor(fileName));
+    const StoreResult written =
+        m_store.writeWhole(fileName, contact, QByteArray::fromHex(file.digest));
+    if (written.ok())
+        file = read(fileName);
+    return written;
 }
 
-QByteArray SyncLocal::cardBytes(const QString &fileName) const
+QByteArray SyncLocal::cardBytes(const ContactFile &contact, const QString &fileName)
 {
     // 3.0 cards carry photos as ENCODING=b, not as the data: URIs the contact keeps.
-    return VCardWriter::write({VCardWriter::forVersion(ContactExport::cardOf(m_store, fileName),
-                                                       VCardWriter::Version::V3)},
+    const VCard card = ContactMapping::toCard(
+        contact.record, ExtraLines::toProperties(contact.extraLines), fileName);
+    return VCardWriter::write({VCardWriter::forVersion(card, VCardWriter::Version::V3)},
                               VCardWriter::Version::V3);
 }
 
@@ -92,35 +147,88 @@ ContactFile SyncLocal::contactOf(const VCard &card)
     return {mapped.record, ExtraLines::fromProperties(mapped.extras)};
 }
 
-QString SyncLocal::writeCard(const VCard &card, const QString &currentFile, QString *error)
+QByteArray SyncLocal::contentDigest(const ContactFile &contact)
 {
-    ContactFile contact = contactOf(card);
-    QString name = ContactStore::fileNameFor(contact.record[F::Name], contact.record[F::Surname]);
-    if (name != currentFile)
-        name = freeContactName(m_store, contact.record);
-    const StoreResult written = m_store.writeWhole(name, contact);
-    if (!written.ok()) {
-        *error = written.reason;
-        return {};
-    }
-    // The new file is whole before the old name goes: a stop in between leaves both.
-    if (!currentFile.isEmpty() && currentFile != name)
-        m_store.remove(currentFile);
-    return name;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto add = [&hash](const QString &text) {
+        const QByteArray bytes = text.toUtf8();
+        hash.addData(QByteArray::number(bytes.size()) + ':');
+        hash.addData(bytes);
+    };
+    for (const ContactFieldInfo &info : contactFields())
+        add(contact.record[info.field]);
+    hash.addData(QByteArrayLiteral("vCard:"));
+    for (const QString &line : contact.extraLines)
+        add(line);
+    return hash.result().toHex();
 }
 
-QString SyncLocal::saveConflictCopy(const QString &fileName, QString *error)
+SyncLocal::Written SyncLocal::writeCard(const VCard &card, const QString &currentFile,
+                                        const QByteArray &expected)
 {
-    ContactFile contact = m_store.readWhole(fileName);
+    Written out;
+    ContactFile contact = contactOf(card);
+    QString name = ContactStore::fileNameFor(contact.record[F::Name], contact.record[F::Surname]);
+    const bool inPlace = !currentFile.isEmpty() && name == currentFile;
+    if (!inPlace)
+        name = freeContactName(m_store, contact.record);
+    // In place only over the bytes read; under a new name never over anything.
+    out.result =
+        m_store.writeWhole(name, contact, inPlace ? QByteArray::fromHex(expected) : QByteArray());
+    if (!out.result.ok())
+        return out;
+    out.file = name;
+    // The new file is whole before the old name goes: a stop in between leaves both.
+    if (!inPlace && !currentFile.isEmpty())
+        out.oldKept =
+            removeIfUnchanged(currentFile, expected).status == StoreResult::Status::Changed;
+    const RegularFile::ReadResult now = RegularFile::read(m_store.pathOf(name));
+    out.digest = now.ok() ? digestOf(now.bytes) : QByteArray();
+    return out;
+}
+
+StoreResult SyncLocal::removeIfUnchanged(const QString &fileName, const QByteArray &expected) const
+{
+    const RegularFile::ReadResult now = RegularFile::read(m_store.pathOf(fileName));
+    if (now.status == RegularFile::ReadResult::Status::Missing && !m_store.exists(fileName))
+        return {StoreResult::Status::AlreadyGone, {}};
+    if (!now.ok())
+        return StoreResult::failed(now.reason);
+    if (digestOf(now.bytes) != expected)
+        return changedMeanwhile();
+    return m_store.remove(fileName);
+}
+
+QString SyncLocal::saveConflictCopy(const ContactFile &content, QString *error)
+{
+    ContactFile contact = content;
     QString &surname = contact.record[F::Surname];
     surname =
         surname.isEmpty() ? QStringLiteral("(conflict)") : surname + QStringLiteral(" (conflict)");
     const QString name = freeContactName(m_store, contact.record);
     setUid(contact.extraLines,
            QStringLiteral("urn:uuid:") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    const StoreResult written = m_store.writeWhole(name, contact);
+    const StoreResult written = m_store.writeWhole(name, contact, QByteArray());
     if (!written.ok()) {
         *error = written.reason;
+        return {};
+    }
+    return name;
+}
+
+QString SyncLocal::saveByteCopy(const QString &fileName, const QByteArray &expected, QString *error)
+{
+    const RegularFile::ReadResult now = RegularFile::read(m_store.pathOf(fileName));
+    if (!now.ok() || digestOf(now.bytes) != expected) {
+        *error = now.ok() ? changedMeanwhile().reason : now.reason;
+        return {};
+    }
+    QString name = fileName + QStringLiteral(" (conflict)");
+    for (int n = 2; m_store.exists(name); ++n)
+        name = fileName + QStringLiteral(" (conflict %1)").arg(n);
+    if (const std::optional<QString> failure =
+            AtomicFile::create(m_store.pathOf(name), now.bytes, m_store.pathOf(fileName))) {
+        *error = *failure;
         return {};
     }
     return name;

@@ -11,13 +11,16 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 // One sync, from the listing of the server's changes to the saved state. Requests go one at a
 // time; the state is saved after each batch, so a stop anywhere leaves what completed recorded.
+// Nothing is deleted on either side from a listing or scan that is not known to be whole, and a
+// contact file is replaced or removed only while it holds what the sync read.
 class SyncRun {
 public:
     SyncRun(CardDavSync &owner, const QString &dataFolder, QString stateFile,
-            const SyncSettings &settings, const QString &password);
+            const SyncSettings &settings, const QString &password, const RequestLimits &limits);
     void start();
     void cancel() { m_cancelled = true; }
 
@@ -29,24 +32,41 @@ private:
         QString href;
     };
 
+    // The server's side (SyncRun.cpp).
     void list(const QString &token);
     void listAll();
-    void takeListing(const DavXml::Multistatus &m, bool whole);
+    void answeredFrom(const QUrl &url);
+    // Takes one page of a listing in; false when the server cut it short.
+    bool takeListing(const DavXml::Multistatus &m);
+    void listed(bool whole);
+    // The href as the state keeps it when it names a card of the address book; otherwise
+    // nothing, and a card elsewhere is named in the summary.
+    std::optional<QString> cardPath(const QString &href);
     void plan();
-    void fetch(QStringList hrefs, Step then);
+    LocalFile::State localState(const QString &fileName);
+    void fetch(QStringList hrefs, Step then, qsizetype batchSize);
+    void fetched(const QStringList &batch, const DavXml::Multistatus &m);
+
+    // The changes on each side (SyncRunChanges.cpp).
     void apply(const QString &href, const QByteArray &etag, const QByteArray &data);
     void applyPaired(const QString &href, const QByteArray &etag, const VCard &card,
-                     const QString &fileName, const QString &uid);
+                     const QString &uid);
+    void writeFromServer(const QString &href, const QByteArray &etag, const VCard &card,
+                         const QString &currentFile, const QByteArray &expected,
+                         const QString &uid);
     // Saves the local version of a conflict as a contact of its own; false when it failed.
-    bool keepConflictCopy(const QString &file, const QString &why);
+    bool keepConflictCopy(const QString &file, const LocalFile &mine, const QString &why);
+    void leaveForNextSync(const QString &href, const QString &line);
     void pushNext(qsizetype i, Step then);
-    void pushed(const Push &push, const DavReply &reply);
+    // Sends one push; false when it needed no request.
+    bool send(qsizetype i, const Step &then);
+    void pushed(qsizetype i, const DavReply &r, const QByteArray &digest,
+                const QByteArray &content);
     void finish();
     void fail(const QString &message);
     bool saveState();
 
     SyncedContact *entryOfHref(const QString &href);
-    QString hrefOf(const QString &name) const;
     QUrl urlOf(const QString &href) const;
     void wrote(const QString &file);
     void removed(const QString &file);
@@ -60,10 +80,18 @@ private:
     SyncState m_state;
     SyncSummary m_summary;
     QString m_newToken;
-    QHash<QString, QByteArray> m_files;  // contact files now, with digests
+    // The listing, over all its pages.
+    bool m_listingWhole = false; // it names every card, not only the changes since a token
+    bool m_restarted = false;    // the token was refused and the listing began again
+    int m_pages = 0;
+    QSet<QString> m_seen;                // cards a whole listing named
+    QSet<QString> m_outside;             // hrefs outside the address book, named once
     QHash<QString, QByteArray> m_remote; // href -> ETag, changed or new on the server
     QSet<QString> m_remoteGone;          // hrefs deleted on the server
-    QHash<QString, QString> m_newByUid;  // local contacts the server never had, by UID
+    // The contact files as the scan read them: digests, or why they cannot be read.
+    QHash<QString, QByteArray> m_files;
+    QHash<QString, QString> m_refused;
+    QHash<QString, QString> m_newByUid; // local contacts the server never had, by UID
     QList<Push> m_pushes;
     QStringList m_refetch; // hrefs a 412 sent back to compare
     QStringList m_written, m_removed;

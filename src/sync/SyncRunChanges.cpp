@@ -18,6 +18,22 @@ bool endsSync(const DavReply &reply)
 
 constexpr qsizetype kSaveEvery = 50; // pushes between two saves of the state
 
+QString changedMeanwhile(const QString &shownName)
+{
+    return QStringLiteral("%1: changed by another program while the sync ran; left for the next "
+                          "sync")
+        .arg(shownName);
+}
+
+// How a card not yet here is named: the contact it gives, and where it is.
+QString cardName(const ContactFile &contact, const QString &href)
+{
+    const QString name = ContactStore::fileNameFor(contact.record[ContactField::Name],
+                                                   contact.record[ContactField::Surname])
+                             .trimmed();
+    return name.isEmpty() ? href : QStringLiteral("%1 (%2)").arg(name, href);
+}
+
 } // namespace
 
 void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArray &data)
@@ -32,150 +48,269 @@ void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArra
     const VCard &card = read.cards.first();
     const QString uid = ContactMapping::uidOf(card.properties);
     SyncedContact *entry = entryOfHref(href);
-    if (!entry) {
-        const QString paired = uid.isEmpty() ? QString() : m_newByUid.take(uid);
-        return applyPaired(href, etag, card, paired, uid);
-    }
-    const QByteArray now = m_local.digest(entry->fileName);
-    QString file = entry->fileName;
-    if (!now.isEmpty() && now != entry->digest) {
-        // Changed on both sides. The same content on both is no conflict.
-        if (m_local.store().readWhole(file) == SyncLocal::contactOf(card)) {
+    if (!entry)
+        return applyPaired(href, etag, card, uid);
+    const QString file = entry->fileName;
+    const QByteArray theirs = SyncLocal::contentDigest(SyncLocal::contactOf(card));
+    // A new ETag on the content last synced is no change (some servers give one every time).
+    const bool sameThere = !entry->content.isEmpty() && entry->content == theirs;
+    const LocalFile::State state = localState(file);
+    if (state == LocalFile::State::Refused)
+        return leaveForNextSync(href, QStringLiteral("%1: the file here cannot be read (%2); its "
+                                                     "card on the server is left as it is")
+                                          .arg(shown(file), m_refused.value(file)));
+    if (state == LocalFile::State::Missing) {
+        m_changedAnything = true;
+        m_state.pending.remove(href);
+        if (sameThere) {
             entry->etag = etag;
-            entry->digest = now;
-            m_changedAnything = true;
+            m_pushes.append({Push::Kind::Deleted, file, href});
             return;
         }
-        if (!keepConflictCopy(file, QStringLiteral("changed here and on the server")))
-            return;
-    } else if (now.isEmpty()) {
-        file.clear(); // deleted here, changed on the server: it comes back
+        // Deleted here, changed on the server: it comes back.
+        return writeFromServer(href, etag, card, {}, {}, uid);
     }
-    QString error;
-    const QString written = m_local.writeCard(card, file, &error);
-    if (written.isEmpty())
-        return fail(QStringLiteral("%1 could not be written: %2").arg(shown(file), error));
-    entry = entryOfHref(href);
-    if (written != entry->fileName)
-        removed(entry->fileName);
-    wrote(written);
-    *entry = {written, href, etag, uid, m_local.digest(written)};
-    ++m_summary.fetched;
-    m_changedAnything = true;
-}
-
-void SyncRun::applyPaired(const QString &href, const QByteArray &etag, const VCard &card,
-                          const QString &fileName, const QString &uid)
-{
-    QString target = fileName;
-    if (!fileName.isEmpty() && m_local.store().readWhole(fileName) != SyncLocal::contactOf(card)) {
-        if (!keepConflictCopy(fileName,
-                              QStringLiteral("differs from the server's card of the same UID")))
-            return;
-    } else if (!fileName.isEmpty()) {
-        // The same contact on both sides (a send whose answer was lost, or an earlier import).
-        m_state.contacts.insert(href, {fileName, href, etag, uid, m_local.digest(fileName)});
+    const QByteArray scanned = m_files.value(file);
+    const bool changedHere = scanned != entry->digest;
+    if (sameThere && !changedHere) {
+        entry->etag = etag;
+        m_state.pending.remove(href);
         m_changedAnything = true;
         return;
     }
-    QString error;
-    const QString written = m_local.writeCard(card, target, &error);
-    if (written.isEmpty())
-        return fail(QStringLiteral("A card from the server could not be written: %1").arg(error));
-    wrote(written);
-    m_state.contacts.insert(href, {written, href, etag, uid, m_local.digest(written)});
+    const LocalFile mine = m_local.read(file);
+    if (mine.state != LocalFile::State::Read || mine.digest != scanned)
+        return leaveForNextSync(href, changedMeanwhile(shown(file)));
+    if (mine.contact == SyncLocal::contactOf(card)) {
+        // The same content on both sides is no conflict.
+        *entry = {file, href, etag, uid, mine.digest, theirs};
+        m_state.pending.remove(href);
+        m_changedAnything = true;
+        return;
+    }
+    if (changedHere && sameThere && mine.holdsContact()) {
+        // Changed here only: sent with the server's new ETag.
+        entry->etag = etag;
+        m_pushes.append({Push::Kind::Changed, file, href});
+        m_state.pending.remove(href);
+        m_changedAnything = true;
+        return;
+    }
+    if (changedHere &&
+        !keepConflictCopy(file, mine, QStringLiteral("changed here and on the server")))
+        return;
+    writeFromServer(href, etag, card, file, scanned, uid);
+}
+
+void SyncRun::applyPaired(const QString &href, const QByteArray &etag, const VCard &card,
+                          const QString &uid)
+{
+    const QString paired = uid.isEmpty() ? QString() : m_newByUid.take(uid);
+    if (paired.isEmpty())
+        return writeFromServer(href, etag, card, {}, {}, uid);
+    const ContactFile theirs = SyncLocal::contactOf(card);
+    const LocalFile mine = m_local.read(paired);
+    if (mine.state != LocalFile::State::Read || mine.digest != m_files.value(paired))
+        return leaveForNextSync(href, changedMeanwhile(shown(paired)));
+    if (mine.contact == theirs) {
+        // The same contact on both sides (a send whose answer was lost, or an earlier import).
+        m_state.contacts.insert(
+            href, {paired, href, etag, uid, mine.digest, SyncLocal::contentDigest(theirs)});
+        m_state.pending.remove(href);
+        m_changedAnything = true;
+        return;
+    }
+    if (!keepConflictCopy(paired, mine,
+                          QStringLiteral("differs from the server's card of the same UID")))
+        return;
+    writeFromServer(href, etag, card, paired, mine.digest, uid);
+}
+
+void SyncRun::writeFromServer(const QString &href, const QByteArray &etag, const VCard &card,
+                              const QString &currentFile, const QByteArray &expected,
+                              const QString &uid)
+{
+    const ContactFile theirs = SyncLocal::contactOf(card);
+    const SyncLocal::Written w = m_local.writeCard(card, currentFile, expected);
+    const QString name = currentFile.isEmpty() ? cardName(theirs, href) : shown(currentFile);
+    if (w.result.status == StoreResult::Status::Changed)
+        return leaveForNextSync(href, changedMeanwhile(name));
+    if (!w.result.ok())
+        return leaveForNextSync(href, QStringLiteral("%1: the server's card could not be written "
+                                                     "here (%2); it stays on the server")
+                                          .arg(name, w.result.reason));
+    if (w.oldKept)
+        m_summary.conflicts.append(
+            QStringLiteral("%1: renamed on the server to \"%2\" but changed here meanwhile; "
+                           "yours is kept and sent again")
+                .arg(name, shown(w.file)));
+    else if (!currentFile.isEmpty() && w.file != currentFile)
+        removed(currentFile);
+    wrote(w.file);
+    m_state.contacts.insert(href,
+                            {w.file, href, etag, uid, w.digest, SyncLocal::contentDigest(theirs)});
+    m_state.pending.remove(href);
     ++m_summary.fetched;
     m_changedAnything = true;
 }
 
-bool SyncRun::keepConflictCopy(const QString &file, const QString &why)
+bool SyncRun::keepConflictCopy(const QString &file, const LocalFile &mine, const QString &why)
 {
     QString error;
-    const QString copy = m_local.saveConflictCopy(file, &error);
+    // A file that gives no contact is kept byte for byte: what it holds may matter to someone.
+    const bool contact = mine.holdsContact();
+    const QString copy = contact ? m_local.saveConflictCopy(mine.contact, &error)
+                                 : m_local.saveByteCopy(file, mine.digest, &error);
     if (copy.isEmpty()) {
         fail(QStringLiteral("%1 could not be saved: %2").arg(shown(file), error));
         return false;
     }
     wrote(copy);
+    if (!contact) {
+        m_summary.conflicts.append(
+            QStringLiteral("%1: the file here gives no contact (it is empty, or not a contact "
+                           "file); the server's version is kept, the file as it was is saved as "
+                           "\"%2\"")
+                .arg(shown(file), shown(copy)));
+        return true;
+    }
     // Sent as a new contact in this same sync.
-    m_newByUid.insert(m_local.uidOf(copy), copy);
+    const LocalFile saved = m_local.read(copy);
+    m_files.insert(copy, saved.digest);
+    m_newByUid.insert(SyncLocal::uidOf(saved.contact, copy), copy);
     m_summary.conflicts.append(
         QStringLiteral("%1: %2; the server's version is kept, yours is saved as \"%3\"")
             .arg(shown(file), why, shown(copy)));
     return true;
 }
 
+void SyncRun::leaveForNextSync(const QString &href, const QString &line)
+{
+    m_state.pending.insert(href);
+    m_summary.leftAlone.append(line);
+    m_changedAnything = true;
+}
+
 void SyncRun::pushNext(qsizetype i, Step then)
 {
+    // Pushes that need no request (a file gone or unreadable since the scan) are passed over here,
+    // not one call deeper each.
+    for (; i < m_pushes.size(); ++i) {
+        if (m_cancelled)
+            return fail(QStringLiteral("The sync was stopped."));
+        if (i > 0 && i % kSaveEvery == 0 && !saveState())
+            return;
+        emit m_owner.progress(QStringLiteral("Sending changes"), int(i), int(m_pushes.size()));
+        if (send(i, then))
+            return;
+    }
     if (m_cancelled)
         return fail(QStringLiteral("The sync was stopped."));
-    if (i == m_pushes.size())
-        return then();
-    if (i > 0 && i % kSaveEvery == 0 && !saveState())
-        return;
-    emit m_owner.progress(QStringLiteral("Sending changes"), int(i), int(m_pushes.size()));
+    then();
+}
+
+bool SyncRun::send(qsizetype i, const Step &then)
+{
     Push &p = m_pushes[i];
+    const auto skip = [this](const QString &line) {
+        if (!line.isEmpty())
+            m_summary.leftAlone.append(line);
+        return false;
+    };
     CardDavClient::Headers headers;
     QByteArray verb = "PUT";
     QByteArray body;
-    if (p.kind == Push::Kind::New) {
-        QString error;
-        const QString uid = m_local.ensureUid(p.fileName, &error);
-        if (uid.isEmpty())
-            return fail(QStringLiteral("%1 could not be saved: %2").arg(shown(p.fileName), error));
-        p.href = m_book.path(QUrl::FullyEncoded) + resourceNameFor(uid);
-        headers.append(std::pair<QByteArray, QByteArray>("If-None-Match", "*"));
-    } else {
-        const SyncedContact *entry = entryOfHref(p.href);
-        headers.append(std::pair<QByteArray, QByteArray>("If-Match", entry->etag));
-        if (p.kind == Push::Kind::Deleted)
-            verb = "DELETE";
-    }
-    // The digest of what is sent: an edit made while the request runs is found next time.
-    const QByteArray digest =
-        p.kind == Push::Kind::Deleted ? QByteArray() : m_local.digest(p.fileName);
-    if (verb == "PUT")
-        body = m_local.cardBytes(p.fileName);
-    m_client.send(verb, urlOf(p.href), body, headers, [this, i, then, digest](const DavReply &r) {
-        const Push &p = m_pushes[i];
-        if (endsSync(r))
-            return fail(statusMessage(r));
-        if (r.status == 412) {
-            // Changed on the server since, or there already: compare before anything else.
-            m_refetch.append(p.href);
-            if (p.kind == Push::Kind::New)
-                m_newByUid.insert(m_local.uidOf(p.fileName), p.fileName);
-        } else if (p.kind == Push::Kind::Deleted) {
-            if (isSuccess(r.status) || r.status == 404) {
-                m_state.contacts.remove(p.href);
-                m_summary.deletedRemote += r.status == 404 ? 0 : 1;
-            } else {
-                m_summary.rejected.append(QStringLiteral("%1: the server refused to delete it "
-                                                         "(error %2)")
-                                              .arg(shown(p.fileName))
-                                              .arg(r.status));
+    QByteArray digest;  // of the file sent: an edit made while the request runs is found next time
+    QByteArray content; // of the card sent
+    if (p.kind != Push::Kind::Deleted) {
+        LocalFile mine = m_local.read(p.fileName);
+        if (mine.state == LocalFile::State::Missing)
+            return skip({}); // removed since the scan: the next sync sends that
+        if (mine.state == LocalFile::State::Refused)
+            return skip(QStringLiteral("%1: the file cannot be read (%2); not sent")
+                            .arg(shown(p.fileName), mine.reason));
+        // An empty or damaged file never goes over a card.
+        if (!mine.holdsContact())
+            return skip(QStringLiteral("%1: the file gives no contact (it is empty, or not a "
+                                       "contact file); not sent")
+                            .arg(shown(p.fileName)));
+        if (p.kind == Push::Kind::New) {
+            const StoreResult withUid = m_local.ensureUid(p.fileName, mine);
+            if (withUid.status == StoreResult::Status::Changed ||
+                (withUid.ok() && mine.state != LocalFile::State::Read))
+                return skip(changedMeanwhile(shown(p.fileName)));
+            if (!withUid.ok()) {
+                fail(QStringLiteral("%1 could not be saved: %2")
+                         .arg(shown(p.fileName), withUid.reason));
+                return true;
             }
-        } else if (isSuccess(r.status)) {
-            SyncedContact *entry = entryOfHref(p.href);
-            if (!entry)
-                entry =
-                    &m_state.contacts
-                         .insert(p.href, {p.fileName, p.href, {}, m_local.uidOf(p.fileName), {}})
-                         .value();
-            entry->etag = r.etag;
-            entry->digest = digest;
-            ++m_summary.sent;
-        } else {
-            QString reason = QString::fromUtf8(r.body.left(200)).simplified();
-            m_summary.rejected.append(
-                QStringLiteral("%1: refused by the server (error %2%3)")
-                    .arg(shown(p.fileName))
-                    .arg(r.status)
-                    .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+            p.href = m_book.path(QUrl::FullyEncoded) +
+                     resourceNameFor(SyncLocal::uidOf(mine.contact, p.fileName));
+            headers.append(std::pair<QByteArray, QByteArray>("If-None-Match", "*"));
         }
-        m_changedAnything = true;
-        pushNext(i + 1, then);
-    });
+        body = SyncLocal::cardBytes(mine.contact, p.fileName);
+        digest = mine.digest;
+        const VCardReadResult sent = VCardReader::read(body);
+        if (!sent.cards.isEmpty())
+            content = SyncLocal::contentDigest(SyncLocal::contactOf(sent.cards.first()));
+    } else {
+        verb = "DELETE";
+    }
+    if (p.kind != Push::Kind::New) {
+        // Never a request to a card outside the address book, whatever an old state says.
+        if (!cardPath(p.href))
+            return skip({});
+        headers.append(std::pair<QByteArray, QByteArray>("If-Match", entryOfHref(p.href)->etag));
+    }
+    m_client.send(verb, urlOf(p.href), body, headers,
+                  [this, i, then, digest, content](const DavReply &r) {
+                      if (endsSync(r))
+                          return fail(statusMessage(r));
+                      pushed(i, r, digest, content);
+                      pushNext(i + 1, then);
+                  });
+    return true;
+}
+
+void SyncRun::pushed(qsizetype i, const DavReply &r, const QByteArray &digest,
+                     const QByteArray &content)
+{
+    const Push &p = m_pushes[i];
+    m_changedAnything = true;
+    if (r.status == 412) {
+        // Changed on the server since, or there already: compare before anything else.
+        m_refetch.append(p.href);
+        if (p.kind == Push::Kind::New)
+            m_newByUid.insert(m_local.uidOf(p.fileName), p.fileName);
+    } else if (p.kind == Push::Kind::Deleted) {
+        if (isSuccess(r.status) || r.status == 404) {
+            m_state.contacts.remove(p.href);
+            m_summary.deletedRemote += r.status == 404 ? 0 : 1;
+        } else {
+            m_summary.rejected.append(
+                QStringLiteral("%1: the server refused to delete it (error %2)")
+                    .arg(shown(p.fileName))
+                    .arg(r.status));
+        }
+    } else if (isSuccess(r.status)) {
+        SyncedContact *entry = entryOfHref(p.href);
+        if (!entry)
+            entry =
+                &m_state.contacts
+                     .insert(p.href, {p.fileName, p.href, {}, m_local.uidOf(p.fileName), {}, {}})
+                     .value();
+        entry->etag = r.etag;
+        entry->digest = digest;
+        entry->content = content;
+        ++m_summary.sent;
+    } else {
+        QString reason = QString::fromUtf8(r.body.left(200)).simplified();
+        m_summary.rejected.append(
+            QStringLiteral("%1: refused by the server (error %2%3)")
+                .arg(shown(p.fileName))
+                .arg(r.status)
+                .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+    }
 }
 
 void SyncRun::finish()

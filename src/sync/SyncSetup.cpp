@@ -1,5 +1,6 @@
 #include "sync/SyncSetup.h"
 
+#include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
 #include "controls/XPButton.h"
 #include "sync/SyncAccount.h"
@@ -30,6 +31,7 @@ SyncSetup::SyncSetup(const QPixmap &logo, QWidget *parent)
             close();
     });
     connect(XPButton_Cancel, &XPButton::Click, this, &QWidget::close);
+    onEscape(this, [this] { XPButton_Cancel->press(); });
 }
 
 void SyncSetup::buildControls(const QPixmap &logo)

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 SyncState SyncState::load(const QString &path, QString *error)
 {
@@ -34,8 +35,11 @@ SyncState SyncState::load(const QString &path, QString *error)
         const QString href = o.value(u"href").toString();
         state.contacts.insert(
             href, {o.value(u"file").toString(), href, o.value(u"etag").toString().toUtf8(),
-                   o.value(u"uid").toString(), o.value(u"sha256").toString().toLatin1()});
+                   o.value(u"uid").toString(), o.value(u"sha256").toString().toLatin1(),
+                   o.value(u"content").toString().toLatin1()});
     }
+    for (const QJsonValue &v : root.value(u"pending").toArray())
+        state.pending.insert(v.toString());
     return state;
 }
 
@@ -47,10 +51,14 @@ std::optional<QString> SyncState::save(const QString &path) const
                                 {QStringLiteral("href"), c.href},
                                 {QStringLiteral("etag"), QString::fromUtf8(c.etag)},
                                 {QStringLiteral("uid"), c.uid},
-                                {QStringLiteral("sha256"), QString::fromLatin1(c.digest)}});
+                                {QStringLiteral("sha256"), QString::fromLatin1(c.digest)},
+                                {QStringLiteral("content"), QString::fromLatin1(c.content)}});
+    QStringList pendingSorted(pending.cbegin(), pending.cend());
+    pendingSorted.sort();
     const QJsonObject root{{QStringLiteral("addressBook"), addressBook},
                            {QStringLiteral("syncToken"), syncToken},
-                           {QStringLiteral("contacts"), list}};
+                           {QStringLiteral("contacts"), list},
+                           {QStringLiteral("pending"), QJsonArray::fromStringList(pendingSorted)}};
     return AtomicFile::write(path, QJsonDocument(root).toJson(QJsonDocument::Indented),
                              AtomicFile::Mode::OwnerOnly);
 }

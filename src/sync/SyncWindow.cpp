@@ -1,10 +1,12 @@
 #include "sync/SyncWindow.h"
 
+#include "controls/KeyboardAccess.h"
 #include "controls/XPButton.h"
 #include "sync/SyncPassword.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 
 SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
     : SyncFrame("SyncWindow", QStringLiteral("Dalvor Sync"), 5520, parent),
@@ -15,6 +17,7 @@ SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
     connect(XPButton_Sync_Now, &XPButton::Click, this, &SyncWindow::syncNow);
     connect(XPButton_Setup, &XPButton::Click, this, &SyncWindow::setupRequested);
     connect(XPButton_Exit, &XPButton::Click, this, &QWidget::close);
+    onEscape(this, [this] { XPButton_Exit->press(); });
 }
 
 void SyncWindow::buildControls(const QPixmap &logo)
@@ -31,9 +34,18 @@ void SyncWindow::buildControls(const QPixmap &logo)
     Progress->setTextVisible(false);
     Progress->setRange(0, 1);
     Progress->setValue(0);
+    // The counts come first; the lines naming each conflict and each contact not synced may be
+    // many, and scroll rather than fall off the panel.
+    Scroll_Summary = addWidget<QScrollArea>("Scroll_Summary", {480, 3120, 6495, 1575});
+    Scroll_Summary->setFrameShape(QFrame::NoFrame);
+    Scroll_Summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Scroll_Summary->setWidgetResizable(true);
+    Scroll_Summary->viewport()->setAutoFillBackground(false);
     Label_Summary = addNavyLabel("Label_Summary", {480, 3120, 6495, 1575});
     Label_Summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Scroll_Summary->setWidget(Label_Summary);
+    Label_Summary->setAutoFillBackground(false); // the panel shows through
     XPButton_Exit =
         addButton("XPButton_Exit", {5640, 4800, 1215, 375}, QStringLiteral("Exit"), true);
 }

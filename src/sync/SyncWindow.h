@@ -9,6 +9,7 @@
 
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 class XPButton;
 
 // The sync window: the account, Sync Now with its progress and, when it ends, the summary;
@@ -32,7 +33,8 @@ public:
     XPButton *XPButton_Setup = nullptr;
     QLabel *Label_Step = nullptr;
     QProgressBar *Progress = nullptr;
-    QLabel *Label_Summary = nullptr;
+    QScrollArea *Scroll_Summary = nullptr;
+    QLabel *Label_Summary = nullptr; // inside Scroll_Summary
     XPButton *XPButton_Exit = nullptr;
 
 signals:

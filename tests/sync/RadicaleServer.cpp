@@ -134,10 +134,13 @@ DavReply RadicaleServer::request(const QByteArray &verb, const QUrl &url, const 
     CardDavClient client(user(), password());
     DavReply reply;
     QEventLoop loop;
-    client.send(verb, url, body, headers, [&](const DavReply &r) {
-        reply = r;
-        loop.quit();
-    });
+    client.send(
+        verb, url, body, headers,
+        [&](const DavReply &r) {
+            reply = r;
+            loop.quit();
+        },
+        CardDavClient::kLargeAnswer);
     loop.exec();
     return reply;
 }

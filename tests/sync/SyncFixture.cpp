@@ -22,6 +22,11 @@ SyncSummary SyncFixture::sync(const QString &password)
 
 SyncSummary SyncFixture::sync(CardDavSync &engine, const QString &password)
 {
+    return runSync(engine, book, password);
+}
+
+SyncSummary runSync(CardDavSync &engine, const QUrl &book, const QString &password)
+{
     QSignalSpy done(&engine, &CardDavSync::finished);
     SyncSettings settings;
     settings.url = book.toString();
@@ -67,17 +72,28 @@ QStringList SyncFixture::serverEmails()
 
 QStringList SyncFixture::localEmails() const
 {
-    QStringList out;
-    for (const QString &name : store().list())
-        out.append(store().readField(name, ContactField::Email));
-    out.sort();
-    return out;
+    return emailsIn(app.dataFolder());
 }
 
 QMap<QString, QDateTime> SyncFixture::modificationTimes() const
 {
+    return modificationTimesIn(app.dataFolder());
+}
+
+QStringList emailsIn(const QString &dataFolder)
+{
+    const ContactStore store(dataFolder);
+    QStringList out;
+    for (const QString &name : store.list())
+        out.append(store.readField(name, ContactField::Email));
+    out.sort();
+    return out;
+}
+
+QMap<QString, QDateTime> modificationTimesIn(const QString &dataFolder)
+{
     QMap<QString, QDateTime> out;
-    const QDir dir(app.dataFolder());
+    const QDir dir(dataFolder);
     for (const QFileInfo &f : dir.entryInfoList(QDir::Files | QDir::Hidden))
         out.insert(f.fileName(), f.lastModified());
     return out;

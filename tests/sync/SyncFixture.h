@@ -34,6 +34,15 @@ struct SyncFixture {
     QMap<QString, QDateTime> modificationTimes() const;
 };
 
+// One sync of the engine's data folder with the address book; an empty summary when it does not
+// end within two minutes.
+SyncSummary runSync(CardDavSync &engine, const QUrl &book,
+                    const QString &password = RadicaleServer::password());
+// The e-mail addresses of a data folder's contacts, sorted.
+QStringList emailsIn(const QString &dataFolder);
+// Every file of a data folder with its modification time: what a sync changed shows there.
+QMap<QString, QDateTime> modificationTimesIn(const QString &dataFolder);
+
 // The text of a minimal vCard 3.0.
 QByteArray cardText(const QString &uid, const QString &name, const QString &surname,
                     const QString &email);

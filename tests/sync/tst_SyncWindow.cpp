@@ -2,10 +2,13 @@
 #include "controls/XPButton.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempAppFolder.h"
+#include "sync/SyncSetup.h"
 #include "sync/SyncWindow.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,6 +21,9 @@ private slots:
     void passwordFailureIsShownAndNothingStarts();
     void syncShowsItsProgressAndSummary_data();
     void syncShowsItsProgressAndSummary();
+    void escapeLeaves_data();
+    void escapeLeaves();
+    void longSummaryCanBeReadWhole();
 
 private:
     static void saveAccount(const QString &passwordCommand);
@@ -124,6 +130,58 @@ void tst_SyncWindow::syncShowsItsProgressAndSummary()
                  (QStringList{"ann@example.org", "eva@example.org", "tom@example.org"}));
     }
     QCOMPARE(boxes.count(), 0);
+}
+
+void tst_SyncWindow::escapeLeaves_data()
+{
+    QTest::addColumn<bool>("setup"); // else the sync window
+    QTest::newRow("sync window") << false;
+    QTest::newRow("setup window") << true;
+}
+
+void tst_SyncWindow::escapeLeaves()
+{
+    QFETCH(bool, setup);
+    TempAppFolder folder;
+    MessageBoxRecorder boxes;
+    // The windows delete themselves when closed.
+    QPointer<SyncFrame> w;
+    if (setup)
+        w = new SyncSetup();
+    else
+        w = new SyncWindow(folder.dataFolder());
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!w || !w->isVisible());
+    delete w;
+    QCOMPARE(boxes.count(), 0);
+}
+
+void tst_SyncWindow::longSummaryCanBeReadWhole()
+{
+    SyncFixture fx;
+    QVERIFY2(fx.setUp(), qPrintable(fx.server.error()));
+    // Each empty file is named in the summary as not sent: more lines than the panel holds.
+    for (int i = 0; i < 12; ++i)
+        fx.app.writeContact(QStringLiteral("Empty %1").arg(i), {});
+    MessageBoxRecorder boxes;
+    QVERIFY(writeSyncSettings({.url = fx.server.root().toString(),
+                               .user = RadicaleServer::user(),
+                               .addressBook = fx.book.toString(),
+                               .passwordCommand = "echo secret"}));
+    SyncWindow w(fx.app.dataFolder());
+    w.show();
+    QSignalSpy finished(&w, &SyncWindow::syncFinished);
+    w.syncNow();
+    QVERIFY(finished.wait(120000));
+    QVERIFY2(w.Label_Summary->text().contains("Not synced: 12"),
+             qPrintable(w.Label_Summary->text()));
+    // Nothing of it is cut off: what the panel cannot show scrolls.
+    QTRY_VERIFY(w.Label_Summary->height() >=
+                w.Label_Summary->heightForWidth(w.Label_Summary->width()));
+    QVERIFY(w.Scroll_Summary->verticalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(tst_SyncWindow)
