@@ -34,13 +34,6 @@ std::optional<ExportFormat> formatFromWord(const QString &word)
     return std::nullopt;
 }
 
-VCard cardOf(const ContactStore &store, const QString &entry)
-{
-    const ContactFile contact = store.readWhole(entry);
-    return ContactMapping::toCard(contact.record, ExtraLines::toProperties(contact.extraLines),
-                                  store.fileOf(entry));
-}
-
 namespace {
 
 // One contact's text in the file, or why it has none.

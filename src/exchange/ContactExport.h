@@ -18,9 +18,6 @@ std::optional<ExportFormat> formatFromFileName(const QString &fileName);
 // From a word: vcard4, vcard3 or csv.
 std::optional<ExportFormat> formatFromWord(const QString &word);
 
-// The card of the contact the entry names, with its extra section.
-VCard cardOf(const ContactStore &store, const QString &entry);
-
 // The contacts the entries name, as one file's bytes; a contact that cannot be read is left out.
 QByteArray bytes(const ContactStore &store, const QStringList &entries, ExportFormat format);
 

@@ -386,8 +386,8 @@ void tst_CardDavSync::cardsCarryPhotosInTheFormOf30()
     QVERIFY(store.ensureDataFolder());
     ContactRecord r;
     r[ContactField::Name] = "Ann";
-    QVERIFY(store.writeWhole("Ann", {r, {"PHOTO:data:image/jpeg;base64,/9j/4AAQ"}}).ok());
-    const QByteArray card = SyncLocal(folder).cardBytes("Ann");
+    const ContactFile contact{r, {"PHOTO:data:image/jpeg;base64,/9j/4AAQ"}};
+    const QByteArray card = SyncLocal::cardBytes(contact, "Ann");
     QVERIFY2(card.contains("\r\nPHOTO;TYPE=JPEG;ENCODING=b:/9j/4AAQ\r\n"), card.constData());
 }
 
