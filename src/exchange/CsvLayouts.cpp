@@ -360,12 +360,16 @@ void phonesAndMail(const Cells &c, int highest, CardBuilder &card)
         const auto labelOf = [&c, n](const char *kind, const QList<LabelWord> &known) {
             return readLabel(c.numbered(kind, n, "Type") + c.numbered(kind, n, "Label"), known);
         };
-        const Label mailLabel = labelOf("E-mail", places());
-        for (const QString &v : c.numberedValues("E-mail", n, "Value"))
+        Label mailLabel = labelOf("E-mail", places());
+        for (const QString &v : c.numberedValues("E-mail", n, "Value")) {
             card.add(property(QStringLiteral("EMAIL"), {v}), mailLabel);
-        const Label phoneLabel = labelOf("Phone", phoneWords());
-        for (const QString &v : c.numberedValues("Phone", n, "Value"))
+            mailLabel.preferred = false; // the mark of the primary one is the first value's
+        }
+        Label phoneLabel = labelOf("Phone", phoneWords());
+        for (const QString &v : c.numberedValues("Phone", n, "Value")) {
             card.add(property(QStringLiteral("TEL"), {v}), phoneLabel);
+            phoneLabel.preferred = false;
+        }
     }
 }
 
