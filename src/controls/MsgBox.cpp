@@ -2,6 +2,7 @@
 
 #include "controls/Placement.h"
 
+#include <QAbstractButton>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,6 +43,13 @@ Answer showReal(const Box &box, QWidget *parent)
     dialog.setWindowTitle(box.title);
     dialog.setText(box.text);
     dialog.setTextFormat(Qt::PlainText);
+    if (!box.details.isEmpty()) {
+        dialog.setDetailedText(box.details);
+        // Open from the start: the details are what the user came to read.
+        for (QAbstractButton *button : dialog.buttons())
+            if (dialog.buttonRole(button) == QMessageBox::ActionRole)
+                button->click();
+    }
     switch (box.icon) {
     case Icon::None:
         dialog.setIcon(QMessageBox::NoIcon);

@@ -10,32 +10,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 
 using F = ContactField;
-
-namespace {
-
-// A phone's vCard 3.0 of a contact with a photo of the given size, folded as phones fold it.
-QByteArray phoneCard(const QByteArray &family, const QByteArray &given, qsizetype photoBytes)
-{
-    QByteArray jpeg("\xFF\xD8\xFF\xE0", 4);
-    QRandomGenerator random(42);
-    while (jpeg.size() < photoBytes)
-        jpeg.append(char(random.bounded(256)));
-    QByteArray photo = "PHOTO;ENCODING=b;TYPE=JPEG:" + jpeg.toBase64();
-    QByteArray folded;
-    for (qsizetype at = 0; at < photo.size(); at += 74)
-        folded += (at == 0 ? "" : " ") + photo.mid(at, 74) + "\r\n";
-    return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + family + ";" + given + ";;;\r\nFN:" + given + " " +
-           family + "\r\nTEL;TYPE=CELL:+48 600 000 000\r\n" + folded + "END:VCARD\r\n";
-}
-
-} // namespace
 
 class tst_ImportSafety : public QObject {
     Q_OBJECT
