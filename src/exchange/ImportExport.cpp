@@ -120,9 +120,12 @@ void ImportExport::chooseFiles(const QStringList &files)
     QStringList names;
     for (const QString &file : files)
         names.append(QFileInfo(file).fileName());
-    Label_Chosen->setText(
+    // Many files, or long names, end in "..." in the label; the tooltip names them all.
+    const QString text =
         files.isEmpty() ? QString()
-                        : QStringLiteral("To import: %1").arg(names.join(QStringLiteral(", "))));
+                        : QStringLiteral("To import: %1").arg(names.join(QStringLiteral(", ")));
+    Label_Chosen->setText(
+        Label_Chosen->fontMetrics().elidedText(text, Qt::ElideRight, Label_Chosen->width()));
     Label_Chosen->setToolTip(files.join(u'\n'));
     show();
     raise();
