@@ -189,7 +189,8 @@ QString freeContactName(const ContactStore &store, ContactRecord &record)
 {
     QString name = fileNameOf(record);
     const QString surname = record[F::Surname];
-    for (int n = 2; store.exists(name); ++n) {
+    // A name too long for a file name is never free: the file system refuses to look it up.
+    for (int n = 2; store.exists(name) && QFile::encodeName(name).size() <= kMaxNameBytes; ++n) {
         const QString number = QStringLiteral("(%1)").arg(n);
         record[F::Surname] = surname.isEmpty() ? number : surname + u' ' + number;
         name = fileNameOf(record);
@@ -227,7 +228,7 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
                    ? QString()
                    : QStringLiteral("%1: failed, the name is too long for a file name (%2 bytes; "
                                     "a file name may take at most %3)")
-                         .arg(plan.shown)
+                         .arg(name.trimmed())
                          .arg(bytes)
                          .arg(kMaxNameBytes);
     };
@@ -263,11 +264,13 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
                             .arg(plan.shown);
             return plan;
         case DuplicateChoice::Replace:
+            // Only what was read is replaced: a file that cannot be read stays as it is.
             read = m_store.lookupWhole(existing);
-            if (!read.found())
+            if (read.status == ContactLookup::Status::Refused)
                 return fail(
-                    QStringLiteral("%1: failed, %2").arg(plan.shown, read.problemText(existing)));
-            plan.update = true;
+                    QStringLiteral("%1: failed, the contact of that name cannot be read: %2")
+                        .arg(plan.shown, read.reason));
+            plan.update = read.found();
             fileName = existing;
             plan.expected = read.digest;
             break;

@@ -38,7 +38,8 @@ struct ImportSummary {
 
 // The contact's own file name when no file has it, else the first free one with " (2)",
 // " (3)"... added to the surname, which the record then holds: the name boxes still give the
-// file's name.
+// file's name. A name that grows too long for a file name (255 bytes) is given as it is then,
+// for the write to refuse.
 QString freeContactName(const ContactStore &store, ContactRecord &record);
 
 // Reads vCard (.vcf, .vcard and anything else) and CSV (.csv) files and writes their contacts

@@ -198,28 +198,40 @@ void tst_ImportSafety::contactChangedMeanwhileIsNotOverwritten()
 void tst_ImportSafety::nameTooLongForAFileNameSaysSo_data()
 {
     QTest::addColumn<QString>("given");
+    QTest::addColumn<DuplicateChoice>("choice");
     QTest::addColumn<QString>("line");
     const QString ascii(252, u'a');
-    QTest::newRow("ASCII") << ascii
+    QTest::newRow("ASCII") << ascii << DuplicateChoice::Skip
                            << ascii + " Lee: failed, the name is too long for a file name (256 "
                                       "bytes; a file name may take at most 255)";
     // Fewer characters than the limit, more bytes.
     const QString polish(128, u'\u0142');
     QTest::newRow("two bytes a character")
-        << polish
+        << polish << DuplicateChoice::Skip
         << polish + " Lee: failed, the name is too long for a file name (260 bytes; a file name "
                     "may take at most 255)";
+    // A name that fits, taken: its numbered form "... Lee (2)" does not.
+    const QString fits(248, u'a');
+    QTest::newRow("kept beside a taken one")
+        << fits << DuplicateChoice::KeepBoth
+        << fits + " Lee (2): failed, the name is too long for a file name (256 bytes; a file "
+                  "name may take at most 255)";
 }
 
 void tst_ImportSafety::nameTooLongForAFileNameSaysSo()
 {
     QFETCH(QString, given);
+    QFETCH(DuplicateChoice, choice);
     QFETCH(QString, line);
-    const ImportSummary summary = import({writeFile(
-        "long.vcf", VCardWriter::write({card({prop("N", {"Lee", given, "", "", ""})})}))});
+    if (choice == DuplicateChoice::KeepBoth)
+        QVERIFY(m_store->write(given + " Lee", {}).ok());
+    const ImportSummary summary =
+        import({writeFile("long.vcf",
+                          VCardWriter::write({card({prop("N", {"Lee", given, "", "", ""})})}))},
+               choice);
     QCOMPARE(summary.lines, QStringList{line});
     QCOMPARE(summary.failed, 1);
-    QVERIFY(m_store->list().isEmpty());
+    QCOMPARE(m_store->list().size(), choice == DuplicateChoice::KeepBoth ? 1 : 0);
 }
 
 void tst_ImportSafety::damagedPartsFailAlone_data()
