@@ -1,6 +1,7 @@
 // Import and export figures: importing a file of 10,000 cards against the store writing the same
 // 10,000 contacts itself, the part of the import that is reading and mapping alone, and exporting
 // an address book of 32,767 contacts to vCard 4.0 and to CSV.
+#include "bench/ImportMemory.h"
 #include "exchange/ContactExport.h"
 #include "exchange/ContactImport.h"
 #include "exchange/ContactMapping.h"
@@ -58,6 +59,8 @@ QString folder(const QTemporaryDir &dir, const QString &name)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "import-memory") == 0)
+        return importMemory(argc, argv);
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench_exchange_XXXXXX"));
     QTextStream out(stdout);
     constexpr int kCards = 10000;

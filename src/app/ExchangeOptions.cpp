@@ -65,9 +65,9 @@ QList<CommandLineOption> exchangeOptions()
          .valueName = QStringLiteral("WORD"),
          .partOf = kExport},
         {.names = {kOpenImport},
-         .description = QStringLiteral("Opens the program as usual and, once logged in, imports "
-                                       "the files in its window, as dropping them on the list "
-                                       "does."),
+         .description = QStringLiteral("Opens the program as usual and, once logged in, the "
+                                       "Import/Export window with the files chosen, to import "
+                                       "them with the choice made there."),
          .argumentsName = kFiles},
     };
 }

@@ -94,11 +94,11 @@ bool openFirstWindow(const QStringList &filesToImport)
     (new frmLogin2([filesToImport] {
         auto *window = new Address_Contact_Manager;
         window->show();
-        // Files the desktop opened with the program go in as files dropped on the list do, once
-        // the window is up to show them.
+        // Files the desktop opened with the program wait in the Import/Export window, once the
+        // list is up, for the user to choose what a name that is taken does and press Import.
         if (!filesToImport.isEmpty())
             QTimer::singleShot(0, window, [window, filesToImport] {
-                window->findChild<ImportExportCommands *>()->ImportExportWindow()->importFiles(
+                window->findChild<ImportExportCommands *>()->ImportExportWindow()->chooseFiles(
                     filesToImport);
             });
         // For the start-up benchmark: the moment the list is on screen, once the events of

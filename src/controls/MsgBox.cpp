@@ -2,9 +2,12 @@
 
 #include "controls/Placement.h"
 
+#include <QAbstractButton>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QTextEdit>
 
 namespace MsgBox {
 namespace {
@@ -42,6 +45,21 @@ Answer showReal(const Box &box, QWidget *parent)
     dialog.setWindowTitle(box.title);
     dialog.setText(box.text);
     dialog.setTextFormat(Qt::PlainText);
+    if (!box.details.isEmpty()) {
+        dialog.setDetailedText(box.details);
+        // Open from the start: the details are what the user came to read. Wide enough for a
+        // line of them, and as tall as a third of the screen allows.
+        for (QAbstractButton *button : dialog.buttons())
+            if (dialog.buttonRole(button) == QMessageBox::ActionRole)
+                button->click();
+        for (QTextEdit *area : dialog.findChildren<QTextEdit *>()) {
+            const QFontMetrics metrics(area->font());
+            const QScreen *screen = dialog.screen();
+            const int third = screen ? screen->availableGeometry().height() / 3 : 300;
+            area->setFixedHeight(std::min(metrics.lineSpacing() * 16, third));
+            area->setMinimumWidth(metrics.averageCharWidth() * 72);
+        }
+    }
     switch (box.icon) {
     case Icon::None:
         dialog.setIcon(QMessageBox::NoIcon);

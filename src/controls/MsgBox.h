@@ -23,6 +23,9 @@ struct Box {
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     Answer defaultButton = Answer::Ok; // one of the box's own buttons
+    // Lines too many for the box's text (an import's summary): shown under it in an area of their
+    // own that scrolls, so the box and its buttons stay on the screen.
+    QString details{};
 };
 
 // Shows the box modally, centred over the window of parent (the active window when null, or the

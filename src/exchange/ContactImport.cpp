@@ -1,33 +1,74 @@
 #include "exchange/ContactImport.h"
 
-#include "exchange/Csv.h"
-#include "exchange/CsvMapping.h"
 #include "exchange/ExtraLines.h"
-#include "exchange/VCard.h"
+#include "exchange/ImportSource.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
 using F = ContactField;
+
+// The longest file name, in bytes, that the file systems the program runs on take.
+constexpr qsizetype kMaxNameBytes = 255;
 
 QString fileNameOf(const ContactRecord &r)
 {
     return ContactStore::fileNameFor(r[F::Name], r[F::Surname]);
 }
 
+quint64 uidKey(const QString &uid)
+{
+    return qHash(uid, size_t(0x5DA1C0DE));
+}
+
 } // namespace
 
-QString ImportSummary::text() const
+// What one record comes to: written to a file, skipped, or failed, with the line the summary
+// gets, decided before the write so that a stop in between leaves nothing half done.
+struct ContactImport::Plan {
+    enum class Outcome { Write, Skip, Fail } outcome = Outcome::Write;
+    QString line;  // for Skip and Fail; for Write, a line that goes with it
+    QString shown; // the contact's name, as the summary gives it
+    QString target;
+    ContactStore::Expected expected; // what the file must hold when it is written
+    bool update = false;
+    QString replaces;          // the file an update moves away from, when the name changed
+    QByteArray replacesDigest; // and what it held when it was read
+    ContactFile contact;
+    QString uid;
+};
+
+void ImportSummary::addLine(const QString &line)
+{
+    if (lines.size() < kMaxLines)
+        lines.append(line);
+    else
+        ++linesLeftOut;
+}
+
+QString ImportSummary::counts() const
 {
     QStringList out{
         QStringLiteral("Imported: %1").arg(imported), QStringLiteral("Updated: %1").arg(updated),
         QStringLiteral("Skipped: %1").arg(skipped), QStringLiteral("Failed: %1").arg(failed)};
     if (cancelled)
         out.append(QStringLiteral("Stopped: %1 contacts were not imported").arg(notReached));
-    out.append(lines);
     return out.join(u'\n');
+}
+
+QString ImportSummary::details() const
+{
+    QStringList out = lines;
+    if (linesLeftOut > 0)
+        out.append(QStringLiteral("... and %1 more").arg(linesLeftOut));
+    return out.join(u'\n');
+}
+
+QString ImportSummary::text() const
+{
+    const QString more = details();
+    return more.isEmpty() ? counts() : counts() + u'\n' + more;
 }
 
 ContactImport::ContactImport(const ContactStore &store, DuplicateChoice choice)
@@ -37,82 +78,119 @@ ContactImport::ContactImport(const ContactStore &store, DuplicateChoice choice)
 ImportSummary ContactImport::run(const QStringList &files, const Progress &progress)
 {
     ImportSummary summary;
-    QList<Incoming> incoming;
-    for (const QString &file : files)
-        read(file, incoming, summary);
+    // A first quick read of each file counts its contacts for the progress, and refuses what is
+    // no file to read before anything is written.
+    QList<std::pair<QString, bool>> readable;
+    qsizetype total = 0;
+    for (const QString &file : files) {
+        const ImportSource::Survey survey = ImportSource::survey(file);
+        if (!survey.refusal.isEmpty()) {
+            ++summary.failed;
+            summary.addLine(QStringLiteral("%1: failed, %2")
+                                .arg(ImportSource::shownNameOf(file), survey.refusal));
+            continue;
+        }
+        total += survey.records;
+        readable.append({file, survey.utf8});
+    }
     if (!m_store.ensureDataFolder()) {
-        summary.failed += int(incoming.size());
-        summary.lines.append(
+        summary.failed += int(total);
+        summary.addLine(
             QStringLiteral("The data folder %1 cannot be made").arg(m_store.dataFolder()));
         return summary;
     }
-    indexUids();
-    for (qsizetype i = 0; i < incoming.size(); ++i) {
-        if (progress && !progress(i, incoming.size())) {
-            summary.cancelled = true;
-            summary.notReached = int(incoming.size() - i);
-            return summary;
+    indexStore();
+    qsizetype done = 0;
+    for (const auto &[file, utf8] : std::as_const(readable)) {
+        ImportSource source(file, utf8);
+        if (!source.refusal().isEmpty()) {
+            ++summary.failed;
+            summary.addLine(
+                QStringLiteral("%1: failed, %2").arg(source.shownName(), source.refusal()));
+            continue;
         }
-        importOne(incoming[i], summary);
+        ImportRecord record;
+        while (source.next(record)) {
+            if (!record.failure.isEmpty()) {
+                ++summary.failed;
+                summary.addLine(record.failure);
+                ++done;
+                continue;
+            }
+            Plan plan = this->plan(record);
+            if (progress && !progress(done, std::max(total, done))) {
+                summary.cancelled = true;
+                summary.notReached = int(std::max<qsizetype>(total - done, 1));
+                return summary;
+            }
+            for (const QString &note : std::as_const(record.notes))
+                summary.addLine(note);
+            carryOut(plan, summary);
+            ++done;
+        }
+        for (const auto &[line, failure] : source.finish()) {
+            summary.failed += failure ? 1 : 0;
+            summary.addLine(line);
+        }
     }
     if (progress)
-        progress(incoming.size(), incoming.size());
+        progress(done, std::max(total, done));
     return summary;
 }
 
-void ContactImport::read(const QString &file, QList<Incoming> &incoming,
-                         ImportSummary &summary) const
-{
-    // A path that ends in a separator has no file name: it is named whole.
-    const QString name = QFileInfo(file).fileName();
-    const QString shown = name.isEmpty() ? file : name;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ++summary.failed;
-        summary.lines.append(QStringLiteral("%1: failed, %2").arg(shown, f.errorString()));
-        return;
-    }
-    const QByteArray bytes = f.readAll();
-    if (file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-        const CsvMapping::Table table = CsvMapping::fromRows(Csv::read(bytes));
-        if (!table.refusal.isEmpty()) {
-            ++summary.failed;
-            summary.lines.append(QStringLiteral("%1: failed, %2").arg(shown, table.refusal));
-        }
-        for (const MappedContact &c : table.contacts)
-            incoming.append({c, {}});
-        return;
-    }
-    const VCardReadResult result = VCardReader::read(bytes);
-    for (const VCardDamage &d : result.damaged) {
-        ++summary.failed;
-        summary.lines.append(
-            QStringLiteral("%1, card at line %2: failed, %3").arg(shown).arg(d.line).arg(d.reason));
-    }
-    if (result.cards.isEmpty() && result.damaged.isEmpty()) {
-        ++summary.failed;
-        summary.lines.append(QStringLiteral("%1: failed, no vCard in the file").arg(shown));
-    }
-    for (const VCard &card : result.cards)
-        incoming.append({ContactMapping::fromCard(card), ContactMapping::uidOf(card.properties)});
-}
-
-void ContactImport::indexUids()
+void ContactImport::indexStore()
 {
     // A contact without a stored UID has the one its file name gives; that is the UID its
     // export carried.
     m_fileByUid.clear();
+    m_names.clear();
+    m_unnormalised.clear();
     for (const QString &name : m_store.list()) {
-        const QString stored = ExtraLines::uidIn(m_store.readWhole(name).extraLines);
-        m_fileByUid.insert(stored.isEmpty() ? ContactMapping::uidFor(name) : stored, name);
+        const QString normal = name.normalized(QString::NormalizationForm_C);
+        if (normal != name)
+            m_unnormalised.insert(normal, name);
+        const ContactLookup contact = m_store.lookupWhole(name);
+        if (!contact.found())
+            continue; // unreadable: no card can be matched to it, nor is it ever written over
+        const QString stored = ExtraLines::uidIn(contact.extraLines);
+        m_fileByUid.insert(uidKey(stored.isEmpty() ? ContactMapping::uidFor(name) : stored),
+                           quint32(m_names.size()));
+        m_names += name.toUtf8() + '\0';
     }
+}
+
+QString ContactImport::fileOfUid(const QString &uid, ContactLookup *lookup) const
+{
+    const auto at = m_fileByUid.constFind(uidKey(uid));
+    if (at == m_fileByUid.cend())
+        return {};
+    const QString file = QString::fromUtf8(m_names.constData() + *at);
+    // The hash may stand for another UID, and the file may have changed: its own UID decides.
+    *lookup = m_store.lookupWhole(file);
+    if (lookup->status == ContactLookup::Status::NotFound)
+        return {};
+    if (lookup->found()) {
+        const QString stored = ExtraLines::uidIn(lookup->extraLines);
+        if ((stored.isEmpty() ? ContactMapping::uidFor(file) : stored) != uid)
+            return {};
+    }
+    return file;
+}
+
+QString ContactImport::existingFile(const QString &fileName) const
+{
+    if (m_store.exists(fileName))
+        return fileName;
+    const QString other = m_unnormalised.value(fileName);
+    return !other.isEmpty() && m_store.exists(other) ? other : QString();
 }
 
 QString freeContactName(const ContactStore &store, ContactRecord &record)
 {
     QString name = fileNameOf(record);
     const QString surname = record[F::Surname];
-    for (int n = 2; store.exists(name); ++n) {
+    // A name too long for a file name is never free: the file system refuses to look it up.
+    for (int n = 2; store.exists(name) && QFile::encodeName(name).size() <= kMaxNameBytes; ++n) {
         const QString number = QStringLiteral("(%1)").arg(n);
         record[F::Surname] = surname.isEmpty() ? number : surname + u' ' + number;
         name = fileNameOf(record);
@@ -120,65 +198,141 @@ QString freeContactName(const ContactStore &store, ContactRecord &record)
     return name;
 }
 
-void ContactImport::importOne(Incoming &in, ImportSummary &summary)
+ContactImport::Plan ContactImport::plan(ImportRecord &record) const
 {
-    MappedContact &contact = in.contact;
+    Plan plan;
+    MappedContact &contact = record.contact;
+    ContactRecord &r = contact.record;
+    const auto fail = [&plan](const QString &line) {
+        plan.outcome = Plan::Outcome::Fail;
+        plan.line = line;
+        return plan;
+    };
     if (!contact.hasName()) {
-        ++summary.skipped;
-        summary.lines.append(
-            QStringLiteral("A card with no name, organisation or e-mail: skipped"));
-        return;
+        plan.outcome = Plan::Outcome::Skip;
+        plan.line = QStringLiteral("A card with no name, organisation or e-mail: skipped");
+        return plan;
     }
-    QString fileName = fileNameOf(contact.record);
-    const QString shown = fileName.trimmed();
+    // The same name typed on two systems is one contact, and one file name.
+    r[F::Name] = r[F::Name].normalized(QString::NormalizationForm_C);
+    r[F::Surname] = r[F::Surname].normalized(QString::NormalizationForm_C);
+    QString fileName = fileNameOf(r);
+    plan.shown = fileName.trimmed();
     if (!contact.nameBefore.isEmpty())
-        summary.lines.append(
-            QStringLiteral("%1: named %2, as a name cannot hold %3")
-                .arg(contact.nameBefore.trimmed(), shown, ContactStore::forbiddenCharacters()));
+        record.notes.append(QStringLiteral("%1: named %2, as a name cannot hold %3")
+                                .arg(contact.nameBefore.trimmed(), plan.shown,
+                                     ContactStore::forbiddenCharacters()));
+    const auto tooLong = [&](const QString &name) {
+        const qsizetype bytes = QFile::encodeName(name).size();
+        return bytes <= kMaxNameBytes
+                   ? QString()
+                   : QStringLiteral("%1: failed, the name is too long for a file name (%2 bytes; "
+                                    "a file name may take at most %3)")
+                         .arg(name.trimmed())
+                         .arg(bytes)
+                         .arg(kMaxNameBytes);
+    };
+    if (const QString why = tooLong(fileName); !why.isEmpty())
+        return fail(why);
 
-    QString replaces; // the file an update moves away from, when the name changed
-    bool update = false;
-    const QString matched = in.uid.isEmpty() ? QString() : m_fileByUid.value(in.uid);
-    if (!matched.isEmpty() && m_store.exists(matched)) {
-        update = true;
-        if (matched != fileName) {
-            if (m_store.exists(fileName)) {
-                ++summary.failed;
-                summary.lines.append(
-                    QStringLiteral("%1: failed, it would rename %2 to the name of another contact")
-                        .arg(shown, matched.trimmed()));
-                return;
-            }
-            replaces = matched;
+    const QString existing = existingFile(fileName);
+    ContactLookup read;
+    const QString matched = record.uid.isEmpty() ? QString() : fileOfUid(record.uid, &read);
+    if (!matched.isEmpty()) {
+        plan.update = true;
+        if (!read.found())
+            return fail(QStringLiteral("%1: failed, the contact %2 that it updates cannot be "
+                                       "read: %3")
+                            .arg(plan.shown, matched.trimmed(), read.reason));
+        if (existing == matched) {
+            fileName = matched;
+            plan.expected = read.digest;
+        } else if (!existing.isEmpty()) {
+            return fail(QStringLiteral("%1: failed, it would rename %2 to the name of another "
+                                       "contact")
+                            .arg(plan.shown, matched.trimmed()));
+        } else {
+            plan.replaces = matched;
+            plan.replacesDigest = read.digest;
+            plan.expected = QByteArray();
         }
-    } else if (m_store.exists(fileName)) {
+    } else if (!existing.isEmpty()) {
         switch (m_choice) {
         case DuplicateChoice::Skip:
-            ++summary.skipped;
-            summary.lines.append(
-                QStringLiteral("%1: skipped, a contact of that name is already there").arg(shown));
-            return;
+            plan.outcome = Plan::Outcome::Skip;
+            plan.line = QStringLiteral("%1: skipped, a contact of that name is already there")
+                            .arg(plan.shown);
+            return plan;
         case DuplicateChoice::Replace:
-            update = true;
+            // Only what was read is replaced: a file that cannot be read stays as it is.
+            read = m_store.lookupWhole(existing);
+            if (read.status == ContactLookup::Status::Refused)
+                return fail(
+                    QStringLiteral("%1: failed, the contact of that name cannot be read: %2")
+                        .arg(plan.shown, read.reason));
+            plan.update = read.found();
+            fileName = existing;
+            plan.expected = read.digest;
             break;
         case DuplicateChoice::KeepBoth:
-            fileName = freeContactName(m_store, contact.record);
+            fileName = freeContactName(m_store, r);
+            if (const QString why = tooLong(fileName); !why.isEmpty())
+                return fail(why);
+            plan.expected = QByteArray();
             break;
         }
+    } else {
+        plan.expected = QByteArray();
     }
-
+    // A file another program named in another normal form keeps its name, and the name boxes
+    // still give it.
+    if (fileName != fileNameOf(r)) {
+        ContactRecord spelt = r;
+        spelt[F::Name] = spelt[F::Name].normalized(QString::NormalizationForm_D);
+        spelt[F::Surname] = spelt[F::Surname].normalized(QString::NormalizationForm_D);
+        if (fileNameOf(spelt) == fileName)
+            r = spelt;
+    }
     QList<VCardProperty> extras = contact.extras;
     ContactMapping::dropImpliedUid(extras, fileName);
-    const StoreResult written =
-        m_store.writeWhole(fileName, {contact.record, ExtraLines::fromProperties(extras)});
-    if (!written.ok()) {
-        ++summary.failed;
-        summary.lines.append(QStringLiteral("%1: failed, %2").arg(shown, written.reason));
+    plan.target = fileName;
+    plan.contact = {r, ExtraLines::fromProperties(extras)};
+    plan.uid = record.uid;
+    return plan;
+}
+
+void ContactImport::carryOut(Plan &plan, ImportSummary &summary)
+{
+    if (plan.outcome != Plan::Outcome::Write) {
+        ++(plan.outcome == Plan::Outcome::Skip ? summary.skipped : summary.failed);
+        summary.addLine(plan.line);
         return;
     }
-    // The new file is whole before the old name goes: a stop in between leaves both.
-    if (!replaces.isEmpty())
-        m_store.remove(replaces);
-    ++(update ? summary.updated : summary.imported);
-    m_fileByUid.insert(in.uid.isEmpty() ? ContactMapping::uidFor(fileName) : in.uid, fileName);
+    const StoreResult written = m_store.writeWhole(plan.target, plan.contact, plan.expected);
+    if (!written.ok()) {
+        ++summary.failed;
+        const bool madeMeanwhile = written.status == StoreResult::Status::Changed &&
+                                   plan.expected && plan.expected->isEmpty();
+        summary.addLine(madeMeanwhile
+                            ? QStringLiteral("%1: failed, a contact of that name was made by "
+                                             "another program meanwhile")
+                                  .arg(plan.shown)
+                            : QStringLiteral("%1: failed, %2").arg(plan.shown, written.reason));
+        return;
+    }
+    // The new file is whole before the old name goes: a stop in between leaves both. An old file
+    // another program changed meanwhile stays beside it.
+    if (!plan.replaces.isEmpty()) {
+        const ContactLookup old = m_store.lookupWhole(plan.replaces);
+        if (old.found() && old.digest == plan.replacesDigest)
+            m_store.remove(plan.replaces);
+        else if (old.status != ContactLookup::Status::NotFound)
+            summary.addLine(QStringLiteral("%1: %2 was changed by another program meanwhile and "
+                                           "is kept as it is")
+                                .arg(plan.shown, plan.replaces.trimmed()));
+    }
+    ++(plan.update ? summary.updated : summary.imported);
+    m_fileByUid.insert(uidKey(plan.uid.isEmpty() ? ContactMapping::uidFor(plan.target) : plan.uid),
+                       quint32(m_names.size()));
+    m_names += plan.target.toUtf8() + '\0';
 }

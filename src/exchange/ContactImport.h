@@ -1,8 +1,10 @@
 #pragma once
 
 #include "exchange/ContactMapping.h"
+#include "exchange/ImportSource.h"
 #include "storage/ContactStore.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QStringList>
 
@@ -11,45 +13,68 @@
 // What to do with a card whose contact name is taken already, for a whole import.
 enum class DuplicateChoice { Skip, Replace, KeepBoth };
 
-// The outcome of an import, counted and with one line per contact that needs a word.
+// The outcome of an import, counted, with one line per contact that needs a word. The lines are
+// kept up to kMaxLines, the rest only counted, so an import of a million damaged records still
+// ends with a summary that fits in memory and on a screen.
 struct ImportSummary {
+    static constexpr qsizetype kMaxLines = 1000;
+
     int imported = 0;
     int updated = 0;
     int skipped = 0;
     int failed = 0;
     QStringList lines;
+    qsizetype linesLeftOut = 0;
     bool cancelled = false;
     int notReached = 0; // contacts left when the import was stopped
 
+    void addLine(const QString &line);
+    // The counts, and how many were not reached when the import was stopped.
+    QString counts() const;
+    // The lines, and how many more there were.
+    QString details() const;
     QString text() const;
 };
 
 // The contact's own file name when no file has it, else the first free one with " (2)",
 // " (3)"... added to the surname, which the record then holds: the name boxes still give the
-// file's name.
+// file's name. A name that grows too long for a file name (255 bytes) is given as it is then,
+// for the write to refuse.
 QString freeContactName(const ContactStore &store, ContactRecord &record);
 
 // Reads vCard (.vcf, .vcard and anything else) and CSV (.csv) files and writes their contacts
-// into the store, one whole contact file at a time. A card whose UID is a stored contact's
-// updates that contact; a taken name is handled by the choice.
+// into the store, one whole contact file at a time, as each is read: memory stays flat in the
+// number of contacts. A card whose UID is a stored contact's updates that contact; a taken name
+// is handled by the choice. A contact is replaced only while its file still holds what the
+// import read of it; one that another program changed meanwhile is reported, not overwritten.
 class ContactImport {
 public:
-    // Called between contacts with how many are done; returning false stops the import there.
+    // Called for each contact before it is written, with how many are done and how many the
+    // files hold; returning false stops the import there.
     using Progress = std::function<bool(qsizetype done, qsizetype total)>;
+    // The largest import file read.
+    static constexpr qint64 kMaxFileBytes = ImportSource::kMaxFileBytes;
 
     ContactImport(const ContactStore &store, DuplicateChoice choice);
     ImportSummary run(const QStringList &files, const Progress &progress = {});
 
 private:
-    struct Incoming {
-        MappedContact contact;
-        QString uid;
-    };
-    void read(const QString &file, QList<Incoming> &incoming, ImportSummary &summary) const;
-    void indexUids();
-    void importOne(Incoming &in, ImportSummary &summary);
+    struct Plan;
+    void indexStore();
+    Plan plan(ImportRecord &record) const;
+    void carryOut(Plan &plan, ImportSummary &summary);
+    // The stored contact a card's UID names, when it is still that contact's.
+    QString fileOfUid(const QString &uid, ContactLookup *lookup) const;
+    // The file of that name, or one whose name is the same text in another Unicode normal form.
+    QString existingFile(const QString &fileName) const;
 
     const ContactStore &m_store;
     DuplicateChoice m_choice;
-    QHash<QString, QString> m_fileByUid;
+    // Which file holds a UID: a 64-bit hash of the UID to where the file's name is kept in
+    // m_names, so a million contacts take a few dozen bytes each.
+    QHash<quint64, quint32> m_fileByUid;
+    QByteArray m_names;
+    // Files whose names are not in NFC, by their NFC name: another program's spelling of a name
+    // still finds its contact.
+    QHash<QString, QString> m_unnormalised;
 };

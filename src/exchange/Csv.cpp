@@ -1,6 +1,9 @@
 #include "exchange/Csv.h"
 
 #include "exchange/TextDecoding.h"
+#include "storage/Cp1252.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -48,57 +51,155 @@ QString unguardFormula(const QString &cell)
     return cell.startsWith(u'\'') && startsAsFormula(cell) ? cell.sliced(1) : cell;
 }
 
-QList<QStringList> read(const QByteArray &bytes)
+Reader::Reader(QIODevice *device, qint64 maxTotal) : m_source(device, kMaxRecordBytes, maxTotal) {}
+
+Reader::Reader(const QByteArray &bytes) : m_source(bytes, kMaxRecordBytes) {}
+
+bool Reader::nextLine(Line &line)
 {
-    const QString text = TextDecoding::decodeDefault(TextDecoding::toUtf8(bytes));
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool fieldStarted = false; // an empty line (no field started, none ended) is no row
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    const auto endRow = [&] {
-        if (fieldStarted || !row.isEmpty()) {
-            row.append(field);
-            rows.append(row);
-        }
-        row.clear();
-        field.clear();
-        fieldStarted = false;
+    if (!m_again.empty()) {
+        line = std::move(m_again.front());
+        m_again.pop_front();
+        return true;
+    }
+    if (m_source.atEnd())
+        return false;
+    line.text = m_source.peek().toByteArray();
+    line.end = m_source.peekEnd().toByteArray();
+    line.truncated = m_source.truncated();
+    m_source.take();
+    line.number = m_source.lineNumber();
+    return true;
+}
+
+bool Reader::next(Record &record)
+{
+    record = {};
+    Line line;
+    // Skips empty lines: no field started, none ended.
+    do {
+        if (!nextLine(line))
+            return false;
+    } while (line.text.isEmpty() && !line.truncated);
+    record.line = line.number;
+
+    QList<Line> taken; // the lines after the first, kept to be read again if the record breaks
+    QByteArray field;
+    qsizetype size = 0;
+    bool spanned = false; // a quoted field ran past a line end
+    const auto broken = [&](const QString &why) {
+        record.fields.clear();
+        record.error = why;
+        for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+            m_again.push_front(std::move(*it));
+        return true;
     };
-    while (i < n) {
-        const QChar c = text[i];
-        if (c == u'"' && field.isEmpty() && !fieldStarted) {
-            // A quoted field runs to the next lone quote; an unclosed one takes the rest.
-            fieldStarted = true;
-            for (++i; i < n; ++i) {
-                if (text[i] != u'"') {
-                    field.append(text[i]);
-                } else if (i + 1 < n && text[i + 1] == u'"') {
-                    field.append(u'"');
-                    ++i;
-                } else {
-                    ++i;
-                    break;
+    if (line.truncated)
+        return broken(QStringLiteral("the row is longer than %1")
+                          .arg(QLocale::c().formattedDataSize(kMaxRecordBytes)));
+
+    qsizetype i = 0;
+    for (;;) {
+        const QByteArray &text = line.text;
+        const qsizetype n = text.size();
+        if (i < n && text[i] == '"') {
+            // A quoted field, to its closing quote; a doubled quote is one quote.
+            ++i;
+            for (;;) {
+                const qsizetype quote = text.indexOf('"', i);
+                if (quote < 0) {
+                    field.append(QByteArrayView(text).sliced(i));
+                    Line following;
+                    if (!nextLine(following)) {
+                        if (spanned || !line.end.isEmpty())
+                            return broken(QStringLiteral("a quote in the row is never closed"));
+                        i = text.size(); // the file's last line, its quote left open: lenient
+                        break;
+                    }
+                    spanned = true;
+                    field.append(line.end);
+                    size += following.text.size() + line.end.size();
+                    taken.append(following);
+                    line = std::move(following);
+                    if (line.truncated || size > kMaxRecordBytes)
+                        return broken(QStringLiteral("a quote in the row is never closed"));
+                    i = 0;
+                    continue;
                 }
+                field.append(QByteArrayView(text).sliced(i, quote - i));
+                i = quote + 1;
+                if (i < text.size() && text[i] == '"') {
+                    field.append('"');
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            const QByteArray &now = line.text;
+            if (spanned && i < now.size() && now[i] != ',')
+                return broken(
+                    QStringLiteral("a quote in the row is not closed where a field ends"));
+            // Text after a closing quote on the quote's own line belongs to the field.
+            const qsizetype comma = now.indexOf(',', i);
+            const qsizetype stop = comma < 0 ? now.size() : comma;
+            field.append(QByteArrayView(now).sliced(i, stop - i));
+            i = stop;
+        } else {
+            const qsizetype comma = text.indexOf(',', i);
+            const qsizetype stop = comma < 0 ? n : comma;
+            field.append(QByteArrayView(text).sliced(i, stop - i));
+            i = stop;
+        }
+        record.fields.append(field);
+        field.clear();
+        if (i < line.text.size()) {
+            ++i; // the comma: another field follows, empty when the line ends here
+            if (i == line.text.size()) {
+                record.fields.append(QByteArray());
+                break;
             }
             continue;
         }
-        if (c == u',') {
-            row.append(field);
-            field.clear();
-            fieldStarted = false;
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            endRow();
-        } else {
-            field.append(c);
-            fieldStarted = true;
-        }
-        ++i;
+        break;
     }
-    endRow();
+    if (spanned && m_columns >= 0 && record.fields.size() > m_columns)
+        return broken(QStringLiteral("a quote in the row takes in the lines after it"));
+    if (m_columns < 0)
+        m_columns = record.fields.size();
+    return true;
+}
+
+bool isUtf8(const Record &record)
+{
+    for (const QByteArray &field : record.fields)
+        if (!TextDecoding::isUtf8(field))
+            return false;
+    return true;
+}
+
+QStringList decode(const Record &record, bool utf8)
+{
+    QStringList out;
+    out.reserve(record.fields.size());
+    for (const QByteArray &field : record.fields)
+        out.append(utf8 ? TextDecoding::decodeDefault(field) : Cp1252::decode(field));
+    return out;
+}
+
+QList<QStringList> read(const QByteArray &bytes)
+{
+    QList<Record> records;
+    bool utf8 = true;
+    Reader reader(bytes);
+    for (Record r; reader.next(r);) {
+        if (!r.error.isEmpty())
+            continue;
+        utf8 = utf8 && isUtf8(r);
+        records.append(std::move(r));
+    }
+    QList<QStringList> rows;
+    for (const Record &r : records)
+        rows.append(decode(r, utf8));
     return rows;
 }
 

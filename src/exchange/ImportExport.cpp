@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QRadioButton>
@@ -77,6 +78,13 @@ void ImportExport::buildControls(const QPixmap &logo)
     Option_Keep_Both =
         addPanelOption("Option_Keep_Both", {4320, 1800, 1695, 255}, QStringLiteral("Keep both"));
     Option_Skip->setChecked(true);
+    // The files opened with the program, waiting for Import.
+    Label_Chosen = addLabel({.name = "Label_Chosen",
+                             .place = {600, 3480, 4920, 255},
+                             .text = QString(),
+                             .font = kLargeFont,
+                             .color = kNavy});
+    Label_Chosen->setTextFormat(Qt::PlainText);
 
     const auto button = [this](const char *name, const TwipsRect &place, const QString &caption,
                                const QColor &fore = sysColor(SysColor::WindowFrame),
@@ -106,8 +114,33 @@ DuplicateChoice ImportExport::duplicateChoice() const
     return DuplicateChoice::Skip;
 }
 
+void ImportExport::chooseFiles(const QStringList &files)
+{
+    m_chosen = files;
+    QStringList names;
+    for (const QString &file : files)
+        names.append(QFileInfo(file).fileName());
+    // Many files, or long names, end in "..." in the label; the tooltip names them all.
+    const QString text =
+        files.isEmpty() ? QString()
+                        : QStringLiteral("To import: %1").arg(names.join(QStringLiteral(", ")));
+    Label_Chosen->setText(
+        Label_Chosen->fontMetrics().elidedText(text, Qt::ElideRight, Label_Chosen->width()));
+    Label_Chosen->setToolTip(files.join(u'\n'));
+    show();
+    raise();
+    activateWindow();
+    XPButton_Import->setFocus();
+}
+
 void ImportExport::importChosen()
 {
+    if (!m_chosen.isEmpty()) {
+        const QStringList files = m_chosen;
+        chooseFiles({});
+        importFiles(files);
+        return;
+    }
     QFileDialog dialog(this, QStringLiteral("Import Contacts"), QDir::homePath(),
                        QStringLiteral("Contacts (*.vcf *.vcard *.csv);;All files (*)"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -126,7 +159,11 @@ ImportSummary ImportExport::importFiles(const QStringList &files)
                      });
     if (summary.imported + summary.updated > 0)
         emit contactsChanged();
-    MsgBox::inform(summary.text(), MsgBox::Icon::Information, kTitle, this);
+    MsgBox::show({.text = summary.counts(),
+                  .title = kTitle,
+                  .icon = MsgBox::Icon::Information,
+                  .details = summary.details()},
+                 this);
     return summary;
 }
 

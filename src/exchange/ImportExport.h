@@ -29,6 +29,10 @@ public:
     // main window.
     ImportSummary importFiles(const QStringList &files);
     DuplicateChoice duplicateChoice() const;
+    // Shows the files as the ones Import takes next, without reading them: opening files with the
+    // program from the file manager lets the user make the duplicate choice first.
+    void chooseFiles(const QStringList &files);
+    const QStringList &chosenFiles() const { return m_chosen; }
 
     ShapeControl *Shape2 = nullptr;
     ImageControl *Image1 = nullptr;
@@ -38,6 +42,7 @@ public:
     ShapeControl *Shape3 = nullptr;
     ShapeControl *Shape1 = nullptr;
     QLabel *Label_Duplicates = nullptr;
+    QLabel *Label_Chosen = nullptr;
     QRadioButton *Option_Skip = nullptr;
     QRadioButton *Option_Replace = nullptr;
     QRadioButton *Option_Keep_Both = nullptr;
@@ -57,4 +62,5 @@ private:
 
     const ContactStore &m_store;
     std::function<QString()> m_selectedEntry;
+    QStringList m_chosen;
 };

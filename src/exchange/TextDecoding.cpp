@@ -66,6 +66,15 @@ QByteArray toUtf8(const QByteArray &bytes, bool *wasUnicode)
     return fromUtf16(view.sliced(skip), encoding);
 }
 
+bool isUtf8(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return true;
+    QStringDecoder utf8(QStringConverter::Utf8, kValueFlags);
+    const QString text = utf8(bytes);
+    return !utf8.hasError();
+}
+
 QString decodeDefault(QByteArrayView bytes)
 {
     if (isAscii(bytes))

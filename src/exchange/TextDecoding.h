@@ -12,6 +12,9 @@ namespace TextDecoding {
 // caller that the file was UTF-16, so charsets named inside it no longer describe the bytes.
 QByteArray toUtf8(const QByteArray &bytes, bool *wasUnicode = nullptr);
 
+// Whether the bytes are valid UTF-8 (ASCII is).
+bool isUtf8(QByteArrayView bytes);
+
 // 8-bit text with no charset: UTF-8 when valid, else Windows-1252.
 QString decodeDefault(QByteArrayView bytes);
 

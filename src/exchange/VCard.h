@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+#include <memory>
+
+class QIODevice;
+
 // One content line of a vCard, decoded: escapes, quoted-printable and charsets are undone, so the
 // value is the text the user sees. Binary values (BASE64, ENCODING=b, data: URIs) are never
 // decoded into text: their raw text stays in rawValue, components stay empty and isBinary is set.
@@ -62,20 +67,63 @@ struct VCardDamage {
     QString reason;
 };
 
+// A line inside a card that is no content line (a "#" comment some phones write, a name with a
+// blank): left out, and the card kept without it.
+struct VCardSkippedLine {
+    int line = 0;
+    QString text; // its start, for the user to recognise it
+};
+
 struct VCardReadResult {
     QList<VCard> cards;
     QList<VCardDamage> damaged;
+    QList<VCardSkippedLine> skipped; // from the cards that were kept
 };
 
 namespace VCardReader {
+
+// The most text one card may take, folds and encodings included: a card of more could not make a
+// contact file of at most RegularFile::kMaxBytes (quoted-printable takes three bytes a character
+// at most), so its text is passed over, never held, and the card reported as too large.
+inline constexpr qsizetype kMaxCardBytes = 16 * 1024 * 1024;
+
 // Reads every card of a file's bytes (UTF-8 with or without BOM, UTF-16 with BOM; 8-bit text with
 // no charset: UTF-8 when valid, else Windows-1252). Never throws; bounded in time and memory by the
 // input's size.
 // A card is damaged, and left out of cards, when it has no END:VCARD (the file ends, or another
-// BEGIN:VCARD comes first) or holds a line that is no content line. Lines outside cards are
-// ignored, except that an END:VCARD after such lines is reported (a card whose start is missing),
-// and a file with no card at all reports "no BEGIN:VCARD".
+// BEGIN:VCARD comes first) or is larger than kMaxCardBytes. A line in a card that is no content
+// line is left out of it, and named in skipped. Lines outside cards are ignored, except that an
+// END:VCARD after such lines is reported (a card whose start is missing), and a file with no card
+// at all reports "no BEGIN:VCARD".
 VCardReadResult read(const QByteArray &bytes);
+
+// One card as Stream gives it: whole (with the lines left out of it), or damaged.
+struct Item {
+    bool damaged = false;
+    VCard card;
+    VCardDamage damage; // when damaged
+    QList<VCardSkippedLine> skipped;
+    int line = 0; // where the card begins
+};
+
+// The cards of a file one at a time, as read() finds them, holding one card at a time: memory
+// stays flat in the number of cards, and bounded by kMaxCardBytes whatever a card holds.
+class Stream {
+public:
+    // Reads no more than maxTotal bytes of the device; error() says when the file was larger.
+    explicit Stream(QIODevice *device, qint64 maxTotal = std::numeric_limits<qint64>::max());
+    ~Stream();
+    // The next card, whole or damaged; false once the file is read.
+    bool next(Item &item);
+    // Why the file could not be read to its end (a read error, too large); empty when it was.
+    QString error() const;
+
+    struct State; // the reader's parts, which read() uses as well
+
+private:
+    std::unique_ptr<State> d;
+};
+
 } // namespace VCardReader
 
 namespace VCardWriter {

@@ -28,7 +28,7 @@ bool isBase64Text(QByteArrayView line)
 }
 
 // A quoted-printable value whose line ends in "=" (blanks after it allowed) goes on.
-qsizetype softBreakAt(const QByteArray &text, qsizetype valueStart)
+qsizetype softBreakAt(QByteArrayView text, qsizetype valueStart)
 {
     qsizetype end = text.size();
     while (end > valueStart && (text[end - 1] == ' ' || text[end - 1] == '\t'))
@@ -38,37 +38,23 @@ qsizetype softBreakAt(const QByteArray &text, qsizetype valueStart)
 
 } // namespace
 
-QByteArrayView VCardLines::peek()
+bool VCardLines::append(VCardLine &line, QByteArrayView bytes)
 {
-    if (m_peekEnd >= 0)
-        return m_peeked;
-    const qsizetype n = m_bytes.size();
-    qsizetype i = m_pos;
-    while (i < n && m_bytes[i] != '\n' && m_bytes[i] != '\r')
-        ++i;
-    m_peeked = m_bytes.sliced(m_pos, i - m_pos);
-    while (i < n && m_bytes[i] == '\r')
-        ++i;
-    if (i < n && m_bytes[i] == '\n' && (i == m_pos + m_peeked.size() || m_bytes[i - 1] == '\r'))
-        ++i;
-    m_peekEnd = i;
-    return m_peeked;
-}
-
-void VCardLines::take()
-{
-    peek();
-    m_pos = m_peekEnd;
-    m_peekEnd = -1;
-    ++m_number;
+    if (line.tooLong || line.text.size() + bytes.size() > m_maxLine) {
+        line.tooLong = true;
+        return false;
+    }
+    line.text.append(bytes);
+    return true;
 }
 
 VCardLine VCardLines::next(bool v21)
 {
     VCardLine line;
-    line.text = peek().toByteArray();
-    take();
-    line.number = m_number;
+    line.text = m_source.peek().toByteArray();
+    line.tooLong = m_source.truncated();
+    m_source.take();
+    line.number = m_source.lineNumber();
     VCardHeader::EndScanner scanner;
     scanner.feed(line.text);
     bool parsed = false;
@@ -80,20 +66,28 @@ VCardLine VCardLines::next(bool v21)
         return parsed ? line.header.transfer : Transfer::Plain;
     };
 
+    // Whether the last physical line ended in "=": the text itself no longer says once the
+    // line is too long to be kept whole.
+    bool tailIsSoftBreak = softBreakAt(line.text, 0) >= 0;
+    const auto takeInto = [&](QByteArrayView bytes) {
+        tailIsSoftBreak = softBreakAt(bytes, 0) >= 0;
+        append(line, bytes);
+        line.tooLong = line.tooLong || m_source.truncated();
+        m_source.take();
+    };
     while (!atEnd()) {
-        const QByteArrayView following = peek();
+        const QByteArrayView following = m_source.peek();
         if (transfer() == Transfer::QuotedPrintable && !isCardBoundary(following)) {
-            const qsizetype soft = softBreakAt(line.text, scanner.end() + 1);
-            if (soft >= 0) {
-                line.text.truncate(soft);
-                line.text.append(following);
-                take();
+            const qsizetype soft = line.tooLong ? -1 : softBreakAt(line.text, scanner.end() + 1);
+            if (soft >= 0 || (line.tooLong && tailIsSoftBreak)) {
+                if (soft >= 0)
+                    line.text.truncate(soft);
+                takeInto(following);
                 continue;
             }
         }
         if (startsWithBlank(following)) {
-            line.text.append(v21 ? following : following.sliced(1));
-            take();
+            takeInto(v21 ? following : following.sliced(1));
             scanner.feed(line.text);
             continue;
         }
@@ -101,12 +95,11 @@ VCardLine VCardLines::next(bool v21)
         // and there a long line cut before its ":" must not pass for base64.
         if (v21 && transfer() == Transfer::Base64) {
             if (following.trimmed().isEmpty()) {
-                take();
+                m_source.take();
                 break;
             }
             if (isBase64Text(following)) {
-                line.text.append(following);
-                take();
+                takeInto(following);
                 continue;
             }
         }

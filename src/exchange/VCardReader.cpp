@@ -5,6 +5,11 @@
 #include "exchange/VCardLines.h"
 #include "exchange/VCardValue.h"
 
+#include <QIODevice>
+#include <QLocale>
+
+#include <deque>
+
 namespace {
 
 using VCardHeader::Transfer;
@@ -53,10 +58,22 @@ bool isBoundary(const VCardProperty &p, QStringView name)
            p.components.front().trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
 }
 
-// Cards in the making, and what went wrong with them.
+// The start of a line left out of a card, as the user would recognise it.
+QString excerpt(QByteArrayView text)
+{
+    constexpr qsizetype kShown = 60;
+    QString shown = TextDecoding::decodeDefault(text.first(std::min(text.size(), kShown * 4)));
+    for (QChar &c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return shown.size() > kShown ? shown.first(kShown) + QStringLiteral("...") : shown;
+}
+
+// Cards in the making, and what went wrong with them; each card, whole or damaged, goes to out
+// as soon as it is known.
 class CardCollector {
 public:
-    explicit CardCollector(VCardReadResult &result) : m_result(result) {}
+    explicit CardCollector(std::deque<VCardReader::Item> &out) : m_out(out) {}
 
     bool inCard() const { return m_inCard; }
     bool isV21() const { return m_inCard && m_card.version == u"2.1"; }
@@ -67,8 +84,10 @@ public:
             damage(QStringLiteral("no END:VCARD before the next BEGIN:VCARD"));
         m_inCard = true;
         m_card = {};
+        m_skipped.clear();
         m_start = line;
         m_problem.clear();
+        m_bytes = 0;
         m_stray = 0;
     }
 
@@ -76,14 +95,20 @@ public:
     {
         if (!m_inCard) {
             if (m_stray > 0)
-                m_result.damaged.append({m_stray, QStringLiteral("END:VCARD without BEGIN:VCARD")});
+                emitDamage(m_stray, QStringLiteral("END:VCARD without BEGIN:VCARD"));
             m_stray = 0;
             return;
         }
-        if (m_problem.isEmpty())
-            m_result.cards.append(std::move(m_card));
-        else
+        if (m_problem.isEmpty()) {
+            VCardReader::Item item;
+            item.card = std::move(m_card);
+            item.skipped = std::move(m_skipped);
+            item.line = m_start;
+            m_out.push_back(std::move(item));
+            ++m_emitted;
+        } else {
             damage(m_problem);
+        }
         m_inCard = false;
     }
 
@@ -94,10 +119,26 @@ public:
         m_firstStray = m_firstStray == 0 ? line : m_firstStray;
     }
 
-    void garbage(int line)
+    // Counts a content line's bytes against the card's limit; false once the card is too large.
+    bool count(const VCardLine &line)
     {
-        if (m_problem.isEmpty())
-            m_problem = QStringLiteral("line %1 is not a vCard content line").arg(line);
+        if (!m_problem.isEmpty())
+            return false;
+        m_bytes += line.text.size();
+        if (!line.tooLong && m_bytes <= VCardReader::kMaxCardBytes)
+            return true;
+        m_problem = QStringLiteral("the card is larger than %1, more than a contact file may hold")
+                        .arg(QLocale::c().formattedDataSize(VCardReader::kMaxCardBytes));
+        m_card = {};
+        m_skipped.clear();
+        return false;
+    }
+
+    void garbage(int line, QByteArrayView text)
+    {
+        // A few name the kind of damage; a card of thousands is too large long before.
+        if (m_skipped.size() < 100)
+            m_skipped.append({line, excerpt(text)});
     }
 
     void add(VCardProperty &&p)
@@ -114,49 +155,72 @@ public:
     {
         if (m_inCard)
             damage(QStringLiteral("the file ends before END:VCARD"));
-        if (m_result.cards.isEmpty() && m_result.damaged.isEmpty() && m_firstStray > 0)
-            m_result.damaged.append({m_firstStray, QStringLiteral("no BEGIN:VCARD")});
+        if (m_emitted == 0 && m_firstStray > 0)
+            emitDamage(m_firstStray, QStringLiteral("no BEGIN:VCARD"));
     }
 
 private:
+    void emitDamage(int line, const QString &reason)
+    {
+        VCardReader::Item item;
+        item.damaged = true;
+        item.damage = {line, reason};
+        item.line = line;
+        m_out.push_back(std::move(item));
+        ++m_emitted;
+    }
+
     void damage(const QString &reason)
     {
-        m_result.damaged.append({m_start, reason});
+        emitDamage(m_start, reason);
+        m_card = {};
+        m_skipped.clear();
         m_inCard = false;
     }
 
-    VCardReadResult &m_result;
+    std::deque<VCardReader::Item> &m_out;
     VCard m_card;
+    QList<VCardSkippedLine> m_skipped;
     bool m_inCard = false;
     int m_start = 0;
     QString m_problem;
-    int m_stray = 0;      // first line outside a card since the last card, 0 when none
-    int m_firstStray = 0; // first line outside any card in the file
+    qsizetype m_bytes = 0; // of the card so far
+    int m_stray = 0;       // first line outside a card since the last card, 0 when none
+    int m_firstStray = 0;  // first line outside any card in the file
+    int m_emitted = 0;     // cards and damage given out
 };
 
 } // namespace
 
 namespace VCardReader {
 
-VCardReadResult read(const QByteArray &bytes)
-{
-    bool wasUnicode = false;
-    const QByteArray utf8 = TextDecoding::toUtf8(bytes, &wasUnicode);
-    VCardReadResult result;
-    CardCollector cards(result);
-    VCardLines lines(utf8);
-    while (!lines.atEnd()) {
+struct Stream::State {
+    State(QIODevice *device, qint64 maxTotal)
+        : source(device, kMaxCardBytes, maxTotal), lines(source, kMaxCardBytes), cards(ready)
+    {}
+    explicit State(const QByteArray &bytes)
+        : source(bytes, kMaxCardBytes), lines(source, kMaxCardBytes), cards(ready)
+    {}
+
+    // Reads one content line and does what it says.
+    void step()
+    {
         const VCardLine line = lines.next(cards.isV21());
-        if (line.text.trimmed().isEmpty())
-            continue;
-        if (line.headerEnd < 0 || !line.header.valid) {
+        if (line.text.trimmed().isEmpty() && !line.tooLong)
+            return;
+        const bool content = line.headerEnd >= 0 && line.header.valid;
+        // In a card too large to keep, only its end (or the next card's start) matters.
+        const bool fits = !cards.inCard() || cards.count(line);
+        if (!fits && !(content && (line.header.name == u"END" || line.header.name == u"BEGIN")))
+            return;
+        if (!content) {
             if (cards.inCard())
-                cards.garbage(line.number);
+                cards.garbage(line.number, line.text);
             else
                 cards.stray(line.number);
-            continue;
+            return;
         }
-        VCardProperty p = toProperty(line, wasUnicode);
+        VCardProperty p = toProperty(line, source.wasUnicode());
         if (isBoundary(p, u"BEGIN"))
             cards.begin(line.number);
         else if (isBoundary(p, u"END"))
@@ -166,7 +230,60 @@ VCardReadResult read(const QByteArray &bytes)
         else
             cards.stray(line.number);
     }
-    cards.finish();
+
+    LineReader source;
+    VCardLines lines;
+    std::deque<Item> ready;
+    CardCollector cards;
+    bool finished = false;
+};
+
+Stream::Stream(QIODevice *device, qint64 maxTotal) : d(std::make_unique<State>(device, maxTotal)) {}
+
+Stream::~Stream() = default;
+
+bool Stream::next(Item &item)
+{
+    while (d->ready.empty()) {
+        if (d->finished)
+            return false;
+        if (d->lines.atEnd()) {
+            d->cards.finish();
+            d->finished = true;
+            continue;
+        }
+        d->step();
+    }
+    item = std::move(d->ready.front());
+    d->ready.pop_front();
+    return true;
+}
+
+QString Stream::error() const
+{
+    return d->source.error();
+}
+
+VCardReadResult read(const QByteArray &bytes)
+{
+    Stream::State state(bytes);
+    VCardReadResult result;
+    const auto collect = [&result](Item &item) {
+        if (item.damaged) {
+            result.damaged.append(item.damage);
+            return;
+        }
+        result.skipped.append(item.skipped);
+        result.cards.append(std::move(item.card));
+    };
+    while (!state.lines.atEnd()) {
+        state.step();
+        for (; !state.ready.empty(); state.ready.pop_front())
+            collect(state.ready.front());
+    }
+    state.cards.finish();
+    for (; !state.ready.empty(); state.ready.pop_front())
+        collect(state.ready.front());
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "app/ProgramStart.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
+#include "exchange/ImportExport.h"
 #include "login/frmFirstLogin.h"
 #include "storage/DB_Module.h"
 #include "support/MainWindowFixture.h"
@@ -10,8 +11,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -56,7 +59,7 @@ private slots:
     void unusableFolderIsReportedAndNothingOpens();
     void optionWorkGetsTheFolderReadyOrSaysWhyNot();
     void syncRunsWithoutAWindowInTheGivenFolder();
-    void openedFilesAreImportedOnceLoggedIn();
+    void openedFilesWaitForTheDuplicateChoice();
     void staleTemporariesAreGoneOnceStarted();
 
 private:
@@ -182,26 +185,44 @@ void tst_ProgramStart::syncRunsWithoutAWindowInTheGivenFolder()
     QCOMPARE(m_boxes->count(), 0);
 }
 
-void tst_ProgramStart::openedFilesAreImportedOnceLoggedIn()
+void tst_ProgramStart::openedFilesWaitForTheDuplicateChoice()
 {
     const QString card = m_home->filePath("Ann.vcf");
     TempAppFolder::writeFile(card, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\n"
                                    "EMAIL:ann@example.org\r\nEND:VCARD\r\n");
     const QString given = m_home->filePath("book");
-    QVERIFY(startProgram({"--data-dir", given, "--open-import", card}));
     const QString data = given + "/Data/db/DalvorData";
+    // A contact of that name is there: what becomes of it is the user's choice.
+    const QByteArray old = "[Name]\r\nName=Ann\r\n[Surname]\r\nSurName=Lee\r\n";
+    QVERIFY(QDir().mkpath(data));
+    TempAppFolder::writeFile(data + "/Ann Lee", old);
+    QVERIFY(startProgram({"--data-dir", given, "--open-import", card}));
     // The gate is up and nothing is in yet: the files wait for the user to be let in.
     QVERIFY(openWindow<frmFirstLogin>());
-    QCOMPARE(QDir(data).entryList(QDir::Files), QStringList());
+    QCOMPARE(TempAppFolder::readFile(data + "/Ann Lee"), old);
 
     Address_Contact_Manager *main = logInFirstTime();
     QVERIFY(main);
-    QTRY_COMPARE(m_boxes->count(), 1);
-    QVERIFY2(m_boxes->last().text.startsWith("Imported: 1"), qPrintable(m_boxes->last().text));
+    // Then they wait in the Import/Export window, chosen but not read, for the choice.
+    ImportExport *window = nullptr;
+    QTRY_VERIFY((window = openWindow<ImportExport>()));
+    QCOMPARE(window->chosenFiles(), QStringList{card});
+    QCOMPARE(window->Label_Chosen->text(), "To import: Ann.vcf");
+    QCOMPARE(m_boxes->count(), 0);
+    QCOMPARE(TempAppFolder::readFile(data + "/Ann Lee"), old);
+
+    QTest::mouseClick(window->Option_Replace, Qt::LeftButton);
+    MainWindowFixture::click(window->XPButton_Import);
+    QCOMPARE(m_boxes->count(), 1);
+    QVERIFY2(m_boxes->last().text.startsWith("Imported: 0\nUpdated: 1"),
+             qPrintable(m_boxes->last().text));
     QCOMPARE(QDir(data).entryList(QDir::Files), QStringList{"Ann Lee"});
     QVERIFY(TempAppFolder::readFile(data + "/Ann Lee").contains("ann@example.org"));
     QCOMPARE(main->entryCount(), 1);
     QCOMPARE(main->List1->model()->index(0, 0).data().toString(), QString("Ann Lee"));
+    // Once imported, they are no longer chosen: Import asks for files again.
+    QVERIFY(window->chosenFiles().isEmpty());
+    QVERIFY(window->Label_Chosen->text().isEmpty());
     m_boxes->clear();
 }
 

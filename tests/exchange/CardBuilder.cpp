@@ -1,5 +1,7 @@
 #include "CardBuilder.h"
 
+#include <QRandomGenerator>
+
 VCardProperty prop(const QString &name, const QStringList &components, const QStringList &params,
                    const QString &group)
 {
@@ -38,4 +40,18 @@ QStringList shown(const QList<VCardProperty> &properties)
     for (const VCardProperty &p : properties)
         out.append(shown(p));
     return out;
+}
+
+QByteArray phoneCard(const QByteArray &family, const QByteArray &given, qsizetype photoBytes)
+{
+    QByteArray jpeg("\xFF\xD8\xFF\xE0", 4);
+    QRandomGenerator random(42);
+    while (jpeg.size() < photoBytes)
+        jpeg.append(char(random.bounded(256)));
+    const QByteArray photo = "PHOTO;ENCODING=b;TYPE=JPEG:" + jpeg.toBase64();
+    QByteArray folded;
+    for (qsizetype at = 0; at < photo.size(); at += 74)
+        folded += (at == 0 ? "" : " ") + photo.mid(at, 74) + "\r\n";
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + family + ";" + given + ";;;\r\nFN:" + given + " " +
+           family + "\r\nTEL;TYPE=CELL:+48 600 000 000\r\n" + folded + "END:VCARD\r\n";
 }

@@ -13,3 +13,7 @@ VCard card(const QList<VCardProperty> &properties);
 // "NAME:component;component" for a failure message.
 QString shown(const VCardProperty &p);
 QStringList shown(const QList<VCardProperty> &properties);
+
+// A phone's vCard 3.0 of a contact with a JPEG photo of about the given size, folded as phones
+// fold it.
+QByteArray phoneCard(const QByteArray &family, const QByteArray &given, qsizetype photoBytes);

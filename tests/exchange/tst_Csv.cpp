@@ -11,6 +11,8 @@ class tst_Csv : public QObject {
 private slots:
     void read_data();
     void read();
+    void brokenRecords_data();
+    void brokenRecords();
     void write_data();
     void write();
     void formulaGuard_data();
@@ -34,7 +36,8 @@ void tst_Csv::read_data()
     QTest::newRow("empty quoted field is a row") << QByteArray("\"\"\r\n") << Rows{{""}};
     QTest::newRow("quote inside a field") << QByteArray("a\"b,c\r\n") << Rows{{"a\"b", "c"}};
     QTest::newRow("text after closing quote") << QByteArray("\"a\"b,c") << Rows{{"ab", "c"}};
-    QTest::newRow("unclosed quote") << QByteArray("a,\"b\r\nc") << Rows{{"a", "b\r\nc"}};
+    QTest::newRow("unclosed quote on the last line")
+        << QByteArray("x\r\na,\"b") << Rows{{"x"}, {"a", "b"}};
     QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBFName,Stra\xC3\x9F"
                                              "e\r\n")
                                << Rows{{"Name", "Stra\u00DFe"}};
@@ -51,6 +54,42 @@ void tst_Csv::read()
     QFETCH(QByteArray, input);
     QFETCH(Rows, expected);
     QCOMPARE(Csv::read(input), expected);
+}
+
+void tst_Csv::brokenRecords_data()
+{
+    // Each record as "line: field|field", or "line: !" for a broken one.
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("records");
+
+    QTest::newRow("quote never closed")
+        << QByteArray("Name,Surname,Email\r\nOpen,Quote,\"a@b\r\nNext,Row,c@d\r\nLast,Row,e@f\r\n")
+        << QStringList{"1: Name|Surname|Email", "2: !", "3: Next|Row|c@d", "4: Last|Row|e@f"};
+    QTest::newRow("closed where no field ends")
+        << QByteArray("a,b,c\n1,\"x\n2,y,z\n3,\"q\",w\n")
+        << QStringList{"1: a|b|c", "2: !", "3: 2|y|z", "4: 3|q|w"};
+    QTest::newRow("takes in more fields than the header has")
+        << QByteArray("a,b\n1,\"x\n2,y\",z\n3,w\n")
+        << QStringList{"1: a|b", "2: !", "3: 2|y\"|z", "4: 3|w"};
+    QTest::newRow("line breaks in a field are fine")
+        << QByteArray("a,b,c\r\n1,\"St 1\r\nFlat 2\",Ely\r\n2,x,y\r\n")
+        << QStringList{"1: a|b|c", "2: 1|St 1\r\nFlat 2|Ely", "4: 2|x|y"};
+    QTest::newRow("broken inside a broken one") << QByteArray("a,b\n1,\"x\n2,\"y\n3,z\n")
+                                                << QStringList{"1: a|b", "2: !", "3: !", "4: 3|z"};
+}
+
+void tst_Csv::brokenRecords()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, records);
+    Csv::Reader reader(input);
+    QStringList got;
+    for (Csv::Record r; reader.next(r);) {
+        QVERIFY(r.error.isEmpty() || r.fields.isEmpty());
+        got.append(QString::number(r.line) + ": " +
+                   (r.error.isEmpty() ? Csv::decode(r, true).join(u'|') : QString("!")));
+    }
+    QCOMPARE(got, records);
 }
 
 void tst_Csv::write_data()

@@ -5,12 +5,18 @@
 #include "storage/RegularFile.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +27,8 @@ private slots:
     void buttonSitsBelowBackupRestoreInListMode();
     void importThroughTheWindowShowsTheContact();
     void droppedFilesAreImported();
+    void phoneCardWithAPhotoIsShownInView();
+    void summaryOfManySkippedCardsFitsTheScreen();
     void exportSelectedWritesThatContact();
     void exportAllNamesAContactItCannotRead();
     void windowGoesWithTheMainWindow();
@@ -118,6 +126,67 @@ void tst_ImportExport::droppedFilesAreImported()
     QDragEnterEvent refused(middle, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(fx.window, &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void tst_ImportExport::phoneCardWithAPhotoIsShownInView()
+{
+    MainWindowFixture fx;
+    ImportExport *window = openWindow(fx);
+    QVERIFY(window);
+    const QString path = fx.folder.path() + "/phone.vcf";
+    TempAppFolder::writeFile(path, phoneCard("Wi\xC5\x9Bniewska", "Ma\xC5\x82gorzata", 29 * 1024));
+    QCOMPARE(window->importFiles({path}).imported, 1);
+    const QString name = QString::fromUtf8("Ma\xC5\x82gorzata Wi\xC5\x9Bniewska");
+    fx.select(name);
+    MainWindowFixture::click(fx.window->XPButton_View);
+    QCOMPARE(fx.boxes.count(), 1); // the summary; no refusal to show the contact
+    QCOMPARE(fx.window->Text_Name->text(), QString::fromUtf8("Ma\xC5\x82gorzata"));
+    QCOMPARE(fx.window->Text_Mobile->text(), "+48 600 000 000");
+}
+
+void tst_ImportExport::summaryOfManySkippedCardsFitsTheScreen()
+{
+    QStringList names;
+    QList<VCard> cards;
+    for (int i = 0; i < 200; ++i) {
+        names.append(QString("Given%1 Family%1").arg(i));
+        cards.append(card({prop("FN", {names.last()})}));
+    }
+    MainWindowFixture fx(names);
+    ImportExport *window = openWindow(fx);
+    QVERIFY(window);
+    const QString path = fx.folder.path() + "/again.vcf";
+    TempAppFolder::writeFile(path, VCardWriter::write(cards));
+
+    // The real box, as the user sees it: on the screen whole, its OK button too, the lines of
+    // the skipped cards in an area that scrolls.
+    MsgBox::setHandler({});
+    QRect screen, box, ok;
+    int scrollRange = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        poll.stop();
+        screen = shown->screen()->availableGeometry();
+        box = shown->frameGeometry();
+        QAbstractButton *button = shown->button(QMessageBox::Ok);
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        for (QAbstractScrollArea *area : shown->findChildren<QAbstractScrollArea *>())
+            if (area->isVisible())
+                scrollRange = area->verticalScrollBar()->maximum();
+        button->click();
+    });
+    poll.start(10);
+    const ImportSummary summary = window->importFiles({path});
+    QCOMPARE(summary.skipped, 200);
+    QVERIFY2(
+        screen.contains(box),
+        qPrintable(
+            QString("box %1 px tall on a screen of %2").arg(box.height()).arg(screen.height())));
+    QVERIFY(screen.contains(ok));
+    QVERIFY2(scrollRange > 0, "the skipped cards are not in an area that scrolls");
 }
 
 void tst_ImportExport::exportSelectedWritesThatContact()

@@ -25,7 +25,7 @@ namespace MsgBox {
 bool operator==(const Box &a, const Box &b)
 {
     return a.text == b.text && a.title == b.title && a.icon == b.icon && a.buttons == b.buttons &&
-           a.defaultButton == b.defaultButton;
+           a.defaultButton == b.defaultButton && a.details == b.details;
 }
 
 char *toString(const Box &box)
@@ -35,10 +35,10 @@ char *toString(const Box &box)
     static const char *const buttons[] = {"OK", "Yes/No", "Save/Discard/Cancel"};
     static const char *const answers[] = {"Ok", "Yes", "No", "Save", "Discard", "Cancel"};
     const QString text =
-        QStringLiteral("Box(text \"%1\", title \"%2\", icon %3, %4, default %5)")
+        QStringLiteral("Box(text \"%1\", title \"%2\", icon %3, %4, default %5, details \"%6\")")
             .arg(box.text, box.title, QLatin1String(icons[static_cast<int>(box.icon)]),
                  QLatin1String(buttons[static_cast<int>(box.buttons)]),
-                 QLatin1String(answers[static_cast<int>(box.defaultButton)]));
+                 QLatin1String(answers[static_cast<int>(box.defaultButton)]), box.details);
     return QTest::toString(text);
 }
 
