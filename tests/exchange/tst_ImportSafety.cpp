@@ -123,9 +123,12 @@ void tst_ImportSafety::phoneCardWithAPhotoReadsBack()
     QCOMPARE(back.record[F::Name], QString::fromUtf8("Ma\xC5\x82gorzata"));
     QCOMPARE(back.record[F::MobilePhone], "+48 600 000 000");
     const QList<VCardProperty> kept = ExtraLines::toProperties(back.extraLines);
-    const VCardReadResult original = VCardReader::read(bytes);
-    const VCardProperty *photo = original.cards.first().first("PHOTO");
+    // Kept in the 4.0 form a contact keeps photos in: the same picture as a data: URI.
+    const VCard original =
+        VCardWriter::forVersion(VCardReader::read(bytes).cards.first(), VCardWriter::Version::V4);
+    const VCardProperty *photo = original.first("PHOTO");
     QVERIFY(photo);
+    QVERIFY(photo->rawValue.startsWith("data:image/jpeg;base64,"));
     QVERIFY2(std::any_of(kept.begin(), kept.end(),
                          [photo](const VCardProperty &p) { return p == *photo; }),
              "the photo is not kept whole");
