@@ -9,6 +9,7 @@
 #include "addressbook/PrintCommands.h"
 #include "addressbook/SyncCommands.h"
 #include "addressbook/UnsavedEdits.h"
+#include "addressbook/WebAddress.h"
 #include "controls/ImageControl.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
@@ -67,6 +68,11 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     });
     connect(XPButton_Contacts, &XPButton::Click, this, &Address_Contact_Manager::backToList);
     connect(XPButton_Exit, &XPButton::Click, this, &Address_Contact_Manager::Exit);
+    // An address typed or pasted with its own scheme needs no "http://" label before it.
+    connect(Text_Web_Site, &QLineEdit::textChanged, this, [this] {
+        if (mode() == Mode::Edit || mode() == Mode::New)
+            placeWebSiteBoxForEditing();
+    });
 
     // Each family of the other commands lives in a class of its own.
     m_editing = new EditingCommands(this);
@@ -285,6 +291,11 @@ void Address_Contact_Manager::setWebSiteBoxBeside(bool besideHttpLabel)
     else
         placeTwips(Text_Web_Site, 2640, 6960, 6495, 375);
     Label_http->setVisible(besideHttpLabel);
+}
+
+void Address_Contact_Manager::placeWebSiteBoxForEditing()
+{
+    setWebSiteBoxBeside(WebAddress::schemeOf(Text_Web_Site->text()).isEmpty());
 }
 
 void Address_Contact_Manager::fillFieldBoxes(const ContactRecord &record)

@@ -93,6 +93,9 @@ public:
     // Name and surname boxes: read-only on light yellow while a stored contact is edited.
     void setNameBoxesLocked(bool locked);
     void setWebSiteBoxBeside(bool besideHttpLabel);
+    // In edit and new contact mode: the web site box beside the "http://" label while what it
+    // holds names no scheme of its own ("https://..."), else the label hidden and the box wide.
+    void placeWebSiteBoxForEditing();
 
     // The controls, named as the window's design names them.
     QLabel *Label1 = nullptr;

@@ -74,7 +74,7 @@ void EditingCommands::showEditableFields()
 {
     m_window->setFieldBoxesShown(true);
     m_window->setFieldBoxesEditable(true);
-    m_window->setWebSiteBoxBeside(true);
+    m_window->placeWebSiteBoxForEditing();
 }
 
 void EditingCommands::Edit()
