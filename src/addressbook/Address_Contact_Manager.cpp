@@ -12,6 +12,7 @@
 #include "addressbook/WebAddress.h"
 #include "controls/ImageControl.h"
 #include "controls/MsgBox.h"
+#include "controls/ShownText.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 #include "search/ContactListModel.h"
@@ -23,8 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -255,24 +259,39 @@ void Address_Contact_Manager::setFieldBoxesShown(bool shown)
 
 void Address_Contact_Manager::setFieldBoxesEditable(bool editable)
 {
-    // Editable boxes have the sunken frame; read-only ones are flat.
-    for (QLineEdit *box : m_fieldBoxes) {
-        box->setReadOnly(!editable);
-        box->setFrame(editable);
+    // Editable boxes have the sunken frame; read-only ones are flat. A box showing its field cut
+    // stays read-only: what it shows is not what is stored.
+    for (std::size_t i = 0; i < kMainFieldCount; ++i) {
+        m_fieldBoxes[i]->setReadOnly(!editable || m_cutFields[i]);
+        m_fieldBoxes[i]->setFrame(editable);
     }
 }
 
 void Address_Contact_Manager::clearFieldBoxes()
 {
-    for (QLineEdit *box : m_fieldBoxes)
+    m_cutFields = {};
+    for (QLineEdit *box : m_fieldBoxes) {
         box->clear();
+        box->setToolTip(QString());
+    }
 }
 
 void Address_Contact_Manager::setNameBoxesLocked(bool locked)
 {
-    for (QLineEdit *box : {Text_Name, Text_SurName})
-        box->setReadOnly(locked);
+    Text_Name->setReadOnly(locked || isShownCut(ContactField::Name));
+    Text_SurName->setReadOnly(locked || isShownCut(ContactField::Surname));
     setNameBoxesGround(locked ? kLightYellow : sysColor(SysColor::Window));
+}
+
+bool Address_Contact_Manager::isShownCut(ContactField field) const
+{
+    return m_cutFields[static_cast<std::size_t>(field)].has_value();
+}
+
+bool Address_Contact_Manager::anyShownCut() const
+{
+    return std::any_of(m_cutFields.cbegin(), m_cutFields.cend(),
+                       [](const std::optional<QString> &value) { return value.has_value(); });
 }
 
 void Address_Contact_Manager::setNameBoxesGround(const QColor &colour)
@@ -300,8 +319,25 @@ void Address_Contact_Manager::placeWebSiteBoxForEditing()
 
 void Address_Contact_Manager::fillFieldBoxes(const ContactRecord &record)
 {
-    for (std::size_t i = 0; i < kMainFieldCount; ++i)
-        m_fieldBoxes[i]->setText(record.values[i]);
+    // A field longer than a box can show and edit at ease (written by another program, say) is
+    // shown cut, with a mark, and kept from editing; Save writes its stored value back whole.
+    for (std::size_t i = 0; i < kMainFieldCount; ++i) {
+        const QString &value = record.values[i];
+        QLineEdit *box = m_fieldBoxes[i];
+        if (ShownText::isCut(value, kMaxShownFieldChars)) {
+            m_cutFields[i] = value;
+            box->setText(ShownText::cut(value, kMaxShownFieldChars));
+            box->setToolTip(QStringLiteral(" This field holds %1 characters, more than a box "
+                                           "shows: it is shown cut, cannot be edited here and "
+                                           "is kept whole. ")
+                                .arg(QLocale().toString(value.size())));
+            box->setReadOnly(true);
+        } else {
+            m_cutFields[i].reset();
+            box->setText(value);
+            box->setToolTip(QString());
+        }
+    }
 }
 
 void Address_Contact_Manager::LockFields()
@@ -320,9 +356,9 @@ void Address_Contact_Manager::LoadContact()
     fillFieldBoxes(m_store.read(entryText()));
 }
 
-void Address_Contact_Manager::LoadContactForEdit()
+void Address_Contact_Manager::LoadContactForEdit(const ContactRecord &record)
 {
-    LoadContact();
+    fillFieldBoxes(record);
     // The name may be changed too: Save then gives the contact its new name.
     setNameBoxesLocked(false);
 }
@@ -342,7 +378,7 @@ ContactRecord Address_Contact_Manager::boxesRecord() const
 {
     ContactRecord record;
     for (std::size_t i = 0; i < kMainFieldCount; ++i)
-        record.values[i] = m_fieldBoxes[i]->text();
+        record.values[i] = m_cutFields[i] ? *m_cutFields[i] : m_fieldBoxes[i]->text();
     return record;
 }
 

@@ -6,6 +6,7 @@
 #include "storage/ContactStore.h"
 
 #include <array>
+#include <optional>
 
 class EditingCommands;
 class ContactListModel;
@@ -58,14 +59,19 @@ public:
     void Start_Hide();
     void LockFields();
     void LoadContact();
-    void LoadContactForEdit();
+    // Shows the contact's fields in the editable boxes, its name too.
+    void LoadContactForEdit(const ContactRecord &record);
     void ShowContact();
 
     // The mode, read from the controls that tell it: the list shown, Save shown, Add shown.
     enum class Mode { List, View, Edit, New };
     Mode mode() const;
-    // The thirteen main fields as the boxes hold them.
+    // The thirteen main fields as the boxes hold them; a field shown cut (too long for its box)
+    // as it is stored, whole.
     ContactRecord boxesRecord() const;
+    // Whether a box shows its field cut: it is read-only then, and Save keeps the stored value.
+    bool isShownCut(ContactField field) const;
+    bool anyShownCut() const;
 
     // List1's click: enables the commands that work on a contact.
     void listClicked();
@@ -209,6 +215,8 @@ private:
     QString m_selectionBeforeReset;
     bool m_restoringSelection = false;
     std::array<QLineEdit *, kMainFieldCount> m_fieldBoxes{};
+    // The stored value of each box that shows its field cut.
+    std::array<std::optional<QString>, kMainFieldCount> m_cutFields{};
     // The twelve labels over the field boxes (Label_Address serves both address boxes).
     std::array<QLabel *, 12> m_fieldLabels{};
 };
