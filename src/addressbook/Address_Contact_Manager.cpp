@@ -351,11 +351,6 @@ void Address_Contact_Manager::LockFields()
     XPButton_Contacts->setEnabled(true);
 }
 
-void Address_Contact_Manager::LoadContact()
-{
-    fillFieldBoxes(m_store.read(entryText()));
-}
-
 void Address_Contact_Manager::LoadContactForEdit(const ContactRecord &record)
 {
     fillFieldBoxes(record);
@@ -382,10 +377,10 @@ ContactRecord Address_Contact_Manager::boxesRecord() const
     return record;
 }
 
-void Address_Contact_Manager::ShowContact()
+void Address_Contact_Manager::ShowContact(const ContactRecord &record)
 {
     LockFields();
-    LoadContact();
+    fillFieldBoxes(record);
     setFieldBoxesShown(true);
     // Shown only: the boxes stay read-only, with the plain background.
     setNameBoxesGround(sysColor(SysColor::Window));

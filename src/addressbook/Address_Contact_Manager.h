@@ -58,10 +58,10 @@ public:
     void Start_Show();
     void Start_Hide();
     void LockFields();
-    void LoadContact();
     // Shows the contact's fields in the editable boxes, its name too.
     void LoadContactForEdit(const ContactRecord &record);
-    void ShowContact();
+    // View mode, showing the contact's fields.
+    void ShowContact(const ContactRecord &record);
 
     // The mode, read from the controls that tell it: the list shown, Save shown, Add shown.
     enum class Mode { List, View, Edit, New };

@@ -57,20 +57,16 @@ void EditingCommands::View()
         inform(QStringLiteral("Please highlight name to view! "), kHighlightTitle, m_window);
         return;
     }
-    if (!contactIsThere())
-        return;
-    m_window->Start_Hide();
-    m_window->ShowContact();
-}
-
-bool EditingCommands::contactIsThere()
-{
-    // A contact without its file (or with one that cannot be read) is never shown as empty boxes.
+    // A contact without its file (or with one that cannot be read) is never shown as empty
+    // boxes; one read of a file that may hold megabytes gives both the check and the boxes.
     const QString entry = m_window->entryText();
     const ContactLookup found = m_window->store().lookup(entry);
-    if (!found.found())
+    if (!found.found()) {
         inform(found.problemText(entry), found.problemTitle(), m_window);
-    return found.found();
+        return;
+    }
+    m_window->Start_Hide();
+    m_window->ShowContact(found.record);
 }
 
 void EditingCommands::showEditableFields()

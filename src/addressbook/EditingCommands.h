@@ -48,8 +48,6 @@ private:
     // name go first); empty, after saying why, when the name cannot name a contact file or
     // another contact than self (empty for a new one) has it. Messages carry the title + name.
     QString usableFileName(const QString &title, const QString &self);
-    // Whether the selected entry's contact file is there and readable; if not, says so.
-    bool contactIsThere();
     // Shows the boxes editable with the web address beside its "http://" label.
     void showEditableFields();
 
