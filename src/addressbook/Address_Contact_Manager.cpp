@@ -32,8 +32,11 @@
 
 namespace {
 
-// The ground of the name and surname boxes while a stored contact is edited.
+// The ground of the name and surname boxes while a stored contact is edited, and of a box that
+// shows its field cut: boxes that cannot be changed.
 const QColor kLightYellow(255, 255, 192);
+// The boxes after Name and Surname, whose ground nothing else sets.
+constexpr std::size_t kFirstBoxAfterNames = 2;
 
 } // namespace
 
@@ -269,11 +272,13 @@ void Address_Contact_Manager::setFieldBoxesEditable(bool editable)
 
 void Address_Contact_Manager::clearFieldBoxes()
 {
-    m_cutFields = {};
-    for (QLineEdit *box : m_fieldBoxes) {
-        box->clear();
-        box->setToolTip(QString());
+    for (std::size_t i = 0; i < kMainFieldCount; ++i) {
+        if (m_cutFields[i] && i >= kFirstBoxAfterNames)
+            setBoxGround(m_fieldBoxes[i], sysColor(SysColor::Window));
+        m_fieldBoxes[i]->clear();
+        m_fieldBoxes[i]->setToolTip(QString());
     }
+    m_cutFields = {};
 }
 
 void Address_Contact_Manager::setNameBoxesLocked(bool locked)
@@ -296,11 +301,15 @@ bool Address_Contact_Manager::anyShownCut() const
 
 void Address_Contact_Manager::setNameBoxesGround(const QColor &colour)
 {
-    for (QLineEdit *box : {Text_Name, Text_SurName}) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, colour);
-        box->setPalette(palette);
-    }
+    setBoxGround(Text_Name, isShownCut(ContactField::Name) ? kLightYellow : colour);
+    setBoxGround(Text_SurName, isShownCut(ContactField::Surname) ? kLightYellow : colour);
+}
+
+void Address_Contact_Manager::setBoxGround(QLineEdit *box, const QColor &colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
 }
 
 void Address_Contact_Manager::setWebSiteBoxBeside(bool besideHttpLabel)
@@ -337,6 +346,9 @@ void Address_Contact_Manager::fillFieldBoxes(const ContactRecord &record)
             box->setText(value);
             box->setToolTip(QString());
         }
+        // On light yellow, as the name boxes are while they cannot be changed.
+        if (i >= kFirstBoxAfterNames)
+            setBoxGround(box, m_cutFields[i] ? kLightYellow : sysColor(SysColor::Window));
     }
 }
 

@@ -194,6 +194,7 @@ protected:
 
 private:
     void setNameBoxesGround(const QColor &colour);
+    static void setBoxGround(QLineEdit *box, const QColor &colour);
     // From the construction tables (Address_Contact_Manager_Layout.cpp): the icon, title strip,
     // panels, pictures and labels, then the list, the buttons and the field boxes above them.
     void buildScenery();

@@ -48,6 +48,8 @@ void tst_LongFields::longFieldKeptWhole()
     f.select("Ann Lee");
     f.click(w.XPButton_Edit);
     QCOMPARE(w.Text_Company->isReadOnly(), cut);
+    // On the light yellow of boxes that cannot be changed.
+    QCOMPARE(w.Text_Company->palette().color(QPalette::Base) == QColor(255, 255, 192), cut);
     QCOMPARE(w.Text_Company->toolTip().isEmpty(), !cut);
     QCOMPARE(f.boxes.count(), cut ? 1 : 0);
     if (cut)
