@@ -9,8 +9,10 @@
 #include "addressbook/PrintCommands.h"
 #include "addressbook/SyncCommands.h"
 #include "addressbook/UnsavedEdits.h"
+#include "addressbook/WebAddress.h"
 #include "controls/ImageControl.h"
 #include "controls/MsgBox.h"
+#include "controls/ShownText.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 #include "search/ContactListModel.h"
@@ -22,13 +24,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
-// The ground of the name and surname boxes while a stored contact is edited.
+// The ground of the name and surname boxes while a stored contact is edited, and of a box that
+// shows its field cut: boxes that cannot be changed.
 const QColor kLightYellow(255, 255, 192);
+// The boxes after Name and Surname, whose ground nothing else sets.
+constexpr std::size_t kFirstBoxAfterNames = 2;
 
 } // namespace
 
@@ -67,6 +75,11 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     });
     connect(XPButton_Contacts, &XPButton::Click, this, &Address_Contact_Manager::backToList);
     connect(XPButton_Exit, &XPButton::Click, this, &Address_Contact_Manager::Exit);
+    // An address typed or pasted with its own scheme needs no "http://" label before it.
+    connect(Text_Web_Site, &QLineEdit::textChanged, this, [this] {
+        if (mode() == Mode::Edit || mode() == Mode::New)
+            placeWebSiteBoxForEditing();
+    });
 
     // Each family of the other commands lives in a class of its own.
     m_editing = new EditingCommands(this);
@@ -249,33 +262,54 @@ void Address_Contact_Manager::setFieldBoxesShown(bool shown)
 
 void Address_Contact_Manager::setFieldBoxesEditable(bool editable)
 {
-    // Editable boxes have the sunken frame; read-only ones are flat.
-    for (QLineEdit *box : m_fieldBoxes) {
-        box->setReadOnly(!editable);
-        box->setFrame(editable);
+    // Editable boxes have the sunken frame; read-only ones are flat. A box showing its field cut
+    // stays read-only: what it shows is not what is stored.
+    for (std::size_t i = 0; i < kMainFieldCount; ++i) {
+        m_fieldBoxes[i]->setReadOnly(!editable || m_cutFields[i]);
+        m_fieldBoxes[i]->setFrame(editable);
     }
 }
 
 void Address_Contact_Manager::clearFieldBoxes()
 {
-    for (QLineEdit *box : m_fieldBoxes)
-        box->clear();
+    for (std::size_t i = 0; i < kMainFieldCount; ++i) {
+        if (m_cutFields[i] && i >= kFirstBoxAfterNames)
+            setBoxGround(m_fieldBoxes[i], sysColor(SysColor::Window));
+        m_fieldBoxes[i]->clear();
+        m_fieldBoxes[i]->setToolTip(QString());
+    }
+    m_cutFields = {};
 }
 
 void Address_Contact_Manager::setNameBoxesLocked(bool locked)
 {
-    for (QLineEdit *box : {Text_Name, Text_SurName})
-        box->setReadOnly(locked);
+    Text_Name->setReadOnly(locked || isShownCut(ContactField::Name));
+    Text_SurName->setReadOnly(locked || isShownCut(ContactField::Surname));
     setNameBoxesGround(locked ? kLightYellow : sysColor(SysColor::Window));
+}
+
+bool Address_Contact_Manager::isShownCut(ContactField field) const
+{
+    return m_cutFields[static_cast<std::size_t>(field)].has_value();
+}
+
+bool Address_Contact_Manager::anyShownCut() const
+{
+    return std::any_of(m_cutFields.cbegin(), m_cutFields.cend(),
+                       [](const std::optional<QString> &value) { return value.has_value(); });
 }
 
 void Address_Contact_Manager::setNameBoxesGround(const QColor &colour)
 {
-    for (QLineEdit *box : {Text_Name, Text_SurName}) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, colour);
-        box->setPalette(palette);
-    }
+    setBoxGround(Text_Name, isShownCut(ContactField::Name) ? kLightYellow : colour);
+    setBoxGround(Text_SurName, isShownCut(ContactField::Surname) ? kLightYellow : colour);
+}
+
+void Address_Contact_Manager::setBoxGround(QLineEdit *box, const QColor &colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
 }
 
 void Address_Contact_Manager::setWebSiteBoxBeside(bool besideHttpLabel)
@@ -287,10 +321,35 @@ void Address_Contact_Manager::setWebSiteBoxBeside(bool besideHttpLabel)
     Label_http->setVisible(besideHttpLabel);
 }
 
+void Address_Contact_Manager::placeWebSiteBoxForEditing()
+{
+    setWebSiteBoxBeside(WebAddress::schemeOf(Text_Web_Site->text()).isEmpty());
+}
+
 void Address_Contact_Manager::fillFieldBoxes(const ContactRecord &record)
 {
-    for (std::size_t i = 0; i < kMainFieldCount; ++i)
-        m_fieldBoxes[i]->setText(record.values[i]);
+    // A field longer than a box can show and edit at ease (written by another program, say) is
+    // shown cut, with a mark, and kept from editing; Save writes its stored value back whole.
+    for (std::size_t i = 0; i < kMainFieldCount; ++i) {
+        const QString &value = record.values[i];
+        QLineEdit *box = m_fieldBoxes[i];
+        if (ShownText::isCut(value, kMaxShownFieldChars)) {
+            m_cutFields[i] = value;
+            box->setText(ShownText::cut(value, kMaxShownFieldChars));
+            box->setToolTip(QStringLiteral(" This field holds %1 characters, more than a box "
+                                           "shows: it is shown cut, cannot be edited here and "
+                                           "is kept whole. ")
+                                .arg(QLocale().toString(value.size())));
+            box->setReadOnly(true);
+        } else {
+            m_cutFields[i].reset();
+            box->setText(value);
+            box->setToolTip(QString());
+        }
+        // On light yellow, as the name boxes are while they cannot be changed.
+        if (i >= kFirstBoxAfterNames)
+            setBoxGround(box, m_cutFields[i] ? kLightYellow : sysColor(SysColor::Window));
+    }
 }
 
 void Address_Contact_Manager::LockFields()
@@ -304,14 +363,9 @@ void Address_Contact_Manager::LockFields()
     XPButton_Contacts->setEnabled(true);
 }
 
-void Address_Contact_Manager::LoadContact()
+void Address_Contact_Manager::LoadContactForEdit(const ContactRecord &record)
 {
-    fillFieldBoxes(m_store.read(entryText()));
-}
-
-void Address_Contact_Manager::LoadContactForEdit()
-{
-    LoadContact();
+    fillFieldBoxes(record);
     // The name may be changed too: Save then gives the contact its new name.
     setNameBoxesLocked(false);
 }
@@ -331,14 +385,14 @@ ContactRecord Address_Contact_Manager::boxesRecord() const
 {
     ContactRecord record;
     for (std::size_t i = 0; i < kMainFieldCount; ++i)
-        record.values[i] = m_fieldBoxes[i]->text();
+        record.values[i] = m_cutFields[i] ? *m_cutFields[i] : m_fieldBoxes[i]->text();
     return record;
 }
 
-void Address_Contact_Manager::ShowContact()
+void Address_Contact_Manager::ShowContact(const ContactRecord &record)
 {
     LockFields();
-    LoadContact();
+    fillFieldBoxes(record);
     setFieldBoxesShown(true);
     // Shown only: the boxes stay read-only, with the plain background.
     setNameBoxesGround(sysColor(SysColor::Window));

@@ -6,6 +6,7 @@
 #include "storage/ContactStore.h"
 
 #include <array>
+#include <optional>
 
 class EditingCommands;
 class ContactListModel;
@@ -57,15 +58,20 @@ public:
     void Start_Show();
     void Start_Hide();
     void LockFields();
-    void LoadContact();
-    void LoadContactForEdit();
-    void ShowContact();
+    // Shows the contact's fields in the editable boxes, its name too.
+    void LoadContactForEdit(const ContactRecord &record);
+    // View mode, showing the contact's fields.
+    void ShowContact(const ContactRecord &record);
 
     // The mode, read from the controls that tell it: the list shown, Save shown, Add shown.
     enum class Mode { List, View, Edit, New };
     Mode mode() const;
-    // The thirteen main fields as the boxes hold them.
+    // The thirteen main fields as the boxes hold them; a field shown cut (too long for its box)
+    // as it is stored, whole.
     ContactRecord boxesRecord() const;
+    // Whether a box shows its field cut: it is read-only then, and Save keeps the stored value.
+    bool isShownCut(ContactField field) const;
+    bool anyShownCut() const;
 
     // List1's click: enables the commands that work on a contact.
     void listClicked();
@@ -93,6 +99,9 @@ public:
     // Name and surname boxes: read-only on light yellow while a stored contact is edited.
     void setNameBoxesLocked(bool locked);
     void setWebSiteBoxBeside(bool besideHttpLabel);
+    // In edit and new contact mode: the web site box beside the "http://" label while what it
+    // holds names no scheme of its own ("https://..."), else the label hidden and the box wide.
+    void placeWebSiteBoxForEditing();
 
     // The controls, named as the window's design names them.
     QLabel *Label1 = nullptr;
@@ -185,6 +194,7 @@ protected:
 
 private:
     void setNameBoxesGround(const QColor &colour);
+    static void setBoxGround(QLineEdit *box, const QColor &colour);
     // From the construction tables (Address_Contact_Manager_Layout.cpp): the icon, title strip,
     // panels, pictures and labels, then the list, the buttons and the field boxes above them.
     void buildScenery();
@@ -206,6 +216,8 @@ private:
     QString m_selectionBeforeReset;
     bool m_restoringSelection = false;
     std::array<QLineEdit *, kMainFieldCount> m_fieldBoxes{};
+    // The stored value of each box that shows its field cut.
+    std::array<std::optional<QString>, kMainFieldCount> m_cutFields{};
     // The twelve labels over the field boxes (Label_Address serves both address boxes).
     std::array<QLabel *, 12> m_fieldLabels{};
 };

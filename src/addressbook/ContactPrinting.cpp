@@ -2,6 +2,7 @@
 
 #include "addressbook/ContactPrintout.h"
 #include "addressbook/PrintTarget.h"
+#include "controls/ShownText.h"
 #include "storage/ContactStore.h"
 #include "storage/Settings.h"
 
@@ -29,6 +30,16 @@ std::optional<bool> notesWanted(const Settings::FlagKey &flag)
     default:
         return std::nullopt;
     }
+}
+
+// A field longer than a window shows is printed as the windows show it, cut with its mark: the
+// pages of a note of megabytes (written by another program) would take minutes to lay out.
+ContactRecord asShown(const ContactRecord &record)
+{
+    ContactRecord shown;
+    for (std::size_t i = 0; i < kContactFieldCount; ++i)
+        shown.values[i] = ShownText::cut(record.values[i], kMaxShownFieldChars);
+    return shown;
 }
 
 } // namespace
@@ -65,7 +76,7 @@ ContactPrinting::Outcome ContactPrinting::printSelected(bool withNotes)
         m_problemTitle = found.problemTitle();
         return Outcome::NotRead;
     }
-    const ContactRecord &contact = found.record;
+    const ContactRecord contact = asShown(found.record);
     return run(m_chooser.choosePrinter(), [&](PrintTarget &printer) {
         m_host.setBusy(true);
         printer.endLine();
@@ -101,7 +112,7 @@ ContactPrinting::Outcome ContactPrinting::printEvery(bool withNotes)
                 m_problemTitle = found.problemTitle();
                 continue;
             }
-            const ContactRecord &contact = found.record;
+            const ContactRecord contact = asShown(found.record);
             m_host.setBusy(true);
             printer.endLine();
             printer.setCurrentX(kOneInch);

@@ -8,6 +8,9 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,51 +57,64 @@ void EditingCommands::View()
         inform(QStringLiteral("Please highlight name to view! "), kHighlightTitle, m_window);
         return;
     }
-    if (!contactIsThere())
-        return;
-    m_window->Start_Hide();
-    m_window->ShowContact();
-}
-
-bool EditingCommands::contactIsThere()
-{
-    // A contact without its file (or with one that cannot be read) is never shown as empty boxes.
+    // A contact without its file (or with one that cannot be read) is never shown as empty
+    // boxes; one read of a file that may hold megabytes gives both the check and the boxes.
     const QString entry = m_window->entryText();
     const ContactLookup found = m_window->store().lookup(entry);
-    if (!found.found())
+    if (!found.found()) {
         inform(found.problemText(entry), found.problemTitle(), m_window);
-    return found.found();
+        return;
+    }
+    m_window->Start_Hide();
+    m_window->ShowContact(found.record);
 }
 
 void EditingCommands::showEditableFields()
 {
     m_window->setFieldBoxesShown(true);
     m_window->setFieldBoxesEditable(true);
-    m_window->setWebSiteBoxBeside(true);
+    m_window->placeWebSiteBoxForEditing();
 }
 
 void EditingCommands::Edit()
 {
-    if (m_window->entryText().isEmpty()) {
-        inform(QStringLiteral("Please highlight name to edit! "), kHighlightTitle, m_window);
+    Address_Contact_Manager &w = *m_window;
+    const QString entry = w.entryText();
+    if (entry.isEmpty()) {
+        inform(QStringLiteral("Please highlight name to edit! "), kHighlightTitle, &w);
         return;
     }
-    if (!contactIsThere())
+    // One read gives both the boxes and the digest Save checks the file against.
+    const ContactLookup found = w.store().lookupWhole(entry);
+    if (!found.found()) {
+        inform(found.problemText(entry), found.problemTitle(), &w);
         return;
-    Address_Contact_Manager &w = *m_window;
+    }
     w.Start_Hide();
     for (XPButton *b :
          {w.XPButton_Delete, w.XPButton_New, w.XPButton_Edit, w.XPButton_View, w.XPButton_Print})
         b->setEnabled(false);
     w.XPButton_Save->show();
     placeTwips(w.XPButton_Save, 600, 5760, 1335, 375);
-    showEditableFields();
     w.setListShown(false);
     w.XPButton_Contacts->setEnabled(true);
-    m_editedFile = w.store().fileOf(w.entryText());
-    w.LoadContactForEdit();
-    m_loaded = w.boxesRecord();
+    m_editedFile = w.store().fileOf(entry);
+    loadForEdit(found);
     w.Text_Name->setFocus();
+    if (w.anyShownCut())
+        inform(QStringLiteral("Some fields of %1 hold more than %2 characters: they are shown cut "
+                              "and cannot be edited here. Save keeps them as they are stored. ")
+                   .arg(entry, QLocale().toString(kMaxShownFieldChars)),
+               QStringLiteral(" Fields Shown Cut"), &w);
+}
+
+void EditingCommands::loadForEdit(const ContactLookup &found)
+{
+    m_window->LoadContactForEdit(found.record);
+    showEditableFields();
+    m_loaded = m_window->boxesRecord();
+    m_editedDigest = found.digest;
+    m_editedWhole = found.contact();
 }
 
 void EditingCommands::New()
@@ -190,12 +206,13 @@ bool EditingCommands::Save()
     // Back into the file Edit opened, never one named from the name boxes: a stored name may read
     // back other than the file is named (blanks, quotes, a file renamed by hand), and that name
     // can belong to another contact.
-    const StoreResult written = w.store().write(m_editedFile, record);
-    if (!written.ok()) {
-        // The edits stay in the boxes, so the user can try again.
-        inform(failureText(QStringLiteral("Saving"), m_editedFile, written.reason),
-               QStringLiteral(" Save Contact"), &w);
+    switch (writeEdits(m_editedFile, record, m_editedFile, QStringLiteral(" Save Contact"))) {
+    case Outcome::Written:
+        break;
+    case Outcome::Kept: // the edits stay in the boxes, so the user can try again
         return false;
+    case Outcome::Dropped:
+        return true;
     }
     w.contactWritten(m_editedFile);
     w.clearFieldBoxes();
@@ -213,10 +230,13 @@ bool EditingCommands::saveRenamed()
     if (fileName.isEmpty())
         return false;
     const QString entry = typedEntry(w);
-    const StoreResult renamed = w.store().rename(m_editedFile, fileName, w.boxesRecord());
-    if (!renamed.ok()) {
-        inform(failureText(QStringLiteral("Saving"), entry, renamed.reason), title + entry, &w);
+    switch (writeEdits(fileName, w.boxesRecord(), entry, title + entry)) {
+    case Outcome::Written:
+        break;
+    case Outcome::Kept:
         return false;
+    case Outcome::Dropped:
+        return true;
     }
     m_editedFile = fileName;
     w.clearFieldBoxes();
@@ -224,6 +244,93 @@ bool EditingCommands::saveRenamed()
     w.selectEntry(fileName);
     w.Contacts();
     return true;
+}
+
+EditingCommands::Outcome EditingCommands::writeEdits(const QString &to, const ContactRecord &record,
+                                                     const QString &entry, const QString &title)
+{
+    Address_Contact_Manager &w = *m_window;
+    const ContactStore &store = w.store();
+    QByteArray expected = m_editedDigest;
+    ContactRecord edited = record;
+    bool makeAgain = false;
+    for (;;) {
+        StoreResult result;
+        if (makeAgain) {
+            // Everything the file held when Edit read it (notes, kept card lines), with the edits.
+            ContactFile whole = m_editedWhole;
+            std::copy_n(edited.values.cbegin(), kMainFieldCount, whole.record.values.begin());
+            result = store.writeWhole(to, whole, QByteArray());
+            if (result.status == StoreResult::Status::Changed)
+                result.reason = QStringLiteral("a contact of that name was made meanwhile");
+        } else if (to == m_editedFile) {
+            result = store.write(to, edited, expected);
+        } else {
+            result = store.rename(m_editedFile, to, edited, expected);
+        }
+        if (result.ok())
+            return Outcome::Written;
+        if (result.status != StoreResult::Status::Changed || makeAgain) {
+            inform(failureText(QStringLiteral("Saving"), entry, result.reason), title, &w);
+            return Outcome::Kept;
+        }
+
+        // Another program wrote the file since Edit read it: never written over unasked.
+        const ContactLookup now = store.lookupWhole(m_editedFile);
+        if (now.status == ContactLookup::Status::Refused) {
+            inform(now.problemText(m_editedFile), now.problemTitle(), &w);
+            return Outcome::Kept;
+        }
+        const QString name = ContactStore::trimBlanks(m_editedFile);
+        if (now.found()) {
+            // Notes or kept card lines alone changed: Save writes neither, so nothing is lost.
+            if (std::equal(now.record.values.cbegin(), now.record.values.cbegin() + kMainFieldCount,
+                           m_editedWhole.record.values.cbegin())) {
+                expected = now.digest;
+                continue;
+            }
+            w.contactWritten(m_editedFile);
+            switch (MsgBox::askToSave(
+                QStringLiteral("%1 was changed by another program since you began to edit it. "
+                               "Save the fields you changed into it as it is now, discard your "
+                               "changes and show the contact as it is now, or cancel and go on "
+                               "editing?")
+                    .arg(name),
+                QStringLiteral(" Contact Changed"), &w)) {
+            case MsgBox::Answer::Save:
+                // The other program's fields stay where the user changed nothing.
+                for (std::size_t i = 0; i < kMainFieldCount; ++i)
+                    if (record.values[i] == m_loaded.values[i])
+                        edited.values[i] = now.record.values[i];
+                expected = now.digest;
+                continue;
+            case MsgBox::Answer::Discard:
+                loadForEdit(now);
+                w.Text_Name->setFocus();
+                return Outcome::Kept;
+            default:
+                return Outcome::Kept;
+            }
+        }
+        switch (MsgBox::askToSave(
+            QStringLiteral("%1 was removed or renamed by another program since you began to edit "
+                           "it. Save it again, with everything it held and your changes, discard "
+                           "your changes, or cancel and go on editing?")
+                .arg(name),
+            QStringLiteral(" Contact Removed"), &w)) {
+        case MsgBox::Answer::Save:
+            makeAgain = true;
+            continue;
+        case MsgBox::Answer::Discard:
+            w.clearFieldBoxes();
+            w.setNameBoxesLocked(false);
+            w.reloadList();
+            w.Contacts();
+            return Outcome::Dropped;
+        default:
+            return Outcome::Kept;
+        }
+    }
 }
 
 void EditingCommands::Delete()

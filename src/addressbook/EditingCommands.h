@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/ContactRecord.h"
+#include "storage/ContactStore.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +18,8 @@ public:
     void View();
     void Edit();
     void New();
-    // Add and Save: whether the contact was written (the window is back in list mode then).
+    // Add and Save: whether the contact was written (the window is back in list mode then); for
+    // Save also when the user dropped the edits of a contact another program removed meanwhile.
     bool Add();
     bool Save();
     void Delete();
@@ -27,19 +28,34 @@ public:
     const ContactRecord &loadedRecord() const { return m_loaded; }
 
 private:
+    // What became of the edits Save tried to write.
+    enum class Outcome {
+        Written,
+        Kept,    // not written: the edits stay in the boxes (or the user had them reloaded)
+        Dropped, // the contact is gone and the user dropped the edits
+    };
+
     // Save of a contact whose name or surname was changed: the file gets the new name.
     bool saveRenamed();
+    // Writes the boxes into the file "to" (the file Edit opened, or its new name) only while the
+    // file Edit opened is still as it was read. When another program changed or removed it
+    // meanwhile, asks what to do: write over it, show it as it is now, or make it again.
+    Outcome writeEdits(const QString &to, const ContactRecord &record, const QString &entry,
+                       const QString &title);
+    // Shows the contact in the boxes for editing and remembers it as read.
+    void loadForEdit(const ContactLookup &found);
     // The file the typed name gives, after the checks Add and a rename share (blanks around the
     // name go first); empty, after saying why, when the name cannot name a contact file or
     // another contact than self (empty for a new one) has it. Messages carry the title + name.
     QString usableFileName(const QString &title, const QString &self);
-    // Whether the selected entry's contact file is there and readable; if not, says so.
-    bool contactIsThere();
     // Shows the boxes editable with the web address beside its "http://" label.
     void showEditableFields();
 
     Address_Contact_Manager *m_window;
-    // The contact file Edit opened, which Save writes back.
+    // The contact file Edit opened, which Save writes back, as it was read: its digest tells
+    // whether another program changed it since.
     QString m_editedFile;
     ContactRecord m_loaded;
+    QByteArray m_editedDigest;
+    ContactFile m_editedWhole;
 };

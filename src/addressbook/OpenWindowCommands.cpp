@@ -2,6 +2,7 @@
 
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/Address_Contact_Manager.h"
+#include "addressbook/WebAddress.h"
 #include "addressbook/frmAbout.h"
 #include "backup/BackupRestore.h"
 #include "comm/PhoneCall.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QUrl>
 
 OpenWindowCommands::OpenWindowCommands(Address_Contact_Manager *window)
     : QObject(window), m_window(window), m_notes([main = QPointer(window)](const QString &entry) {
@@ -65,7 +65,6 @@ void OpenWindowCommands::WebSite()
                        MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), m_window);
         return;
     }
-    // Stored without a scheme, as typed beside the form's "http://" label.
     const ContactLookup found = m_window->store().lookup(entry);
     if (!found.found()) {
         MsgBox::inform(found.problemText(entry), MsgBox::Icon::Information, found.problemTitle(),
@@ -78,11 +77,19 @@ void OpenWindowCommands::WebSite()
                        MsgBox::Icon::Information, QStringLiteral(" No Web Site Addr."), m_window);
         return;
     }
-    // The fixed scheme keeps a stored text from naming a local file or a program to run; the
-    // browser gets the address as one argument, never through a shell. Whether it opened is not
-    // reported.
-    QDesktopServices::openUrl(
-        QUrl((QStringLiteral("http://") + address).trimmed(), QUrl::TolerantMode));
+    // Typed without a scheme beside the form's "http://" label, or stored with its own (from a
+    // card, say). Only a web address is opened: a stored text never names a local file or a
+    // program to run; the browser gets the address as one argument, never through a shell.
+    // Whether it opened is not reported.
+    const QString scheme = WebAddress::schemeOf(address);
+    if (!scheme.isEmpty() && !WebAddress::isWebScheme(scheme)) {
+        MsgBox::inform(QStringLiteral("The web site address %1 is not opened: only http:// and "
+                                      "https:// addresses are. ")
+                           .arg(address.trimmed()),
+                       MsgBox::Icon::Information, QStringLiteral(" Web Site Not Opened"), m_window);
+        return;
+    }
+    QDesktopServices::openUrl(WebAddress::toOpen(address));
 }
 
 void OpenWindowCommands::About()

@@ -50,9 +50,32 @@ void BorderlessWindow::setVisible(bool visible)
             const QRect area = screen->geometry();
             move(area.x() + (area.width() - width()) / 2,
                  area.y() + (area.height() - height()) / 2);
+            m_askedPlace = pos();
         }
     }
     QWidget::setVisible(visible);
+}
+
+bool BorderlessWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        m_askedPlace.reset();
+    } else if (event->type() == QEvent::Move && m_askedPlace && pos() != *m_askedPlace) {
+        // A window the program shows before any other of its own (the login gate) is reported by
+        // some window managers at the screen's corner, though it stands where it asked to be; Qt
+        // takes that for its place, and a message box centred over it opens at the corner. So
+        // the first such report before the window is first active is answered by asking for the
+        // place once more: where the window stands there already, only Qt's idea of it changes.
+        // A move the program makes itself is meant.
+        const QPoint asked = *m_askedPlace;
+        m_askedPlace.reset();
+        if (event->spontaneous()) {
+            const bool handled = QWidget::event(event);
+            move(asked);
+            return handled;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void BorderlessWindow::moveStripToEndOfTabChain()

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class ImageControl;
 class QLabel;
 class QRadioButton;
@@ -77,6 +79,7 @@ protected:
     }
 
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void moveStripToEndOfTabChain();
@@ -84,6 +87,9 @@ private:
     QColor m_backColor;
     QColor m_textColor;
     bool m_placed = false;
+    // The place the first showing asked for, until the window is first active or moved on
+    // purpose (see event()).
+    std::optional<QPoint> m_askedPlace;
     // The title strip's pictures, which Tab reaches after every other control of the window.
     QList<ImageControl *> m_stripPictures;
 };

@@ -2,7 +2,6 @@
 
 #include "controls/AccessibleControls.h"
 #include "controls/InputCodes.h"
-#include "controls/Keystrokes.h"
 #include "controls/SystemColors.h"
 
 #include <QApplication>
@@ -347,11 +346,11 @@ void XPButton::keyPressEvent(QKeyEvent *event)
         break;
     case 37:
     case 39:
-        postTab();
+        moveFocusToButton(true);
         break;
     case 38:
     case 40:
-        postShiftTab();
+        moveFocusToButton(false);
         break;
     default:
         break;
@@ -359,6 +358,33 @@ void XPButton::keyPressEvent(QKeyEvent *event)
     emit KeyDown(code, shiftCode(event->modifiers()));
     if (!event->text().isEmpty())
         emit KeyPress(static_cast<qint16>(event->text().at(0).unicode()));
+}
+
+void XPButton::moveFocusToButton(bool forward)
+{
+    // Once the key's own events are done, as a typed Tab would move it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, forward] {
+            if (!hasFocus())
+                return;
+            // In the order of Tab, but only onto the window's buttons and never round past its
+            // first or last: a text box or a title-strip picture shows the focus faintly or not
+            // at all, and Enter on the strip's Close ends the program.
+            QWidget *const top = window();
+            for (QWidget *w = this;;) {
+                w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+                if (!w || w == this || w == top)
+                    return;
+                auto *button = qobject_cast<XPButton *>(w);
+                if (button && button->window() == top && button->isVisibleTo(top) &&
+                    button->isEnabled() && (button->focusPolicy() & Qt::TabFocus)) {
+                    button->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void XPButton::keyReleaseEvent(QKeyEvent *event)

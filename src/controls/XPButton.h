@@ -100,6 +100,8 @@ private:
     void SetAccessKeys();
     void buttonPressed(qint16 button, qint16 shift, float x, float y);
     void clicked();
+    // Arrow keys: the focus to the window's next (or previous) button that takes it.
+    void moveFocusToButton(bool forward);
     void hoverTimerTick();
 
     QString m_caption;

@@ -6,6 +6,8 @@
 #include "controls/WindowLifetime.h"
 #include "storage/ContactStore.h"
 
+#include <QLocale>
+
 NotesCommand::NotesCommand(std::function<void(const QString &)> saved) : m_saved(std::move(saved))
 {}
 
@@ -16,7 +18,7 @@ void NotesCommand::run(const QString &entryText, QWidget *parent)
                        MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), parent);
         return;
     }
-    const ContactLookup found = ContactStore().lookup(entryText);
+    const ContactLookup found = ContactStore().lookupWhole(entryText);
     if (!found.found()) {
         MsgBox::inform(found.problemText(entryText), MsgBox::Icon::Information,
                        found.problemTitle(), parent);
@@ -29,11 +31,18 @@ void NotesCommand::run(const QString &entryText, QWidget *parent)
             QObject::connect(made, &frmNotes::notesSaved, made, m_saved);
         return made;
     });
-    window->bind(entryText, note);
+    window->bind(entryText, found);
     // Shown over the open window: the user can press Edit and write a first note.
     if (note.isEmpty())
         MsgBox::inform(QStringLiteral("No notes for this contact! "), MsgBox::Icon::Information,
                        QStringLiteral(" No Notes"), window);
+    else if (window->noteIsCut())
+        MsgBox::inform(QStringLiteral("The notes of %1 hold %2 characters, more than this window "
+                                      "shows (%3): they are shown cut and cannot be edited here. ")
+                           .arg(ContactStore::trimBlanks(entryText),
+                                QLocale().toString(note.size()),
+                                QLocale().toString(kMaxShownFieldChars)),
+                       MsgBox::Icon::Information, QStringLiteral(" Notes Too Long"), window);
 }
 
 frmNotes *NotesCommand::window() const

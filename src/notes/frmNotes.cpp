@@ -5,12 +5,15 @@
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
+#include "controls/ShownText.h"
 #include "controls/XPButton.h"
 #include "storage/ContactStore.h"
+#include "storage/IniDocument.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -131,11 +134,24 @@ frmNotes::frmNotes(QWidget *parent)
     onEscape(this, [this] { XPButton_Close->press(); });
 }
 
-void frmNotes::bind(const QString &entryText, const QString &storedNote)
+void frmNotes::bind(const QString &entryText, const ContactLookup &found)
 {
     m_boundContact = entryText;
+    m_boundFile = ContactStore().fileOf(entryText);
+    m_bound = found.contact();
+    m_digest = found.digest;
+    const QString &storedNote = m_bound.record[ContactField::Notes];
+    // A note written by another program may be far longer than a box edits at ease: it is shown
+    // cut, and kept from editing so that the part shown never replaces it.
+    m_cut = ShownText::isCut(storedNote, kMaxShownFieldChars);
+    if (m_cut) {
+        XPButton_Save->setVisible(false);
+        XPButton_Edit->setVisible(true);
+    }
+    XPButton_Edit->setEnabled(!m_cut);
     setBoxEditable(false);
-    Text_Notes->setPlainText(storedNote); // the change notification turns each "¬" into a blank
+    // The change notification turns each "¬" into a blank.
+    Text_Notes->setPlainText(m_cut ? ShownText::cut(storedNote, kMaxShownFieldChars) : storedNote);
     // The note as shown is where undoing stops: it never brings a "¬" back.
     Text_Notes->document()->clearUndoRedoStacks();
     m_savedText = shownText(Text_Notes);
@@ -201,18 +217,127 @@ void frmNotes::XPButton_Save_Click()
     if (blankOut(Text_Notes, isLineBreak))
         placeCaret(Text_Notes, caret);
 
-    const StoreResult result = ContactStore().writeNotes(m_boundContact, shownText(Text_Notes));
-    if (!result.ok()) {
-        // Kept in edit mode with the text, so the user can try again or copy the note away.
-        MsgBox::inform(QStringLiteral("The notes could not be saved! (%1)").arg(result.reason),
-                       MsgBox::Icon::Information, QStringLiteral(" Notes Not Saved"), this);
+    const QString note = shownText(Text_Notes);
+    // Kept in edit mode with the text, so the user can shorten it or copy it away.
+    if (note.size() > kMaxShownFieldChars) {
+        notSaved(
+            QStringLiteral("they hold %1 characters; notes may hold at most %2")
+                .arg(QLocale().toString(note.size()), QLocale().toString(kMaxShownFieldChars)));
         return;
     }
-    m_savedText = shownText(Text_Notes);
+    if (!writeNote(note))
+        return;
+    m_savedText = note;
+    showSaved();
+    emit notesSaved(m_boundContact);
+}
+
+void frmNotes::notSaved(const QString &reason)
+{
+    // Kept in edit mode with the text, so the user can try again or copy the note away.
+    MsgBox::inform(QStringLiteral("The notes could not be saved! (%1)").arg(reason),
+                   MsgBox::Icon::Information, QStringLiteral(" Notes Not Saved"), this);
+}
+
+bool frmNotes::writeNote(const QString &note)
+{
+    const ContactStore store;
+    bool makeAgain = false;
+    for (;;) {
+        StoreResult result;
+        if (makeAgain) {
+            // Everything the file held when it was read, with the note.
+            ContactFile whole = m_bound;
+            whole.record[ContactField::Notes] = note;
+            result = store.writeWhole(m_boundFile, whole, QByteArray());
+            if (result.status == StoreResult::Status::Changed)
+                result.reason = QStringLiteral("a contact of that name was made meanwhile");
+        } else {
+            result = store.writeNotes(m_boundFile, note, m_digest);
+        }
+        if (result.ok()) {
+            rememberWritten(note);
+            return true;
+        }
+        if (result.status != StoreResult::Status::Changed || makeAgain) {
+            notSaved(result.reason);
+            return false;
+        }
+
+        // Another program wrote the file since it was read: its notes are never written over
+        // unasked.
+        const ContactLookup now = store.lookupWhole(m_boundFile);
+        if (now.status == ContactLookup::Status::Refused) {
+            notSaved(now.reason);
+            return false;
+        }
+        const QString name = ContactStore::trimBlanks(m_boundFile);
+        if (now.found()) {
+            // Only what Save does not write changed (a field, kept card lines): nothing is lost.
+            const bool notesAsRead =
+                now.record[ContactField::Notes] == m_bound.record[ContactField::Notes];
+            MsgBox::Answer answer = MsgBox::Answer::Save;
+            if (!notesAsRead)
+                answer = MsgBox::askToSave(
+                    QStringLiteral("The notes of %1 were changed by another program since they "
+                                   "were opened here. Save your notes over them, discard yours "
+                                   "and show the notes as they are now, or cancel and go on "
+                                   "editing?")
+                        .arg(name),
+                    QStringLiteral(" Notes Changed"), this);
+            switch (answer) {
+            case MsgBox::Answer::Save:
+                m_bound = now.contact();
+                m_digest = now.digest;
+                continue;
+            case MsgBox::Answer::Discard:
+                bind(m_boundContact, now);
+                showSaved();
+                return false;
+            default:
+                return false;
+            }
+        }
+        switch (MsgBox::askToSave(
+            QStringLiteral("%1 was removed or renamed by another program since its notes were "
+                           "opened here. Save it again, with everything it held and your notes, "
+                           "discard your notes, or cancel and go on editing?")
+                .arg(name),
+            QStringLiteral(" Contact Removed"), this)) {
+        case MsgBox::Answer::Save:
+            makeAgain = true;
+            continue;
+        case MsgBox::Answer::Discard:
+            Text_Notes->setPlainText(m_savedText);
+            Text_Notes->document()->clearUndoRedoStacks();
+            showSaved();
+            return false;
+        default:
+            return false;
+        }
+    }
+}
+
+void frmNotes::rememberWritten(const QString &note)
+{
+    // Read back as reading gives it (blanks around it dropped), to compare with what is there.
+    IniDocument probe;
+    probe.setValue(QStringLiteral("n"), QStringLiteral("n"), note);
+    m_bound.record[ContactField::Notes] = probe.value(QStringLiteral("n"), QStringLiteral("n"));
+    // The file as it is now becomes the one read, while it holds this note; a change another
+    // program made to the note at once is noticed at the next Save.
+    const ContactLookup now = ContactStore().lookupWhole(m_boundFile);
+    if (now.found() && now.record[ContactField::Notes] == m_bound.record[ContactField::Notes]) {
+        m_bound = now.contact();
+        m_digest = now.digest;
+    }
+}
+
+void frmNotes::showSaved()
+{
     XPButton_Edit->setVisible(true);
     XPButton_Save->setVisible(false);
     setBoxEditable(false);
-    emit notesSaved(m_boundContact);
 }
 
 bool frmNotes::hasUnsavedEdits() const

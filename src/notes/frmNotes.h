@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/BorderlessWindow.h"
+#include "storage/ContactStore.h"
 
 #include <QString>
 
@@ -22,11 +23,15 @@ public:
     explicit frmNotes(QWidget *parent = nullptr);
 
     // What the Notes command does to the window: binds it to the contact whose list text is
-    // entryText, makes the box read-only and flat (the Edit and Save buttons stay as they are)
-    // and shows the stored note, or an empty box under the plain heading when there is none.
-    void bind(const QString &entryText, const QString &storedNote);
+    // entryText, as the look-up found it, makes the box read-only and flat (the Edit and Save
+    // buttons stay as they are) and shows the stored note, or an empty box under the plain
+    // heading when there is none. A note longer than the box edits at ease is shown cut, with a
+    // mark, and cannot be edited: Edit is disabled (and Save hidden) until the next bind.
+    void bind(const QString &entryText, const ContactLookup &found);
 
     QString boundContact() const { return m_boundContact; }
+    // Whether the bound note is shown cut.
+    bool noteIsCut() const { return m_cut; }
 
     ShapeControl *Shape1 = nullptr;
     ShapeControl *Shape2 = nullptr;
@@ -60,7 +65,21 @@ private:
 
     // Whether the box is being edited and differs from the note as bound or last saved.
     bool hasUnsavedEdits() const;
+    // Writes the note while the contact file is as it was read; asks what to do when another
+    // program changed or removed it meanwhile. Whether the note was written.
+    bool writeNote(const QString &note);
+    // After a save: the file as it is now is the one read, as long as it holds this note.
+    void rememberWritten(const QString &note);
+    void notSaved(const QString &reason);
+    // View mode: Edit offered, the box read-only.
+    void showSaved();
 
     QString m_boundContact;
     QString m_savedText;
+    // The contact file and what it held when bound (or last saved): its digest tells whether
+    // another program wrote it since.
+    QString m_boundFile;
+    ContactFile m_bound;
+    QByteArray m_digest;
+    bool m_cut = false;
 };

@@ -12,17 +12,23 @@
 #include <cstring>
 #include <string_view>
 
+QLocale contactCollationLocale()
+{
+    const QLocale locale = QLocale().collation();
+    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+}
+
 QCollator contactCollator()
 {
-    QCollator collator;
+    QCollator collator(contactCollationLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;
 }
 
 // ICU set up as QCollator sets it for contactCollator(): the collation locale's name with '_',
 // normalisation on, secondary strength (letter case ignored), digits as text, punctuation kept.
-// Where QCollator has no collator (the C locale, or a locale ICU cannot open) it compares
-// case-folded UTF-16, and so does this.
+// Where QCollator has no collator (a locale ICU cannot open) it compares case-folded UTF-16, and
+// so does this.
 struct ContactCollation::Private {
     UCollator *collator = nullptr;
 
@@ -37,9 +43,7 @@ namespace {
 
 UCollator *openCollator()
 {
-    const QLocale locale = QLocale().collation();
-    if (locale.language() == QLocale::C)
-        return nullptr;
+    const QLocale locale = contactCollationLocale();
     const QByteArray name = locale.bcp47Name().toLatin1().replace('-', '_');
     UErrorCode status = U_ZERO_ERROR;
     UCollator *collator = ucol_open(name.constData(), &status);

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QCollator>
+#include <QLocale>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-// The collator of the contact list: the user's locale, letter case ignored.
+// The locale whose collation orders the list: the user's, or where that names none (the C locale
+// of LANG=C.UTF-8) English, whose collation is ICU's root one: the Unicode order without any
+// language's own rules, so that É, Ç, Ł and Ø sort beside E, C, L and O, not after Z.
+QLocale contactCollationLocale();
+
+// The collator of the contact list: contactCollationLocale(), letter case ignored.
 QCollator contactCollator();
 
 // The same collation as contactCollator(), driven directly, so that a long list's sort keys go
@@ -27,7 +33,7 @@ public:
 
 private:
     struct Private;
-    std::unique_ptr<Private> d; // no collator in the C locale: case-folded text is compared
+    std::unique_ptr<Private> d; // no collator where ICU opens none: case-folded text is compared
 };
 
 // A list of names, by place: what the sorts below read.

@@ -2,19 +2,45 @@
 
 #include "search/SearchText.h"
 
+#include <QList>
+
 SearchQuery::SearchQuery(const QString &text)
 {
+    QList<QStringView> words;
+    bool allPhoneWords = true;
     for (const QStringView word : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
+        if (SearchText::folded(word).trimmed().isEmpty())
+            continue;
+        words.append(word);
+        allPhoneWords = allPhoneWords && SearchText::isPhoneWord(word);
+    }
+    // A number pasted with its blanks ("+41 79 000 45 67") is one number: its pieces alone
+    // would each be found in almost every contact, in other numbers or in other fields.
+    if (words.size() > 1 && allPhoneWords) {
+        Word w;
+        for (const QStringView word : std::as_const(words)) {
+            if (!w.text.isEmpty())
+                w.text.append(' ');
+            w.text.append(SearchText::folded(word).trimmed());
+            SearchText::appendDigits(w.digits, word);
+        }
+        addWord(std::move(w));
+        return;
+    }
+    for (const QStringView word : std::as_const(words)) {
         Word w;
         w.text = SearchText::folded(word).trimmed();
-        if (w.text.isEmpty())
-            continue;
         if (SearchText::isPhoneWord(word))
             SearchText::appendDigits(w.digits, word);
-        w.textMatcher.setPattern(w.text);
-        w.digitsMatcher.setPattern(w.digits);
-        m_words.push_back(std::move(w));
+        addWord(std::move(w));
     }
+}
+
+void SearchQuery::addWord(Word &&word)
+{
+    word.textMatcher.setPattern(word.text);
+    word.digitsMatcher.setPattern(word.digits);
+    m_words.push_back(std::move(word));
 }
 
 bool SearchQuery::found(const Word &word, QByteArrayView name, QByteArrayView fields,

@@ -13,7 +13,8 @@
 // A contact matches when every word is found in its name or in one of its fields. A word of
 // digits and phone punctuation ("0113", "496-0000", "(0113)") is also found in the digits of a
 // phone, mobile or fax number, blanks and punctuation left out, so "4960000" finds
-// "(0113) 496-0000"; several such words ("0113 496") each find their piece. No words: everything.
+// "(0113) 496-0000". A query of such words alone ("+41 79 000 45 67", "0113 496") is one number:
+// its digits together are found in one phone number, or its text in a field. No words: everything.
 class SearchQuery {
 public:
     explicit SearchQuery(const QString &text = {});
@@ -37,6 +38,7 @@ private:
         QByteArrayMatcher textMatcher;
         QByteArrayMatcher digitsMatcher;
     };
+    void addWord(Word &&word);
     static bool found(const Word &word, QByteArrayView name, QByteArrayView fields,
                       QByteArrayView digits);
 

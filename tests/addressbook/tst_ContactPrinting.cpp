@@ -1,6 +1,7 @@
 #include "PrintSamples.h"
 #include "addressbook/ContactPrinting.h"
 #include "addressbook/ContactPrintout.h"
+#include "controls/ShownText.h"
 #include "storage/ContactStore.h"
 #include "support/PrintRecorder.h"
 #include "support/TempAppFolder.h"
@@ -58,6 +59,7 @@ private slots:
     void printWrapped();
     void oneContact_data();
     void oneContact();
+    void longFieldsPrintedAsShown();
     void allContacts_data();
     void allContacts();
     void flags_data();
@@ -175,6 +177,29 @@ void tst_ContactPrinting::oneContact()
         if (items[i].endsLine)
             y += i == 0 ? 288 : 240;
     }
+}
+
+// A field longer than a window shows (a note written by another program) prints as the windows
+// show it, cut with its mark: its pages would otherwise take minutes to lay out.
+void tst_ContactPrinting::longFieldsPrintedAsShown()
+{
+    TempAppFolder folder;
+    folder.writeSettings(printFlags("1", "2"));
+    const QString notes = QString("lorem ").repeated(50000) + "ipsum";
+    ContactRecord contact = sampleContact();
+    contact[ContactField::Address1] = notes;
+    writeContact("Alice Jones", contact, notes);
+    FakePrintHost host({"Alice Jones"});
+    host.selected = 0;
+    PrintRecorder printer;
+    ScriptedPrinterChooser chooser(&printer);
+    QCOMPARE(ContactPrinting(host, chooser).printSelectedContact(), Outcome::Printed);
+
+    QString printed;
+    for (const PrintRecorder::Item &item : printer.items())
+        printed += item.text;
+    QCOMPARE(printed.count(ShownText::mark(notes.size())), 2);
+    QVERIFY(printed.size() < 3 * kMaxShownFieldChars);
 }
 
 void tst_ContactPrinting::allContacts_data()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +53,8 @@ private slots:
     void focusAfterCommands_data();
     void focusAfterCommands();
     void noKeyPassesAnOpenMessageBox();
+    void arrowsInViewMode_data();
+    void arrowsInViewMode();
 };
 
 void tst_KeyboardCommands::keys_data()
@@ -246,6 +249,38 @@ void tst_KeyboardCommands::noKeyPassesAnOpenMessageBox()
     QCOMPARE(shown, 1);
     QCOMPARE(w.mode(), Mode::List);
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});
+}
+
+void tst_KeyboardCommands::arrowsInViewMode_data()
+{
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QString>("focus"); // where the arrow leaves the focus
+    QTest::newRow("Down") << int(Qt::Key_Down) << "XPButton_Contacts";
+    QTest::newRow("Up") << int(Qt::Key_Up) << "XPButton_Contacts";
+    QTest::newRow("Right") << int(Qt::Key_Right) << "XPButton_Exit";
+}
+
+// A contact viewed from the search box, then an arrow key: the focus moves only onto a button,
+// whose ring shows it, never round to the title strip's Close; Enter does what that button says.
+void tst_KeyboardCommands::arrowsInViewMode()
+{
+    QFETCH(int, arrow);
+    QFETCH(QString, focus);
+    MainWindowFixture f({"Ann Lee", "Bob Ray"});
+    QPointer<Address_Contact_Manager> w = f.window;
+    activate(*w);
+    w->Text_Search->setFocus();
+    QTest::keyClicks(w->Text_Search, "Ann");
+    type(*w, Qt::Key_Return);
+    QCOMPARE(w->mode(), Mode::View);
+    type(*w, arrow);
+    QCoreApplication::processEvents(); // the focus moves once the key's events are done
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    if (focus != "XPButton_Contacts")
+        return;
+    type(*w, Qt::Key_Return);
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->mode(), Mode::List);
 }
 
 QTEST_MAIN(tst_KeyboardCommands)

@@ -101,6 +101,8 @@ private slots:
     void modes_data();
     void modes();
     void boxesAreFilledAsTheModeSays();
+    void httpLabelOnlyWithoutAScheme_data();
+    void httpLabelOnlyWithoutAScheme();
     void contactsAsksBeforeDroppingEdits();
     void nameChangeEnablesAdd();
     void typingStopsAtEachBoxesWidth();
@@ -253,6 +255,44 @@ void tst_MainWindowModes::boxesAreFilledAsTheModeSays()
     for (const QLineEdit *box : w.fieldBoxes())
         QVERIFY(box->text().isEmpty());
     QCOMPARE(w.focusWidget(), w.Text_Name);
+}
+
+void tst_MainWindowModes::httpLabelOnlyWithoutAScheme_data()
+{
+    QTest::addColumn<QString>("stored"); // the contact's web site; null: a new contact
+    QTest::addColumn<QString>("typed");  // typed over what the box holds; null: nothing
+    QTest::addColumn<bool>("label");
+    QTest::newRow("edit, no scheme") << "www.example.org" << QString() << true;
+    QTest::newRow("edit, https") << "https://www.example.ch/~0" << QString() << false;
+    QTest::newRow("edit, http in capitals") << "HTTP://example.org" << QString() << false;
+    QTest::newRow("edit, https retyped without") << "https://example.ch"
+                                                 << "example.ch" << true;
+    QTest::newRow("new, https typed") << QString() << "https://example.ch" << false;
+    QTest::newRow("new, no scheme typed") << QString() << "example.ch:8080" << true;
+}
+
+// The "http://" label stands before the box only while the address names no scheme of its own.
+void tst_MainWindowModes::httpLabelOnlyWithoutAScheme()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, label);
+    MainWindowFixture f;
+    f.writeContact("Ann Lee", "Ann", "Lee", "[WebSite]\r\nWebSite=" + stored.toLatin1() + "\r\n");
+    f.open();
+    Address_Contact_Manager &w = *f.window;
+    if (stored.isNull()) {
+        f.click(w.XPButton_New);
+    } else {
+        f.select("Ann Lee");
+        f.click(w.XPButton_Edit);
+    }
+    if (!typed.isNull()) {
+        w.Text_Web_Site->selectAll();
+        QTest::keyClicks(w.Text_Web_Site, typed);
+    }
+    QCOMPARE(shown(w.Label_http), label ? QString("shown") : QString("hidden"));
+    QCOMPARE(placeOf(w.Text_Web_Site), label ? QString("3360/5775") : QString("2640/6495"));
 }
 
 void tst_MainWindowModes::contactsAsksBeforeDroppingEdits()

@@ -86,6 +86,7 @@ void tst_OpenWindowCommands::initTestCase()
 void tst_OpenWindowCommands::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     m_browser.addresses.clear();
     closeAllWindows();
     QTest::qWait(0); // closed windows are deleted
@@ -110,6 +111,13 @@ void tst_OpenWindowCommands::refused_data()
         << "XPButton_Web_Site"
         << "Bob Smith"
         << Box{"No web site address for this contact! ", " No Web Site Addr.", Icon::Information};
+    // Only the web's own schemes are opened: a stored text never names a file or a program.
+    QTest::newRow("Web Site, a file address")
+        << "XPButton_Web_Site"
+        << "Carol Reed"
+        << Box{"The web site address file:///etc/passwd is not opened: only http:// and https:// "
+               "addresses are. ",
+               " Web Site Not Opened", Icon::Information};
 }
 
 void tst_OpenWindowCommands::refused()
@@ -118,8 +126,10 @@ void tst_OpenWindowCommands::refused()
     QFETCH(QString, entry);
     QFETCH(Box, box);
     MainWindowFixture f;
+    f.writeContact("Carol Reed", "Carol", "Reed", "[WebSite]\r\nWebSite=file:///etc/passwd\r\n");
     writeContacts(f);
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "take");
+    for (const char *scheme : {"http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_browser, "take");
     if (!entry.isEmpty())
         f.select(entry);
     f.click(f.window->findChild<XPButton *>(button));
@@ -181,11 +191,15 @@ void tst_OpenWindowCommands::webSiteHandsOverTheAddress_data()
                                            << "http://example.org/shop?id=7";
     QTest::newRow("trailing blanks") << "www.example.org   "
                                      << "http://www.example.org";
-    // The scheme goes in front whatever the stored text holds, so it names no file or program.
-    QTest::newRow("scheme twice") << "http://www.example.org"
-                                  << "http://http//www.example.org";
-    QTest::newRow("a file address") << "file:///etc/passwd"
-                                    << "http://file///etc/passwd";
+    QTest::newRow("a port, no scheme") << "www.example.ch:8080/x"
+                                       << "http://www.example.ch:8080/x";
+    // An address that names its own scheme is opened as it stands.
+    QTest::newRow("http named") << "http://www.example.org"
+                                << "http://www.example.org";
+    QTest::newRow("https named") << "https://www.example.ch/~0"
+                                 << "https://www.example.ch/~0";
+    QTest::newRow("scheme in capitals") << " HTTPS://www.example.ch"
+                                        << "https://www.example.ch";
 }
 
 void tst_OpenWindowCommands::webSiteHandsOverTheAddress()
@@ -194,14 +208,15 @@ void tst_OpenWindowCommands::webSiteHandsOverTheAddress()
     QFETCH(QString, opened);
     MainWindowFixture f;
     writeContacts(f, stored);
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "take");
+    for (const char *scheme : {"http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_browser, "take");
     f.select("Alice Jones");
     f.click(f.window->XPButton_Web_Site);
     f.click(f.window->XPButton_Web_Site); // the browser opens each time
 
     QCOMPARE(f.boxes.count(), 0);
     QCOMPARE(m_browser.addresses.size(), 2);
-    QCOMPARE(m_browser.addresses.first().scheme(), QStringLiteral("http"));
+    QCOMPARE(m_browser.addresses.first().scheme(), QUrl(opened).scheme());
     QCOMPARE(m_browser.addresses.first().toString(), opened);
 }
 

@@ -13,6 +13,7 @@ private slots:
     void sortsAsTheCollatorCompares_data();
     void sortsAsTheCollatorCompares();
     void longListsSortTheSame();
+    void inTheUsersLocale_data();
     void inTheUsersLocale();
 };
 
@@ -100,11 +101,28 @@ void tst_ContactSort::longListsSortTheSame()
     QCOMPARE(contactSortOrder(names), expected);
 }
 
+void tst_ContactSort::inTheUsersLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("en_GB") << "en_GB" << QStringList{"Zoe", "eve", "bob", "alice", "Émile", "Alice"}
+                           << QStringList{"alice", "Alice", "bob", "Émile", "eve", "Zoe"};
+    // A locale that names no collation (LANG=C.UTF-8, or one Qt does not know) sorts by the root
+    // collation, never by code points, which would put every accented capital after Z.
+    const QStringList accented{"Zoe", "Øyvind", "Łukasz", "Çelik", "Émile", "Oscar", "Ludwig"};
+    const QStringList rootOrder{"Çelik", "Émile", "Ludwig", "Łukasz", "Oscar", "Øyvind", "Zoe"};
+    QTest::newRow("C") << "C" << accented << rootOrder;
+    QTest::newRow("unknown to Qt") << "xx_YY" << accented << rootOrder;
+}
+
 void tst_ContactSort::inTheUsersLocale()
 {
-    QLocale::setDefault(QLocale("en_GB"));
-    QCOMPARE(sortedContactNames({"Zoe", "eve", "bob", "alice", "Émile", "Alice"}),
-             QStringList({"alice", "Alice", "bob", "Émile", "eve", "Zoe"}));
+    QFETCH(QString, locale);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(sortedContactNames(names), sorted);
 }
 
 QTEST_GUILESS_MAIN(tst_ContactSort)

@@ -68,6 +68,11 @@ void tst_SearchQuery::matches_data()
     row("post code digits are no phone", "14", true, false);
     row("house number as text", "58", true, true);
     row("plus of a country code", "+44", true, false);
+    // Phone words alone are one number, pasted with its blanks: never pieces of several.
+    row("one number with blanks", "0113 496 0001", true, true);
+    row("one number, dots", "0113. 496. 0000", true, true);
+    row("pieces of two numbers", "0113 900123", true, false);
+    row("pieces of a number and a house number", "0113 58", true, false);
 
     const auto other = [](const char *name, const QString &query, const QString &fileName,
                           const QStringList &fields, bool expected) {
@@ -85,6 +90,13 @@ void tst_SearchQuery::matches_data()
     other("second address line", "flat", "Bob Ray", {"Address2=Flat 3"}, true);
     other("national number inside the international one", "01134960000", "Bob Ray",
           {"Phone=+44 (0)113 496 0000"}, true);
+    const QStringList swiss{"Phone=+41 22 345 67 00", "MobilePhone=+41 79 123 00 45",
+                            "Fax=+41 22 345 00 00", "PostCode=4500", "Address1=Bahnhofstrasse 79"};
+    other("pasted number, another's pieces", "+41 79 000 45 67", "Urs Meier", swiss, false);
+    other("pasted number, its own", "+41 79 000 45 67", "Urs Meier",
+          {"MobilePhone=+41 79-000.45.67"}, true);
+    other("pasted number in the notes", "+41 79 000 45 67", "Urs Meier",
+          {"Notes=new mobile +41 79 000 45 67"}, true);
     other("phone digits with country code", "441134960000", "Bob Ray", {"Phone=+44 113 496 0000"},
           true);
 }
