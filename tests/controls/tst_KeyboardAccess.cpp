@@ -3,7 +3,9 @@
 #include "controls/KeyboardAccess.h"
 #include "controls/XPButton.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -11,7 +13,8 @@
 
 // Every window of the program can be worked from the keyboard: the title strip's pictures are
 // reached by Tab after the window's own controls, Move moves the window with the arrow keys,
-// Escape runs the window's way out, and Tab leaves a multi-line box.
+// Escape runs the window's way out, Tab leaves a multi-line box, and the arrow keys on a button
+// go from button to button.
 class tst_KeyboardAccess : public QObject {
     Q_OBJECT
 
@@ -26,6 +29,8 @@ private slots:
     void escapeRunsTheWindowsWayOut();
     void tabLeavesTheBox_data();
     void tabLeavesTheBox();
+    void arrowsStayOnTheButtons_data();
+    void arrowsStayOnTheButtons();
 
 private:
     class Window;
@@ -160,6 +165,50 @@ void tst_KeyboardAccess::tabLeavesTheBox()
     QTest::keyClick(box, mods & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, mods);
     QCOMPARE(box->toPlainText(), text);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+void tst_KeyboardAccess::arrowsStayOnTheButtons_data()
+{
+    // The host holds, in the order Tab goes: a box, A, B (disabled), C, D (hidden), a box, E.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("past a hidden button and a box") << "C" << int(Qt::Key_Right) << "E";
+    QTest::newRow("past a disabled button") << "C" << int(Qt::Key_Down) << "A";
+    QTest::newRow("not back round from the first") << "A" << int(Qt::Key_Up) << "A";
+    QTest::newRow("not on round from the last") << "E" << int(Qt::Key_Left) << "E";
+}
+
+// Arrows move the focus as Tab does, but only from button to button: never onto a box or a
+// picture, where its mark is faint or missing, and never round the window's ends.
+void tst_KeyboardAccess::arrowsStayOnTheButtons()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, focused);
+    QWidget host;
+    new QLineEdit(&host);
+    QMap<QString, XPButton *> buttons;
+    for (const char *name : {"A", "B", "C", "D", "", "E"}) {
+        if (!*name) {
+            new QLineEdit(&host);
+            continue;
+        }
+        auto *button = new XPButton(&host);
+        button->setObjectName(QString::fromLatin1(name));
+        buttons.insert(button->objectName(), button);
+    }
+    buttons["B"]->setEnabled(false);
+    buttons["D"]->hide();
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    buttons[from]->setFocus();
+    QTRY_VERIFY(buttons[from]->hasFocus());
+
+    QTest::keyClick(buttons[from], Qt::Key(key));
+    QCoreApplication::processEvents(); // the focus moves once the key's events are done
+    QCOMPARE(QApplication::focusWidget(), buttons[focused]);
 }
 
 QTEST_MAIN(tst_KeyboardAccess)

@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMap>
 #include <QTest>
 #include <QTimer>
 
@@ -34,8 +33,6 @@ private slots:
     void heldSpaceClicksOnce();
     void arrowsMoveFocus_data();
     void arrowsMoveFocus();
-    void arrowsStayOnTheButtons_data();
-    void arrowsStayOnTheButtons();
     void accessKeyOf_data();
     void accessKeyOf();
     void accessKeyClicks();
@@ -354,50 +351,6 @@ void tst_XPButton::arrowsMoveFocus()
     QTest::keyClick(m_button, Qt::Key(key));
     QTRY_COMPARE(QApplication::focusWidget(), focused == QLatin1String("last") ? m_last : m_first);
     QVERIFY(!m_log.contains(QLatin1String("Click")));
-}
-
-void tst_XPButton::arrowsStayOnTheButtons_data()
-{
-    // The host holds, in the order Tab goes: a box, A, B (disabled), C, D (hidden), a box, E.
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("focused");
-    QTest::newRow("past a hidden button and a box") << "C" << int(Qt::Key_Right) << "E";
-    QTest::newRow("past a disabled button") << "C" << int(Qt::Key_Down) << "A";
-    QTest::newRow("not back round from the first") << "A" << int(Qt::Key_Up) << "A";
-    QTest::newRow("not on round from the last") << "E" << int(Qt::Key_Left) << "E";
-}
-
-// Arrows move the focus as Tab does, but only from button to button: never onto a box or a
-// picture, where its mark is faint or missing, and never round the window's ends.
-void tst_XPButton::arrowsStayOnTheButtons()
-{
-    QFETCH(QString, from);
-    QFETCH(int, key);
-    QFETCH(QString, focused);
-    QWidget host;
-    new QLineEdit(&host);
-    QMap<QString, XPButton *> buttons;
-    for (const char *name : {"A", "B", "C", "D", "", "E"}) {
-        if (!*name) {
-            new QLineEdit(&host);
-            continue;
-        }
-        auto *button = new XPButton(&host);
-        button->setObjectName(QString::fromLatin1(name));
-        buttons.insert(button->objectName(), button);
-    }
-    buttons["B"]->setEnabled(false);
-    buttons["D"]->hide();
-    host.show();
-    host.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&host));
-    buttons[from]->setFocus();
-    QTRY_VERIFY(buttons[from]->hasFocus());
-
-    QTest::keyClick(buttons[from], Qt::Key(key));
-    QCoreApplication::processEvents(); // the focus moves once the key's events are done
-    QCOMPARE(QApplication::focusWidget(), buttons[focused]);
 }
 
 void tst_XPButton::accessKeyOf_data()
