@@ -46,6 +46,21 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// The renames whose outcome is the same on every file system, as rows of names().
+void addRowsEveryFileSystemShares()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("to a free name") << QStringList{"ann lee", "Bob Ray"} << "Ann Leeds" << true
+                                    << QStringList{"Ann Leeds", "Bob Ray"};
+    QTest::newRow("letter case only")
+        << QStringList{"ann lee"} << "Ann Lee" << true << QStringList{"Ann Lee"};
+    QTest::newRow("onto another contact") << QStringList{"ann lee", "Bob Ray"} << "Bob Ray" << false
+                                          << QStringList{"Bob Ray", "ann lee"};
+}
+
 } // namespace
 
 void tst_ContactRename::renameKeepsEverythingButTheNewFields()
@@ -74,16 +89,7 @@ void tst_ContactRename::renameKeepsEverythingButTheNewFields()
 
 void tst_ContactRename::names_data()
 {
-    QTest::addColumn<QStringList>("present");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<bool>("done");
-    QTest::addColumn<QStringList>("after");
-    QTest::newRow("to a free name") << QStringList{"ann lee", "Bob Ray"} << "Ann Leeds" << true
-                                    << QStringList{"Ann Leeds", "Bob Ray"};
-    QTest::newRow("letter case only")
-        << QStringList{"ann lee"} << "Ann Lee" << true << QStringList{"Ann Lee"};
-    QTest::newRow("onto another contact") << QStringList{"ann lee", "Bob Ray"} << "Bob Ray" << false
-                                          << QStringList{"Bob Ray", "ann lee"};
+    addRowsEveryFileSystemShares();
     QTest::newRow("onto another contact differing in case")
         << QStringList{"ann lee", "Ann Lee"} << "Ann Lee" << false
         << QStringList{"Ann Lee", "ann lee"};
@@ -140,16 +146,7 @@ void tst_ContactRename::fullDiskLeavesTheOldContactWhole()
 
 void tst_ContactRename::namesOnAnExFatStick_data()
 {
-    QTest::addColumn<QStringList>("present");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<bool>("done");
-    QTest::addColumn<QStringList>("after");
-    QTest::newRow("to a free name") << QStringList{"ann lee", "Bob Ray"} << "Ann Leeds" << true
-                                    << QStringList{"Ann Leeds", "Bob Ray"};
-    QTest::newRow("letter case only")
-        << QStringList{"ann lee"} << "Ann Lee" << true << QStringList{"Ann Lee"};
-    QTest::newRow("onto another contact") << QStringList{"ann lee", "Bob Ray"} << "Bob Ray" << false
-                                          << QStringList{"Bob Ray", "ann lee"};
+    addRowsEveryFileSystemShares();
     QTest::newRow("onto another contact in other letters")
         << QStringList{"ann lee", "Bob Ray"} << "BOB RAY" << false
         << QStringList{"Bob Ray", "ann lee"};
