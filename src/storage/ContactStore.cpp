@@ -466,7 +466,7 @@ StoreResult ContactStore::writeNotes(const QString &entryText, const QString &no
         expected);
 }
 
-StoreResult ContactStore::remove(const QString &entryText) const
+StoreResult ContactStore::remove(const QString &entryText, const Expected &expected) const
 {
     const QString fileName = fileOf(entryText);
     if (!isPlainName(fileName))
@@ -481,6 +481,14 @@ StoreResult ContactStore::remove(const QString &entryText) const
     if (status.type() != fs::file_type::symlink &&
         (status.permissions() & fs::perms::owner_write) == fs::perms::none)
         return StoreResult::failed(QStringLiteral("the file is read-only"));
+    if (expected) {
+        const RegularFile::ReadResult now = RegularFile::read(path);
+        if (!now.ok())
+            return StoreResult::failed(now.reason);
+        if (clsIniFile::digestOf(now.bytes) != *expected)
+            return {StoreResult::Status::Changed,
+                    QStringLiteral("the file was changed by another program since it was read")};
+    }
     QFile file(path);
     if (!file.remove())
         return StoreResult::failed(file.errorString());

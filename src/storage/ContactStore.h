@@ -139,8 +139,9 @@ public:
     // not there.
     StoreResult writeNotes(const QString &entryText, const QString &notes,
                            const Expected &expected = {}) const;
-    // Removes exactly the one file the entry names.
-    StoreResult remove(const QString &entryText) const;
+    // Removes exactly the one file the entry names; with a digest, only while it holds the bytes
+    // that were read (a file already gone is AlreadyGone either way).
+    StoreResult remove(const QString &entryText, const Expected &expected = {}) const;
 
     // The given name with the blanks at its ends removed, one blank, the surname as typed.
     static QString fileNameFor(const QString &givenName, const QString &surname);

@@ -189,14 +189,7 @@ SyncLocal::Written SyncLocal::writeCard(const VCard &card, const QString &curren
 
 StoreResult SyncLocal::removeIfUnchanged(const QString &fileName, const QByteArray &expected) const
 {
-    const RegularFile::ReadResult now = RegularFile::read(m_store.pathOf(fileName));
-    if (now.status == RegularFile::ReadResult::Status::Missing && !m_store.exists(fileName))
-        return {StoreResult::Status::AlreadyGone, {}};
-    if (!now.ok())
-        return StoreResult::failed(now.reason);
-    if (digestOf(now.bytes) != expected)
-        return changedMeanwhile();
-    return m_store.remove(fileName);
+    return m_store.remove(fileName, QByteArray::fromHex(expected));
 }
 
 QString SyncLocal::saveConflictCopy(const ContactFile &content, QString *error)
