@@ -103,26 +103,28 @@ void measure(const char *name, const QByteArray &file)
     (void)QTest::qWaitForWindowExposed(w);
     fixture.select("Ann Lee");
     t.restart();
-    MainWindowFixture::click(w->XPButton_View);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_View"));
     QApplication::processEvents();
     const double viewMs = msSince(t);
 
-    MainWindowFixture::click(w->XPButton_Contacts);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Contacts"));
     fixture.select("Ann Lee");
     t.restart();
-    MainWindowFixture::click(w->XPButton_Edit);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Edit"));
     QApplication::processEvents();
     const double editMs = msSince(t);
     // Shortening is allowed in a full box; a cut box is read-only, so Town takes the key.
-    QLineEdit *box = w->Text_Town->text().isEmpty() ? w->Text_Town : w->Text_Company;
+    QLineEdit *box = control<QLineEdit>(w, "Text_Town")->text().isEmpty()
+                         ? control<QLineEdit>(w, "Text_Town")
+                         : control<QLineEdit>(w, "Text_Company");
     box->setFocus();
     t.restart();
-    QTest::keyClick(box, box == w->Text_Town ? Qt::Key_A : Qt::Key_Backspace);
+    QTest::keyClick(box, box == control<QLineEdit>(w, "Text_Town") ? Qt::Key_A : Qt::Key_Backspace);
     QApplication::processEvents();
     const double editKeyMs = msSince(t);
     fixture.boxes.clear();
     t.restart();
-    MainWindowFixture::click(w->XPButton_Save);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Save"));
     QApplication::processEvents();
     const double editSaveMs = msSince(t);
     if (fixture.boxes.count() > 0)

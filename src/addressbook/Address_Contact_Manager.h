@@ -5,11 +5,9 @@
 #include "storage/ContactRecord.h"
 #include "storage/ContactStore.h"
 
-#include <array>
-#include <optional>
-
-class EditingCommands;
+class ContactForm;
 class ContactListModel;
+class EditingCommands;
 class ImageControl;
 class QCheckBox;
 class QLabel;
@@ -20,15 +18,19 @@ class UnsavedEdits;
 class XPButton;
 
 // The address book: the sorted list of contacts and, in its place, the fields of one contact.
-// Four modes (list, contact view, contact edit, new contact) exist only as the state of the
-// controls. The controls are public, as the parts the command classes work with; each family of
-// commands (editing, printing, the windows it opens, the search box) lives in a class of its own.
+// It is in one of four modes (list, contact view, contact edit, new contact); one table says what
+// each mode shows, enables and focuses (Address_Contact_Manager_Modes.cpp). Each family of
+// commands (editing, printing, the windows it opens, the search box) lives in a class of its own
+// and works through the methods below; the controls are the window's own.
 // The list shows a ContactListModel: commands change the list through the methods below, which
 // keep the model, its index and the selection in step.
 class Address_Contact_Manager : public BorderlessWindow {
     Q_OBJECT
 
 public:
+    enum class Mode { List, View, Edit, New };
+    Q_ENUM(Mode)
+
     explicit Address_Contact_Manager(QWidget *parent = nullptr);
 
     // The file name behind the selected list entry; empty when none is selected.
@@ -42,6 +44,8 @@ public:
     bool selectEntry(const QString &fileName);
     // Selects the entry in that row of the list, as a click on it would.
     void selectRow(int row);
+    // No entry selected.
+    void clearSelection();
     // A contact file was written (Add, Save, Notes, import) or removed (Delete): the list and the
     // search index follow; the selected contact stays selected while it is shown.
     void contactWritten(const QString &fileName);
@@ -52,56 +56,92 @@ public:
     void readListOrder();
     // Shows only the contacts matching text; the selection stays while its contact is shown.
     void setListQuery(const QString &text);
-    // The list and the search controls above it, shown in list mode and hidden in the others.
-    void setListShown(bool shown);
-
-    void Start_Show();
-    void Start_Hide();
-    void LockFields();
-    // Shows the contact's fields in the editable boxes, its name too.
-    void LoadContactForEdit(const ContactRecord &record);
-    // View mode, showing the contact's fields.
-    void ShowContact(const ContactRecord &record);
-
-    // The mode, read from the controls that tell it: the list shown, Save shown, Add shown.
-    enum class Mode { List, View, Edit, New };
-    Mode mode() const;
-    // The thirteen main fields as the boxes hold them; a field shown cut (too long for its box)
-    // as it is stored, whole.
-    ContactRecord boxesRecord() const;
-    // Whether a box shows its field cut: it is read-only then, and Save keeps the stored value.
-    bool isShownCut(ContactField field) const;
-    bool anyShownCut() const;
-
-    // List1's click: enables the commands that work on a contact.
-    void listClicked();
-    // Back to list mode, dropping whatever the field boxes hold; the list is sorted again.
-    void Contacts();
-    // The Contacts button and Escape: back to list mode, asking first what becomes of unsaved
-    // edits; stays when the user cancels or the edits could not be saved.
-    void backToList();
-    // Before the field boxes are left: true when nothing unsaved is lost by going on (see
-    // UnsavedEdits).
-    bool settleUnsavedEdits();
+    // Empties the search box: every contact is listed again.
+    void clearSearch();
     // Reads the list again from the data folder, as after a restore; the mode stays as it is and
     // the selected contact stays selected while its entry is still there.
     void reloadList();
+
+    Mode mode() const { return m_mode; }
+    // Shows, enables and focuses the controls as the mode's row of the table says, also when the
+    // window is in that mode already; modeChanged tells of a change.
+    void setMode(Mode mode);
+    // View mode, showing the contact's fields.
+    void showContact(const ContactRecord &record);
+    // Edit mode, with the contact's fields in the editable boxes, its name too (Save then gives
+    // the contact its new name).
+    void startEdit(const ContactRecord &record);
+    // New contact mode, with empty boxes.
+    void startNew();
+    // Back to list mode, dropping whatever the field boxes hold.
+    void backToList();
+    // The Contacts button and Escape: back to list mode, asking first what becomes of unsaved
+    // edits; stays when the user cancels or the edits could not be saved.
+    void leaveContact();
+    // Before the field boxes are left: true when nothing unsaved is lost by going on (see
+    // UnsavedEdits).
+    bool settleUnsavedEdits();
     // Close and Exit: every open window of the program is closed, this one last; the program
     // ends. Unsaved edits in the field boxes are asked about first.
     void Exit();
 
-    // The field boxes in the order of ContactField (Name to WebSite), and their labels.
-    const std::array<QLineEdit *, kMainFieldCount> &fieldBoxes() const { return m_fieldBoxes; }
-    QLineEdit *fieldBox(ContactField field) const;
-    void setFieldBoxesShown(bool shown);
-    void setFieldBoxesEditable(bool editable);
-    void clearFieldBoxes();
-    // Name and surname boxes: read-only on light yellow while a stored contact is edited.
-    void setNameBoxesLocked(bool locked);
-    void setWebSiteBoxBeside(bool besideHttpLabel);
-    // In edit and new contact mode: the web site box beside the "http://" label while what it
-    // holds names no scheme of its own ("https://..."), else the label hidden and the box wide.
-    void placeWebSiteBoxForEditing();
+    // The main fields as the boxes hold them; a field shown cut (too long for its box) as it is
+    // stored, whole.
+    ContactRecord boxesRecord() const;
+    // The text a box shows (for a field shown cut, the cut text).
+    QString boxText(ContactField field) const;
+    // No box holds any text.
+    bool boxesEmpty() const;
+    // Whether a box shows its field cut: it is read-only then, and Save keeps the stored value.
+    bool isShownCut(ContactField field) const;
+    bool anyShownCut() const;
+    // Blanks around the typed name and surname go from their boxes.
+    void trimNameBoxes();
+
+signals:
+    // The user changed the order beside the search box (the settings window follows).
+    void listOrderChosen(ContactOrder order);
+    void modeChanged(Mode mode);
+
+protected:
+    void closeAction() override { Exit(); }
+    void showEvent(QShowEvent *event) override;
+    // However the window closes (Close, Exit or the window manager's own close), unsaved edits
+    // are asked about first (Cancel keeps every window open), then the program's other windows
+    // close, and the program ends.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // From the construction tables (Address_Contact_Manager_Layout.cpp): the icon, title strip,
+    // panels and pictures, then the list, the buttons and the contact's form above them.
+    void buildScenery();
+    void buildControls();
+    void buildSearchControls();
+    void buildForm();
+    // Names for screen readers, where a control's text does not give one (MainWindowNames.cpp).
+    void nameControls();
+    // Each family of commands is wired to the controls that give them.
+    void connectCommands();
+    void Load();
+    // The buttons and pictures at the right, shown in list mode alone.
+    QList<QWidget *> sideSet() const;
+    // List1's click: enables the commands that work on a contact.
+    void listClicked();
+    // The list and the search controls above it, shown in list mode and hidden in the others.
+    void setListShown(bool shown);
+    // Selects the contact again after the rows were rebuilt, if it is shown.
+    void restoreSelection(const QString &fileName);
+
+    ContactStore m_store;
+    Mode m_mode = Mode::List;
+    EditingCommands *m_editing = nullptr;
+    UnsavedEdits *m_unsaved = nullptr;
+    ContactListModel *m_model = nullptr;
+    bool m_indexStarted = false;
+    // The selected contact while the search hides it.
+    QString m_hiddenSelection;
+    QString m_selectionBeforeReset;
+    bool m_restoringSelection = false;
 
     // The controls, named as the window's design names them.
     QLabel *Label1 = nullptr;
@@ -148,76 +188,10 @@ public:
     XPButton *XPButton_Sync = nullptr;
     XPButton *XPButton_Settings = nullptr;
 
-    QLabel *Label_Name = nullptr;
-    QLabel *Label_Surname = nullptr;
-    QLabel *Label_Company = nullptr;
-    QLabel *Label_Address = nullptr;
-    QLabel *Label_Town = nullptr;
-    QLabel *Label_County = nullptr;
-    QLabel *Label_Post_Code = nullptr;
-    QLabel *Label_Phone = nullptr;
-    QLabel *Label_Fax = nullptr;
-    QLabel *Label_Mobile = nullptr;
-    QLabel *Label_Email = nullptr;
-    QLabel *Label_Web_Site = nullptr;
-    QLabel *Label_http = nullptr;
-
-    QLineEdit *Text_Name = nullptr;
-    QLineEdit *Text_SurName = nullptr;
-    QLineEdit *Text_Company = nullptr;
-    QLineEdit *Text_Address_1 = nullptr;
-    QLineEdit *Text_Address_2 = nullptr;
-    QLineEdit *Text_Town = nullptr;
-    QLineEdit *Text_County = nullptr;
-    QLineEdit *Text_Post_Code = nullptr;
-    QLineEdit *Text_Email = nullptr;
-    QLineEdit *Text_Phone = nullptr;
-    QLineEdit *Text_Mobile = nullptr;
-    QLineEdit *Text_Fax = nullptr;
-    QLineEdit *Text_Web_Site = nullptr;
+    // The boxes of the contact's fields and their labels (Text_Name, Label_Name, ...).
+    ContactForm *m_form = nullptr;
 
     // Kept out of sight below the window: the printing uses them.
     QLineEdit *Text1 = nullptr;
     QLabel *Label_Notes2 = nullptr;
-
-signals:
-    // The user changed the order beside the search box (the settings window follows).
-    void listOrderChosen(ContactOrder order);
-
-protected:
-    void closeAction() override { Exit(); }
-    void showEvent(QShowEvent *event) override;
-    // However the window closes (Close, Exit or the window manager's own close), unsaved edits
-    // are asked about first (Cancel keeps every window open), then the program's other windows
-    // close, and the program ends.
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void setNameBoxesGround(const QColor &colour);
-    static void setBoxGround(QLineEdit *box, const QColor &colour);
-    // From the construction tables (Address_Contact_Manager_Layout.cpp): the icon, title strip,
-    // panels, pictures and labels, then the list, the buttons and the field boxes above them.
-    void buildScenery();
-    void buildControls();
-    void buildSearchControls();
-    void Load();
-    QList<QWidget *> sideSet() const;
-    void fillFieldBoxes(const ContactRecord &record);
-    // Selects the contact again after the rows were rebuilt, if it is shown.
-    void restoreSelection(const QString &fileName);
-
-    ContactStore m_store;
-    EditingCommands *m_editing = nullptr;
-    UnsavedEdits *m_unsaved = nullptr;
-    ContactListModel *m_model = nullptr;
-    bool m_indexStarted = false;
-    // The selected contact while the search hides it.
-    QString m_hiddenSelection;
-    QString m_selectionBeforeReset;
-    bool m_restoringSelection = false;
-    std::array<QLineEdit *, kMainFieldCount> m_fieldBoxes{};
-    // The stored value of each box that shows its field cut.
-    std::array<std::optional<QString>, kMainFieldCount> m_cutFields{};
-    // The twelve labels over the field boxes (Label_Address serves both address boxes).
-    std::array<QLabel *, 12> m_fieldLabels{};
 };

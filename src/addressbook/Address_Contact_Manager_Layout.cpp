@@ -4,9 +4,9 @@
 #include "addressbook/Address_Contact_Manager.h"
 
 #include "addressbook/AddressBookPictures.h"
+#include "addressbook/ContactForm.h"
 #include "controls/CheckBoxLook.h"
 #include "controls/ImageControl.h"
-#include "controls/LimitedLineEdit.h"
 #include "controls/XPButton.h"
 #include "search/ContactListModel.h"
 
@@ -37,118 +37,22 @@ struct ButtonRow {
     std::optional<FontDef> font{};
 };
 
-const ButtonRow kButtons[] = {
-    {&Window::XPButton_Contacts, "XPButton_Contacts", "Contacts", {600, 1440, 1335, 375}, false},
-    {&Window::XPButton_View, "XPButton_View", "View", {600, 2160, 1335, 375}, false},
-    {&Window::XPButton_Print, "XPButton_Print", "Print", {600, 2880, 1335, 375}, false},
-    {&Window::XPButton_Edit, "XPButton_Edit", "Edit", {600, 3600, 1335, 375}, false},
-    {&Window::XPButton_Delete, "XPButton_Delete", "Delete", {600, 4320, 1335, 375}, false},
-    {&Window::XPButton_New, "XPButton_New", "New", {600, 5040, 1335, 375}},
-    {&Window::XPButton_Add, "XPButton_Add", "Add", {600, 5760, 1335, 375}, false, false},
-    {&Window::XPButton_Save, "XPButton_Save", "Save", {600, 6240, 1335, 375}, true, false},
-    {&Window::XPButton_Exit,
-     "XPButton_Exit",
-     "Exit",
-     {600, 6960, 1335, 375},
-     true,
-     true,
-     QColor(255, 0, 0),
-     kGreen},
-    {&Window::XPButton_Phone, "XPButton_Phone", "Phone", {7560, 1320, 1335, 375}, true, false},
-    {&Window::XPButton_Mobile, "XPButton_Mobile", "Mobile", {7560, 1800, 1335, 375}, true, false},
-    {&Window::XPButton_Email, "XPButton_Email", "Email", {7560, 2280, 1335, 375}, true, false},
-    {&Window::XPButton_Web_Site,
-     "XPButton_Web_Site",
-     "Web Site",
-     {7560, 2760, 1335, 375},
-     true,
-     false},
-    {&Window::XPButton_Notes, "XPButton_Notes", "Notes", {7560, 3240, 1335, 375}, true, false},
-    {&Window::XPButton_Print_All_Contacts,
-     "XPButton_Print_All_Contacts",
-     "Print All Contacts",
-     {7200, 3720, 2055, 375},
-     true,
-     false,
-     kGreen},
-    {&Window::XPButton_Back_Rest,
-     "XPButton_Back_Rest",
-     "Backup/Restore",
-     {7200, 4200, 2055, 375},
-     true,
-     false,
-     kGreen},
-    {&Window::XPButton_Import_Export,
-     "XPButton_Import_Export",
-     "Import/Export",
-     {7200, 4680, 2055, 375},
-     true,
-     false,
-     kGreen},
-    {&Window::XPButton_Sync, "XPButton_Sync", "Sync", {7200, 5160, 2055, 375}, true, false, kGreen},
-    {&Window::XPButton_Settings,
-     "XPButton_Settings",
-     "Settings",
-     {7560, 7320, 1335, 255},
-     true,
-     true,
-     std::nullopt,
-     std::nullopt,
-     FontDef{"Microsoft Sans Serif", 8.25, true}},
-};
-
-struct FieldBoxRow {
-    QLineEdit *Window::*member;
-    ContactField field;
-    TwipsRect place;
-};
-
-// In the order of ContactField; names and widths come from the contact's field table.
-const FieldBoxRow kFieldBoxes[] = {
-    {&Window::Text_Name, ContactField::Name, {2640, 1440, 3015, 375}},
-    {&Window::Text_SurName, ContactField::Surname, {6000, 1440, 3135, 375}},
-    {&Window::Text_Company, ContactField::Company, {2640, 2160, 6495, 375}},
-    {&Window::Text_Address_1, ContactField::Address1, {2640, 2880, 6495, 375}},
-    {&Window::Text_Address_2, ContactField::Address2, {2640, 3360, 6495, 375}},
-    {&Window::Text_Town, ContactField::Town, {2640, 4080, 3015, 375}},
-    {&Window::Text_County, ContactField::County, {6000, 4080, 3135, 375}},
-    {&Window::Text_Post_Code, ContactField::PostCode, {2640, 4800, 2775, 375}},
-    {&Window::Text_Email, ContactField::Email, {2640, 6240, 6495, 375}},
-    {&Window::Text_Phone, ContactField::Phone, {5760, 4800, 3375, 375}},
-    {&Window::Text_Mobile, ContactField::MobilePhone, {5880, 5520, 3255, 375}},
-    {&Window::Text_Fax, ContactField::Fax, {2640, 5520, 2895, 375}},
-    {&Window::Text_Web_Site, ContactField::WebSite, {3360, 6960, 5775, 375}},
-};
-
-// The order Tab moves through the boxes: as they are read, row by row.
-constexpr ContactField kTabOrder[] = {
-    ContactField::Name,     ContactField::Surname,     ContactField::Company,
-    ContactField::Address1, ContactField::Address2,    ContactField::Town,
-    ContactField::County,   ContactField::PostCode,    ContactField::Phone,
-    ContactField::Fax,      ContactField::MobilePhone, ContactField::Email,
-    ContactField::WebSite,
-};
-
-struct LabelRow {
-    QLabel *Window::*member;
-    const char *name;
-    const char *text;
-    TwipsRect place;
-};
-
-const LabelRow kFieldLabels[] = {
-    {&Window::Label_Name, "Label_Name", "Name", {2640, 1200, 2055, 255}},
-    {&Window::Label_Surname, "Label_Surname", "Surname", {6000, 1200, 1695, 255}},
-    {&Window::Label_Company, "Label_Company", "Company", {2640, 1920, 1095, 255}},
-    {&Window::Label_Address, "Label_Address", "Address", {2640, 2640, 1335, 255}},
-    {&Window::Label_Town, "Label_Town", "Town", {2640, 3840, 1215, 255}},
-    {&Window::Label_County, "Label_County", "County", {6000, 3840, 1215, 255}},
-    {&Window::Label_Post_Code, "Label_Post_Code", "Post Code", {2640, 4560, 1095, 255}},
-    {&Window::Label_Phone, "Label_Phone", "Phone", {5760, 4560, 1215, 255}},
-    {&Window::Label_Fax, "Label_Fax", "Fax", {2640, 5280, 1215, 255}},
-    {&Window::Label_Mobile, "Label_Mobile", "Mobile Phone", {5880, 5280, 1455, 255}},
-    {&Window::Label_Email, "Label_Email", "Email", {2640, 6000, 1215, 255}},
-    {&Window::Label_Web_Site, "Label_Web_Site", "Web Site", {2640, 6720, 975, 255}},
+// Where the form's boxes and their labels stand, in the order Tab moves through the boxes: as
+// they are read, row by row. The second address line shares the first's label.
+const ContactForm::FieldPlace kFormPlaces[] = {
+    {ContactField::Name, {2640, 1440, 3015, 375}, TwipsRect{2640, 1200, 2055, 255}},
+    {ContactField::Surname, {6000, 1440, 3135, 375}, TwipsRect{6000, 1200, 1695, 255}},
+    {ContactField::Company, {2640, 2160, 6495, 375}, TwipsRect{2640, 1920, 1095, 255}},
+    {ContactField::Address1, {2640, 2880, 6495, 375}, TwipsRect{2640, 2640, 1335, 255}},
+    {ContactField::Address2, {2640, 3360, 6495, 375}},
+    {ContactField::Town, {2640, 4080, 3015, 375}, TwipsRect{2640, 3840, 1215, 255}},
+    {ContactField::County, {6000, 4080, 3135, 375}, TwipsRect{6000, 3840, 1215, 255}},
+    {ContactField::PostCode, {2640, 4800, 2775, 375}, TwipsRect{2640, 4560, 1095, 255}},
+    {ContactField::Phone, {5760, 4800, 3375, 375}, TwipsRect{5760, 4560, 1215, 255}},
+    {ContactField::Fax, {2640, 5520, 2895, 375}, TwipsRect{2640, 5280, 1215, 255}},
+    {ContactField::MobilePhone, {5880, 5520, 3255, 375}, TwipsRect{5880, 5280, 1455, 255}},
+    {ContactField::Email, {2640, 6240, 6495, 375}, TwipsRect{2640, 6000, 1215, 255}},
+    {ContactField::WebSite, {3360, 6960, 5775, 375}, TwipsRect{2640, 6720, 975, 255}},
 };
 
 } // namespace
@@ -212,25 +116,6 @@ void Address_Contact_Manager::buildScenery()
                        .picture = aboutPicture(37),
                        .toolTip = QStringLiteral(" About Ombrel Contact Manager "),
                        .pointer = aboutPointer()});
-
-    static_assert(std::tuple_size_v<decltype(m_fieldLabels)> == std::size(kFieldLabels));
-    for (std::size_t i = 0; i < std::size(kFieldLabels); ++i) {
-        const LabelRow &row = kFieldLabels[i];
-        this->*row.member = addLabel({.name = row.name,
-                                      .place = row.place,
-                                      .text = QString::fromLatin1(row.text),
-                                      .font = kLabelFont,
-                                      .visible = false});
-        m_fieldLabels[i] = this->*row.member;
-    }
-    Label_http = addLabel({.name = "Label_http",
-                           .place = {2640, 6960, 735, 375},
-                           .text = QStringLiteral("http://"),
-                           .font = FontDef{"MS Sans Serif", 12, false},
-                           .align = Qt::AlignHCenter,
-                           .backColor = QColor(Qt::white),
-                           .visible = false});
-    Label_http->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
 // Windowed controls lie above the pictures and labels, as they always do on these windows.
@@ -245,6 +130,81 @@ void Address_Contact_Manager::buildControls()
     // Made after the list, so the list comes first in the focus chain, as it always has.
     buildSearchControls();
 
+    // In the member function: the rows name the window's own members.
+    static const ButtonRow kButtons[] = {
+        {&Window::XPButton_Contacts,
+         "XPButton_Contacts",
+         "Contacts",
+         {600, 1440, 1335, 375},
+         false},
+        {&Window::XPButton_View, "XPButton_View", "View", {600, 2160, 1335, 375}, false},
+        {&Window::XPButton_Print, "XPButton_Print", "Print", {600, 2880, 1335, 375}, false},
+        {&Window::XPButton_Edit, "XPButton_Edit", "Edit", {600, 3600, 1335, 375}, false},
+        {&Window::XPButton_Delete, "XPButton_Delete", "Delete", {600, 4320, 1335, 375}, false},
+        {&Window::XPButton_New, "XPButton_New", "New", {600, 5040, 1335, 375}},
+        {&Window::XPButton_Add, "XPButton_Add", "Add", {600, 5760, 1335, 375}, false, false},
+        {&Window::XPButton_Save, "XPButton_Save", "Save", {600, 6240, 1335, 375}, true, false},
+        {&Window::XPButton_Exit,
+         "XPButton_Exit",
+         "Exit",
+         {600, 6960, 1335, 375},
+         true,
+         true,
+         QColor(255, 0, 0),
+         kGreen},
+        {&Window::XPButton_Phone, "XPButton_Phone", "Phone", {7560, 1320, 1335, 375}, true, false},
+        {&Window::XPButton_Mobile,
+         "XPButton_Mobile",
+         "Mobile",
+         {7560, 1800, 1335, 375},
+         true,
+         false},
+        {&Window::XPButton_Email, "XPButton_Email", "Email", {7560, 2280, 1335, 375}, true, false},
+        {&Window::XPButton_Web_Site,
+         "XPButton_Web_Site",
+         "Web Site",
+         {7560, 2760, 1335, 375},
+         true,
+         false},
+        {&Window::XPButton_Notes, "XPButton_Notes", "Notes", {7560, 3240, 1335, 375}, true, false},
+        {&Window::XPButton_Print_All_Contacts,
+         "XPButton_Print_All_Contacts",
+         "Print All Contacts",
+         {7200, 3720, 2055, 375},
+         true,
+         false,
+         kGreen},
+        {&Window::XPButton_Back_Rest,
+         "XPButton_Back_Rest",
+         "Backup/Restore",
+         {7200, 4200, 2055, 375},
+         true,
+         false,
+         kGreen},
+        {&Window::XPButton_Import_Export,
+         "XPButton_Import_Export",
+         "Import/Export",
+         {7200, 4680, 2055, 375},
+         true,
+         false,
+         kGreen},
+        {&Window::XPButton_Sync,
+         "XPButton_Sync",
+         "Sync",
+         {7200, 5160, 2055, 375},
+         true,
+         false,
+         kGreen},
+        {&Window::XPButton_Settings,
+         "XPButton_Settings",
+         "Settings",
+         {7560, 7320, 1335, 255},
+         true,
+         true,
+         std::nullopt,
+         std::nullopt,
+         FontDef{"Microsoft Sans Serif", 8.25, true}},
+    };
     for (const ButtonRow &row : kButtons) {
         this->*row.member =
             addXPButton({.name = row.name,
@@ -257,20 +217,7 @@ void Address_Contact_Manager::buildControls()
                          .visible = row.visible});
     }
 
-    for (const FieldBoxRow &row : kFieldBoxes) {
-        const ContactFieldInfo &info = fieldInfo(row.field);
-        // The width limits typing only: a longer stored value shows, and is saved back, whole.
-        auto *box = addWidget<LimitedLineEdit>(info.boxName, row.place);
-        box->setTypingLimit(info.width);
-        // Qt's own limit (32,767) would cut a longer stored value the program sets; up to the
-        // field limit a value is shown whole, beyond it cut (see fillFieldBoxes).
-        box->setMaxLength(int(kMaxShownFieldChars));
-        box->hide();
-        this->*row.member = box;
-        m_fieldBoxes[static_cast<std::size_t>(row.field)] = box;
-    }
-    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
-        setTabOrder(fieldBox(kTabOrder[i - 1]), fieldBox(kTabOrder[i]));
+    buildForm();
 
     Text1 = addWidget<QLineEdit>("Text1", {2640, 8400, 3015, 375});
     Text1->hide();
@@ -305,4 +252,15 @@ void Address_Contact_Manager::buildSearchControls()
                             .text = QStringLiteral("names only: reading the other fields"),
                             .font = FontDef{"MS Sans Serif", 8.25, false},
                             .color = QColor(128, 128, 128)});
+}
+
+void Address_Contact_Manager::buildForm()
+{
+    m_form = new ContactForm({.fields = kFormPlaces,
+                              .httpLabel = {2640, 6960, 735, 375},
+                              .labelFont = kLabelFont,
+                              .httpFont = FontDef{"MS Sans Serif", 12, false},
+                              .textColor = textColor()},
+                             this);
+    m_form->hide();
 }

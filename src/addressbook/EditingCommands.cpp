@@ -2,12 +2,7 @@
 
 #include "addressbook/Address_Contact_Manager.h"
 #include "controls/MsgBox.h"
-#include "controls/XPButton.h"
-#include "search/ContactListModel.h"
 
-#include <QItemSelectionModel>
-#include <QLineEdit>
-#include <QListView>
 #include <QLocale>
 
 #include <algorithm>
@@ -32,24 +27,14 @@ QString failureText(const QString &what, const QString &contact, const QString &
 // The list entry a typed name gives: the given name, one blank, the surname.
 QString typedEntry(const Address_Contact_Manager &window)
 {
-    return window.Text_Name->text() + u' ' + window.Text_SurName->text();
+    return window.boxText(ContactField::Name) + u' ' + window.boxText(ContactField::Surname);
 }
 
 } // namespace
 
 EditingCommands::EditingCommands(Address_Contact_Manager *window)
     : QObject(window), m_window(window)
-{
-    connect(window->XPButton_View, &XPButton::Click, this, &EditingCommands::View);
-    connect(window->XPButton_Edit, &XPButton::Click, this, &EditingCommands::Edit);
-    connect(window->XPButton_New, &XPButton::Click, this, &EditingCommands::New);
-    connect(window->XPButton_Add, &XPButton::Click, this, &EditingCommands::Add);
-    connect(window->XPButton_Save, &XPButton::Click, this, &EditingCommands::Save);
-    connect(window->XPButton_Delete, &XPButton::Click, this, &EditingCommands::Delete);
-    // Every change of the name, typed or made by the program, makes Add available.
-    connect(window->Text_Name, &QLineEdit::textChanged, window->XPButton_Add,
-            [window] { window->XPButton_Add->setEnabled(true); });
-}
+{}
 
 void EditingCommands::View()
 {
@@ -65,15 +50,7 @@ void EditingCommands::View()
         inform(found.problemText(entry), found.problemTitle(), m_window);
         return;
     }
-    m_window->Start_Hide();
-    m_window->ShowContact(found.record);
-}
-
-void EditingCommands::showEditableFields()
-{
-    m_window->setFieldBoxesShown(true);
-    m_window->setFieldBoxesEditable(true);
-    m_window->placeWebSiteBoxForEditing();
+    m_window->showContact(found.record);
 }
 
 void EditingCommands::Edit()
@@ -90,17 +67,8 @@ void EditingCommands::Edit()
         inform(found.problemText(entry), found.problemTitle(), &w);
         return;
     }
-    w.Start_Hide();
-    for (XPButton *b :
-         {w.XPButton_Delete, w.XPButton_New, w.XPButton_Edit, w.XPButton_View, w.XPButton_Print})
-        b->setEnabled(false);
-    w.XPButton_Save->show();
-    placeTwips(w.XPButton_Save, 600, 5760, 1335, 375);
-    w.setListShown(false);
-    w.XPButton_Contacts->setEnabled(true);
     m_editedFile = w.store().fileOf(entry);
     loadForEdit(found);
-    w.Text_Name->setFocus();
     if (w.anyShownCut())
         inform(QStringLiteral("Some fields of %1 hold more than %2 characters: they are shown cut "
                               "and cannot be edited here. Save keeps them as they are stored. ")
@@ -110,8 +78,7 @@ void EditingCommands::Edit()
 
 void EditingCommands::loadForEdit(const ContactLookup &found)
 {
-    m_window->LoadContactForEdit(found.record);
-    showEditableFields();
+    m_window->startEdit(found.record);
     m_loaded = m_window->boxesRecord();
     m_editedDigest = found.digest;
     m_editedWhole = found.contact();
@@ -119,18 +86,7 @@ void EditingCommands::loadForEdit(const ContactLookup &found)
 
 void EditingCommands::New()
 {
-    Address_Contact_Manager &w = *m_window;
-    w.Start_Hide();
-    w.setNameBoxesLocked(false);
-    for (XPButton *b :
-         {w.XPButton_Edit, w.XPButton_Delete, w.XPButton_New, w.XPButton_View, w.XPButton_Print})
-        b->setEnabled(false);
-    w.setListShown(false);
-    showEditableFields();
-    w.XPButton_Contacts->setEnabled(true);
-    w.XPButton_Add->show();
-    // The user types the name next, so the caret waits there.
-    w.Text_Name->setFocus();
+    m_window->startNew();
 }
 
 QString EditingCommands::usableFileName(const QString &title, const QString &self)
@@ -138,13 +94,9 @@ QString EditingCommands::usableFileName(const QString &title, const QString &sel
     Address_Contact_Manager &w = *m_window;
     // Blanks around a name do not survive the contact file, so they go before anything else: the
     // list entry, the file's name and the stored name then agree.
-    for (QLineEdit *box : {w.Text_Name, w.Text_SurName}) {
-        const QString trimmed = ContactStore::trimBlanks(box->text());
-        if (trimmed != box->text())
-            box->setText(trimmed);
-    }
-    const QString given = w.Text_Name->text();
-    const QString surname = w.Text_SurName->text();
+    w.trimNameBoxes();
+    const QString given = w.boxText(ContactField::Name);
+    const QString surname = w.boxText(ContactField::Surname);
     if (given.isEmpty()) {
         inform(QStringLiteral("Please enter name"), QStringLiteral(" Enter Name"), &w);
         return {};
@@ -190,9 +142,8 @@ bool EditingCommands::Add()
         return false;
     }
     w.contactWritten(fileName);
-    w.clearFieldBoxes();
     w.selectEntry(entry);
-    w.Contacts();
+    w.backToList();
     return true;
 }
 
@@ -215,9 +166,7 @@ bool EditingCommands::Save()
         return true;
     }
     w.contactWritten(m_editedFile);
-    w.clearFieldBoxes();
-    w.setNameBoxesLocked(false);
-    w.Contacts();
+    w.backToList();
     return true;
 }
 
@@ -239,10 +188,9 @@ bool EditingCommands::saveRenamed()
         return true;
     }
     m_editedFile = fileName;
-    w.clearFieldBoxes();
     w.reloadList();
     w.selectEntry(fileName);
-    w.Contacts();
+    w.backToList();
     return true;
 }
 
@@ -306,7 +254,6 @@ EditingCommands::Outcome EditingCommands::writeEdits(const QString &to, const Co
                 continue;
             case MsgBox::Answer::Discard:
                 loadForEdit(now);
-                w.Text_Name->setFocus();
                 return Outcome::Kept;
             default:
                 return Outcome::Kept;
@@ -322,10 +269,8 @@ EditingCommands::Outcome EditingCommands::writeEdits(const QString &to, const Co
             makeAgain = true;
             continue;
         case MsgBox::Answer::Discard:
-            w.clearFieldBoxes();
-            w.setNameBoxesLocked(false);
             w.reloadList();
-            w.Contacts();
+            w.backToList();
             return Outcome::Dropped;
         default:
             return Outcome::Kept;
@@ -359,12 +304,7 @@ void EditingCommands::Delete()
         inform(ContactLookup().problemText(entry) + QStringLiteral("It is taken off the list. "),
                ContactLookup().problemTitle(), &w);
     w.contactRemoved(entry);
-    w.List1->selectionModel()->clear();
-    if (w.listModel()->totalCount() == 0) {
-        for (XPButton *b : {w.XPButton_Delete, w.XPButton_Edit, w.XPButton_View})
-            b->setEnabled(false);
-        w.XPButton_New->setFocus();
-    } else {
-        w.List1->setFocus();
-    }
+    w.clearSelection();
+    // Still in list mode: the commands and the focus as the list now stands.
+    w.setMode(Address_Contact_Manager::Mode::List);
 }

@@ -48,8 +48,6 @@ private:
     // name go first); empty, after saying why, when the name cannot name a contact file or
     // another contact than self (empty for a new one) has it. Messages carry the title + name.
     QString usableFileName(const QString &title, const QString &self);
-    // Shows the boxes editable with the web address beside its "http://" label.
-    void showEditableFields();
 
     Address_Contact_Manager *m_window;
     // The contact file Edit opened, which Save writes back, as it was read: its digest tells

@@ -3,20 +3,16 @@
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/Address_Contact_Manager.h"
 #include "controls/WindowLifetime.h"
-#include "controls/XPButton.h"
 #include "exchange/ImportExport.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QListView>
 #include <QMimeData>
 #include <QUrl>
 
 ImportExportCommands::ImportExportCommands(Address_Contact_Manager *window)
     : QObject(window), m_window(window)
 {
-    connect(window->XPButton_Import_Export, &XPButton::Click, this,
-            &ImportExportCommands::ImportExportWindow);
     window->setAcceptDrops(true);
     window->installEventFilter(this);
 }
@@ -56,9 +52,10 @@ bool ImportExportCommands::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     auto *drop = static_cast<QDropEvent *>(event);
     // Only the list mode takes files: the list is what shows the contacts they bring.
-    const QStringList files = m_window->List1->isVisible() && drop->mimeData()->hasUrls()
-                                  ? importableFiles(drop->mimeData()->urls())
-                                  : QStringList();
+    const QStringList files =
+        m_window->mode() == Address_Contact_Manager::Mode::List && drop->mimeData()->hasUrls()
+            ? importableFiles(drop->mimeData()->urls())
+            : QStringList();
     if (files.isEmpty()) {
         event->ignore();
         return true;

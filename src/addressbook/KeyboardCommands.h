@@ -1,9 +1,11 @@
 #pragma once
 
+#include "addressbook/Address_Contact_Manager.h"
+
 #include <QObject>
 
-class Address_Contact_Manager;
 class EditingCommands;
+class QAbstractItemView;
 class QModelIndex;
 class QShortcut;
 
@@ -15,17 +17,24 @@ class KeyboardCommands : public QObject {
     Q_OBJECT
 
 public:
-    KeyboardCommands(Address_Contact_Manager *window, EditingCommands *editing);
+    // The window's controls the keys work on: the list, and the buttons whose state says whether
+    // Delete and New may run.
+    struct Controls {
+        QAbstractItemView *list;
+        const QWidget *remove;
+        const QWidget *create;
+    };
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    KeyboardCommands(Address_Contact_Manager *window, EditingCommands *editing,
+                     const Controls &controls);
 
 private:
     void viewEntry(const QModelIndex &index);
     // Escape is left to the list mode's own boxes: it is on only while a contact is shown.
-    void updateEscape();
+    void modeChanged(Address_Contact_Manager::Mode mode);
 
     Address_Contact_Manager *m_window;
     EditingCommands *m_editing;
+    Controls m_controls;
     QShortcut *m_escape = nullptr;
 };

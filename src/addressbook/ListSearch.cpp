@@ -30,27 +30,27 @@ bool typesText(const QKeyEvent *key)
 
 } // namespace
 
-ListSearch::ListSearch(Address_Contact_Manager *window, std::function<void()> view)
-    : QObject(window), m_window(window), m_view(std::move(view))
+ListSearch::ListSearch(Address_Contact_Manager *window, const Controls &controls,
+                       std::function<void()> view)
+    : QObject(window), m_window(window), m_controls(controls), m_view(std::move(view))
 {
     ContactListModel *model = window->listModel();
-    connect(window->Text_Search, &QLineEdit::textChanged, window,
-            &Address_Contact_Manager::setListQuery);
+    connect(controls.box, &QLineEdit::textChanged, window, &Address_Contact_Manager::setListQuery);
     connect(model, &ContactListModel::countsChanged, this, &ListSearch::showCounts);
     connect(model, &ContactListModel::indexReadyChanged, this, &ListSearch::showCounts);
-    connect(window->Check_Surname, &QCheckBox::toggled, this, &ListSearch::orderToggled);
+    connect(controls.bySurname, &QCheckBox::toggled, this, &ListSearch::orderToggled);
 
     // Only while the box is there to take the focus: not in the view, edit and new modes.
     auto *find = new QShortcut(QKeySequence::Find, window);
-    connect(find, &QShortcut::activated, this, [window] {
-        if (window->Text_Search->isVisible()) {
-            window->Text_Search->setFocus(Qt::ShortcutFocusReason);
-            window->Text_Search->selectAll();
+    connect(find, &QShortcut::activated, this, [box = controls.box] {
+        if (box->isVisible()) {
+            box->setFocus(Qt::ShortcutFocusReason);
+            box->selectAll();
         }
     });
 
-    window->Text_Search->installEventFilter(this);
-    window->List1->installEventFilter(this);
+    controls.box->installEventFilter(this);
+    controls.list->installEventFilter(this);
     showCounts();
 }
 
@@ -63,9 +63,8 @@ QString ListSearch::countText(int shown, int total)
 void ListSearch::showCounts()
 {
     const ContactListModel *model = m_window->listModel();
-    m_window->Search_Count->setText(countText(model->rowCount(), model->totalCount()));
-    m_window->Search_Hint->setVisible(m_window->Text_Search->isVisibleTo(m_window) &&
-                                      !model->indexReady());
+    m_controls.count->setText(countText(model->rowCount(), model->totalCount()));
+    m_controls.hint->setVisible(m_controls.box->isVisibleTo(m_window) && !model->indexReady());
 }
 
 void ListSearch::orderToggled(bool bySurname)
@@ -87,7 +86,7 @@ bool ListSearch::eventFilter(QObject *watched, QEvent *event)
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (watched == m_window->Text_Search) {
+    if (watched == m_controls.box) {
         // Escape belongs to the box while it has the focus, ahead of any window shortcut.
         if (type == QEvent::ShortcutOverride) {
             if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
@@ -96,7 +95,7 @@ bool ListSearch::eventFilter(QObject *watched, QEvent *event)
         }
         return searchBoxKey(key);
     }
-    if (watched == m_window->List1 && type == QEvent::KeyPress)
+    if (watched == m_controls.list && type == QEvent::KeyPress)
         return listKey(key);
     return QObject::eventFilter(watched, event);
 }
@@ -108,11 +107,11 @@ bool ListSearch::searchBoxKey(QKeyEvent *key)
     Address_Contact_Manager &w = *m_window;
     switch (key->key()) {
     case Qt::Key_Escape:
-        w.Text_Search->clear();
+        m_controls.box->clear();
         return true;
     case Qt::Key_Down:
         if (w.entryCount() > 0) {
-            w.List1->setFocus(Qt::TabFocusReason);
+            m_controls.list->setFocus(Qt::TabFocusReason);
             w.selectRow(0);
         }
         return true;
@@ -135,8 +134,8 @@ bool ListSearch::listKey(QKeyEvent *key)
     // The list's own jump-by-typing finds first names only; the search box finds any field.
     if (!typesText(key))
         return false;
-    m_window->Text_Search->setFocus(Qt::OtherFocusReason);
-    m_window->Text_Search->end(false);
-    m_window->Text_Search->insert(key->text());
+    m_controls.box->setFocus(Qt::OtherFocusReason);
+    m_controls.box->end(false);
+    m_controls.box->insert(key->text());
     return true;
 }

@@ -5,7 +5,11 @@
 #include <functional>
 
 class Address_Contact_Manager;
+class QCheckBox;
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListView;
 
 // The search box over the main list, its count and hint, and the order toggle beside it.
 // Ctrl+F, or typing while the list has the focus, goes to the box; as the user types the list
@@ -15,8 +19,18 @@ class ListSearch : public QObject {
     Q_OBJECT
 
 public:
+    // The window's controls over and of the list.
+    struct Controls {
+        QListView *list;
+        QLineEdit *box;
+        QLabel *count;
+        QLabel *hint;
+        QCheckBox *bySurname;
+    };
+
     // view: the View command, run on the selected entry.
-    ListSearch(Address_Contact_Manager *window, std::function<void()> view);
+    ListSearch(Address_Contact_Manager *window, const Controls &controls,
+               std::function<void()> view);
 
     // "42 of 5,000": the entries shown of all contacts, grouped as the user's locale groups.
     static QString countText(int shown, int total);
@@ -31,5 +45,6 @@ private:
     void orderToggled(bool bySurname);
 
     Address_Contact_Manager *m_window;
+    Controls m_controls;
     std::function<void()> m_view;
 };

@@ -6,10 +6,8 @@
 #include "addressbook/frmAbout.h"
 #include "backup/BackupRestore.h"
 #include "comm/PhoneCall.h"
-#include "controls/ImageControl.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
-#include "controls/XPButton.h"
 #include "login/frmSettings.h"
 
 #include <QCheckBox>
@@ -22,14 +20,6 @@ OpenWindowCommands::OpenWindowCommands(Address_Contact_Manager *window)
               main->contactWritten(entry);
       })
 {
-    connect(window->XPButton_Notes, &XPButton::Click, this, &OpenWindowCommands::Notes);
-    connect(window->XPButton_Email, &XPButton::Click, this, &OpenWindowCommands::Email);
-    connect(window->XPButton_Phone, &XPButton::Click, this, &OpenWindowCommands::Phone);
-    connect(window->XPButton_Mobile, &XPButton::Click, this, &OpenWindowCommands::Mobile);
-    connect(window->XPButton_Web_Site, &XPButton::Click, this, &OpenWindowCommands::WebSite);
-    connect(window->Image8, &ImageControl::Click, this, &OpenWindowCommands::About);
-    connect(window->XPButton_Settings, &XPButton::Click, this, &OpenWindowCommands::Settings);
-    connect(window->XPButton_Back_Rest, &XPButton::Click, this, &OpenWindowCommands::BackRest);
     // The order chosen beside the search box shows at once in an open settings window.
     connect(window, &Address_Contact_Manager::listOrderChosen, this, [this](ContactOrder order) {
         if (m_settings)

@@ -5,9 +5,6 @@
 #include "addressbook/PrinterTarget.h"
 #include "controls/MsgBox.h"
 #include "controls/ProgressBox.h"
-#include "controls/XPButton.h"
-
-#include <QLineEdit>
 
 #include <memory>
 
@@ -37,11 +34,7 @@ private:
 
 PrintCommands::PrintCommands(Address_Contact_Manager *window)
     : QObject(window), m_window(window), m_host(std::make_unique<WindowPrintHost>(*window))
-{
-    connect(window->XPButton_Print, &XPButton::Click, this, &PrintCommands::Print);
-    connect(window->XPButton_Print_All_Contacts, &XPButton::Click, this,
-            &PrintCommands::PrintAllContacts);
-}
+{}
 
 PrintCommands::~PrintCommands() = default;
 
@@ -58,7 +51,7 @@ void PrintCommands::Print()
 void PrintCommands::PrintAllContacts()
 {
     // All of them, as the button says: a search in force would leave the others out.
-    m_window->Text_Search->clear();
+    m_window->clearSearch();
     ContactPrinting printing(*m_host, chooser());
     // Made at the first step, once the print dialog has closed.
     std::unique_ptr<ProgressBox> progress;

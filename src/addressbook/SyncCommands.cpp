@@ -3,14 +3,10 @@
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/Address_Contact_Manager.h"
 #include "controls/WindowLifetime.h"
-#include "controls/XPButton.h"
 #include "sync/SyncSetup.h"
 #include "sync/SyncWindow.h"
 
-SyncCommands::SyncCommands(Address_Contact_Manager *window) : QObject(window), m_window(window)
-{
-    connect(window->XPButton_Sync, &XPButton::Click, this, &SyncCommands::Sync);
-}
+SyncCommands::SyncCommands(Address_Contact_Manager *window) : QObject(window), m_window(window) {}
 
 SyncCommands::~SyncCommands()
 {

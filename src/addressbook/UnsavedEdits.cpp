@@ -4,10 +4,6 @@
 #include "addressbook/EditingCommands.h"
 #include "controls/MsgBox.h"
 
-#include <QLineEdit>
-
-#include <algorithm>
-
 UnsavedEdits::UnsavedEdits(Address_Contact_Manager *window, EditingCommands *editing)
     : QObject(window), m_window(window), m_editing(editing)
 {}
@@ -18,11 +14,8 @@ bool UnsavedEdits::changed() const
     switch (m_window->mode()) {
     case Mode::Edit:
         return m_window->boxesRecord() != m_editing->loadedRecord();
-    case Mode::New: {
-        const auto &boxes = m_window->fieldBoxes();
-        return std::any_of(boxes.cbegin(), boxes.cend(),
-                           [](const QLineEdit *box) { return !box->text().isEmpty(); });
-    }
+    case Mode::New:
+        return !m_window->boxesEmpty();
     case Mode::List:
     case Mode::View:
         break;
@@ -34,8 +27,8 @@ QString UnsavedEdits::contactName() const
 {
     if (m_window->mode() == Address_Contact_Manager::Mode::Edit)
         return m_window->entryText();
-    const QString typed = ContactStore::trimBlanks(m_window->Text_Name->text() + u' ' +
-                                                   m_window->Text_SurName->text());
+    const QString typed = ContactStore::trimBlanks(m_window->boxText(ContactField::Name) + u' ' +
+                                                   m_window->boxText(ContactField::Surname));
     return typed.isEmpty() ? QStringLiteral("the new contact") : typed;
 }
 

@@ -124,8 +124,9 @@ void tst_AccessibleWindows::everyControlIsDescribed_data()
     QTest::addColumn<QString>("window"); // that the steps open
     const QString alice = QStringLiteral("Alice Jones");
     using Window = Address_Contact_Manager;
-    const auto mainPress = [](XPButton *Window::*button) {
-        return Steps([button](MainWindowFixture &main) { press(main.window->*button); });
+    const auto mainPress = [](const char *button) {
+        return Steps(
+            [button](MainWindowFixture &main) { press(control<XPButton>(main.window, button)); });
     };
     const auto row = [](const char *name, const Steps &steps, const char *window,
                         bool phoneNotice = false) {
@@ -135,30 +136,32 @@ void tst_AccessibleWindows::everyControlIsDescribed_data()
 
     row(
         "main window: list", [](MainWindowFixture &) {}, kMain);
-    row("main window: view", select(alice, mainPress(&Window::XPButton_View)), kMain);
-    row("main window: edit", select(alice, mainPress(&Window::XPButton_Edit)), kMain);
-    row("main window: new", mainPress(&Window::XPButton_New), kMain);
-    row("notes", select(alice, mainPress(&Window::XPButton_Notes)), "frmNotes");
+    row("main window: view", select(alice, mainPress("XPButton_View")), kMain);
+    row("main window: edit", select(alice, mainPress("XPButton_Edit")), kMain);
+    row("main window: new", mainPress("XPButton_New"), kMain);
+    row("notes", select(alice, mainPress("XPButton_Notes")), "frmNotes");
     row("notes: edit",
         select(alice,
                [](MainWindowFixture &main) {
-                   press(main.window->XPButton_Notes);
+                   press(control<XPButton>(main.window, "XPButton_Notes"));
                    pressIn<frmNotes>("XPButton_Edit");
                }),
         "frmNotes");
     row(
-        "about", [](MainWindowFixture &main) { press(main.window->Image8); }, "frmAbout");
-    row("settings", mainPress(&Window::XPButton_Settings), "frmSettings");
-    row("mail", select(alice, mainPress(&Window::XPButton_Email)), "frmMAPIOutXpress");
+        "about",
+        [](MainWindowFixture &main) { press(control<ImageControl>(main.window, "Image8")); },
+        "frmAbout");
+    row("settings", mainPress("XPButton_Settings"), "frmSettings");
+    row("mail", select(alice, mainPress("XPButton_Email")), "frmMAPIOutXpress");
     row(
         "no mail program", [](MainWindowFixture &) { (new msgBoxNotInstalled)->show(); },
         "msgBoxNotInstalled");
-    row("phone notice", select(alice, mainPress(&Window::XPButton_Phone)), "frmPhoneMsg", true);
-    row("dialer", select(alice, mainPress(&Window::XPButton_Phone)), "frmPhone_Dialer");
-    row("backup/restore", mainPress(&Window::XPButton_Back_Rest), "BackupRestore");
+    row("phone notice", select(alice, mainPress("XPButton_Phone")), "frmPhoneMsg", true);
+    row("dialer", select(alice, mainPress("XPButton_Phone")), "frmPhone_Dialer");
+    row("backup/restore", mainPress("XPButton_Back_Rest"), "BackupRestore");
     for (const char *option : {"Option_Backup", "Option_Restore"}) {
         const Steps steps = [option](MainWindowFixture &main) {
-            press(main.window->XPButton_Back_Rest);
+            press(control<XPButton>(main.window, "XPButton_Back_Rest"));
             BackupRestore *window = openWindow<BackupRestore>();
             QVERIFY(window);
             window->findChild<QRadioButton *>(QString::fromLatin1(option))->click();
@@ -166,7 +169,7 @@ void tst_AccessibleWindows::everyControlIsDescribed_data()
         QTest::addRow("backup/restore: %s", option)
             << steps << false << QStringLiteral("BackupRestore");
     }
-    row("import/export", mainPress(&Window::XPButton_Import_Export), "ImportExport");
+    row("import/export", mainPress("XPButton_Import_Export"), "ImportExport");
     row(
         "login gate",
         [](MainWindowFixture &main) {

@@ -37,8 +37,8 @@ private slots:
 void tst_BackupCommands::backRestOpensTheWindowOnce()
 {
     MainWindowFixture f({"Alice Jones"});
-    QVERIFY(f.window->XPButton_Back_Rest->isVisible());
-    f.click(f.window->XPButton_Back_Rest);
+    QVERIFY(control<XPButton>(f.window, "XPButton_Back_Rest")->isVisible());
+    f.click(control<XPButton>(f.window, "XPButton_Back_Rest"));
     QCOMPARE(openBackupWindows().size(), 1);
     QPointer<BackupRestore> first = openBackupWindows().first();
     QVERIFY(!first->Image2->picture().isNull()); // the program's emblem in the strip
@@ -46,7 +46,7 @@ void tst_BackupCommands::backRestOpensTheWindowOnce()
     // A second press brings the open window to the front as it stands.
     first->Option_Restore->setChecked(true);
     first->showMinimized();
-    f.click(f.window->XPButton_Back_Rest);
+    f.click(control<XPButton>(f.window, "XPButton_Back_Rest"));
     QCOMPARE(openBackupWindows(), QList<BackupRestore *>{first.data()});
     QVERIFY(!first->isMinimized());
     QVERIFY(first->Option_Restore->isChecked());
@@ -54,7 +54,7 @@ void tst_BackupCommands::backRestOpensTheWindowOnce()
     // Closed, it is gone; the next press opens a fresh one.
     first->close();
     QTRY_VERIFY(first.isNull());
-    f.click(f.window->XPButton_Back_Rest);
+    f.click(control<XPButton>(f.window, "XPButton_Back_Rest"));
     QCOMPARE(openBackupWindows().size(), 1);
     QVERIFY(!openBackupWindows().first()->Option_Restore->isChecked());
     delete openBackupWindows().first();
@@ -63,10 +63,10 @@ void tst_BackupCommands::backRestOpensTheWindowOnce()
 void tst_BackupCommands::exitClosesTheBackupWindowToo()
 {
     MainWindowFixture f;
-    f.click(f.window->XPButton_Back_Rest);
+    f.click(control<XPButton>(f.window, "XPButton_Back_Rest"));
     QPointer<BackupRestore> backup = openBackupWindows().value(0);
     QVERIFY(backup);
-    f.click(f.window->XPButton_Exit);
+    f.click(control<XPButton>(f.window, "XPButton_Exit"));
     QTRY_VERIFY(backup.isNull());
 }
 
@@ -77,7 +77,7 @@ void tst_BackupCommands::restoreRefreshesTheList()
     TempAppFolder::writeFile(saved.filePath("Bob Smith"),
                              crlfLines({"[Name]", "Name=Bob", "[Surname]", "SurName=Smith"}));
     f.select("Carol King");
-    f.click(f.window->XPButton_Back_Rest);
+    f.click(control<XPButton>(f.window, "XPButton_Back_Rest"));
     QPointer<BackupRestore> backup = openBackupWindows().value(0);
     QVERIFY(backup);
     QTest::mouseClick(backup->Option_Restore, Qt::LeftButton);

@@ -55,25 +55,29 @@ void tst_ContactList::startUpListsTheDataFolderSorted()
     // is no selection.
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window));
-    QTRY_VERIFY(f.window->List1->hasFocus());
-    QCOMPARE(f.window->List1->currentIndex().row(), 0);
+    QTRY_VERIFY(control<QListView>(f.window, "List1")->hasFocus());
+    QCOMPARE(control<QListView>(f.window, "List1")->currentIndex().row(), 0);
     QCOMPARE(f.entries(), (QStringList{"alice adams", "Alice Jones", "bob smith", "notes.txt"}));
     QCOMPARE(f.window->entryText(), QString());
-    for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Print, f.window->XPButton_Edit,
-                        f.window->XPButton_Delete})
+    for (XPButton *b : {control<XPButton>(f.window, "XPButton_View"),
+                        control<XPButton>(f.window, "XPButton_Print"),
+                        control<XPButton>(f.window, "XPButton_Edit"),
+                        control<XPButton>(f.window, "XPButton_Delete")})
         QVERIFY(!b->isEnabled());
-    QVERIFY(f.window->XPButton_New->isEnabled());
+    QVERIFY(control<XPButton>(f.window, "XPButton_New")->isEnabled());
 }
 
 void tst_ContactList::emptyFolderLeavesOnlyNew()
 {
     MainWindowFixture f;
     QCOMPARE(f.window->entryCount(), 0);
-    f.click(f.window->XPButton_New);
-    f.click(f.window->XPButton_Contacts);
-    QVERIFY(f.window->XPButton_New->isEnabled());
-    for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Edit, f.window->XPButton_Delete,
-                        f.window->XPButton_Contacts})
+    f.click(control<XPButton>(f.window, "XPButton_New"));
+    f.click(control<XPButton>(f.window, "XPButton_Contacts"));
+    QVERIFY(control<XPButton>(f.window, "XPButton_New")->isEnabled());
+    for (XPButton *b : {control<XPButton>(f.window, "XPButton_View"),
+                        control<XPButton>(f.window, "XPButton_Edit"),
+                        control<XPButton>(f.window, "XPButton_Delete"),
+                        control<XPButton>(f.window, "XPButton_Contacts")})
         QVERIFY(!b->isEnabled());
 }
 
@@ -89,15 +93,19 @@ void tst_ContactList::selectingEnablesContactCommands()
     QFETCH(bool, byKeyboard);
     MainWindowFixture f({"Ann Lee", "Bob Ray"});
     if (byKeyboard) {
-        QTest::keyClick(f.window->List1, Qt::Key_Down); // onto the first entry
-        QTest::keyClick(f.window->List1, Qt::Key_Down);
+        QTest::keyClick(control<QListView>(f.window, "List1"),
+                        Qt::Key_Down); // onto the first entry
+        QTest::keyClick(control<QListView>(f.window, "List1"), Qt::Key_Down);
     } else
         f.select("Bob Ray");
     QCOMPARE(f.window->entryText(), QString("Bob Ray"));
-    for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Print, f.window->XPButton_Edit,
-                        f.window->XPButton_Delete, f.window->XPButton_Print_All_Contacts})
+    for (XPButton *b : {control<XPButton>(f.window, "XPButton_View"),
+                        control<XPButton>(f.window, "XPButton_Print"),
+                        control<XPButton>(f.window, "XPButton_Edit"),
+                        control<XPButton>(f.window, "XPButton_Delete"),
+                        control<XPButton>(f.window, "XPButton_Print_All_Contacts")})
         QVERIFY(b->isEnabled());
-    QVERIFY(!f.window->XPButton_Contacts->isEnabled());
+    QVERIFY(!control<XPButton>(f.window, "XPButton_Contacts")->isEnabled());
 }
 
 void tst_ContactList::moreThan32767Contacts()
@@ -118,7 +126,7 @@ void tst_ContactList::contactsSortsAndKeepsTheSelectedContact()
     f.select("Dan Fox");
     f.writeContact("Al Moe", "Al", "Moe");
     f.window->contactWritten("Al Moe"); // as Add lists a new entry
-    f.window->Contacts();
+    f.window->backToList();
     QCOMPARE(f.entries(), (QStringList{"Al Moe", "Bob Ray", "Dan Fox"}));
     QCOMPARE(f.window->entryText(), QString("Dan Fox"));
 }
@@ -142,9 +150,9 @@ void tst_ContactList::closeAndExitEndTheProgram()
     other->show();
 
     if (by == "Exit")
-        f.click(f.window->XPButton_Exit);
+        f.click(control<XPButton>(f.window, "XPButton_Exit"));
     else if (by == "Close")
-        QTest::mouseClick(f.window->Image1, Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(f.window, "Image1"), Qt::LeftButton);
     else
         f.window->close();
     QTRY_VERIFY(other.isNull());

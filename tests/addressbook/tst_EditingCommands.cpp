@@ -20,9 +20,9 @@ Box info(const QString &text, const QString &title)
 
 void typeContact(MainWindowFixture &f, const QString &given, const QString &surname)
 {
-    f.click(f.window->XPButton_New);
-    QTest::keyClicks(f.window->Text_Name, given);
-    QTest::keyClicks(f.window->Text_SurName, surname);
+    f.click(control<XPButton>(f.window, "XPButton_New"));
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Name"), given);
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_SurName"), surname);
 }
 
 } // namespace
@@ -120,22 +120,22 @@ void tst_EditingCommands::messages()
     Address_Contact_Manager &w = *f.window;
     // The commands are enabled whether or not an entry is selected, after the Contacts command.
     f.select("Ann Lee");
-    f.click(w.XPButton_View);
-    f.click(w.XPButton_Contacts);
-    w.List1->clearSelection();
+    f.click(control<XPButton>(w, "XPButton_View"));
+    f.click(control<XPButton>(w, "XPButton_Contacts"));
+    control<QListView>(w, "List1")->clearSelection();
     const QByteArray fileBefore = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
 
     if (command == "Add") {
         typeContact(f, given, surname);
-        f.click(w.XPButton_Add);
-        QVERIFY(w.XPButton_Add->isVisible()); // still in new contact mode
-        QCOMPARE(w.Text_Name->text(), given.trimmed());
-        QCOMPARE(w.Text_SurName->text(), surname.trimmed());
+        f.click(control<XPButton>(w, "XPButton_Add"));
+        QVERIFY(control<XPButton>(w, "XPButton_Add")->isVisible()); // still in new contact mode
+        QCOMPARE(control<QLineEdit>(w, "Text_Name")->text(), given.trimmed());
+        QCOMPARE(control<QLineEdit>(w, "Text_SurName")->text(), surname.trimmed());
     } else {
-        f.click(command == "View"   ? w.XPButton_View
-                : command == "Edit" ? w.XPButton_Edit
-                                    : w.XPButton_Delete);
-        QVERIFY(w.List1->isVisible());
+        f.click(command == "View"   ? control<XPButton>(w, "XPButton_View")
+                : command == "Edit" ? control<XPButton>(w, "XPButton_Edit")
+                                    : control<XPButton>(w, "XPButton_Delete"));
+        QVERIFY(control<QListView>(w, "List1")->isVisible());
     }
     QCOMPARE(f.boxes.boxes(), QList<Box>{expected});
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});
@@ -147,13 +147,13 @@ void tst_EditingCommands::addWritesThirteenSectionsAndListsTheContact()
 {
     MainWindowFixture f({"Bob Ray", "Dan Fox"});
     typeContact(f, "Cy", "Moe");
-    QTest::keyClicks(f.window->Text_Phone, "0123");
-    QTest::keyClicks(f.window->Text_Web_Site, "moe.example");
-    f.click(f.window->XPButton_Add);
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Phone"), "0123");
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Web_Site"), "moe.example");
+    f.click(control<XPButton>(f.window, "XPButton_Add"));
 
     QCOMPARE(f.boxes.count(), 0);
     QCOMPARE(f.entries(), (QStringList{"Bob Ray", "Cy Moe", "Dan Fox"}));
-    QVERIFY(f.window->List1->isVisible());
+    QVERIFY(control<QListView>(f.window, "List1")->isVisible());
     QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Cy Moe")),
              crlfLines({"[Name]",        "Name=Cy",
                         "[Surname]",     "SurName=Moe",
@@ -188,7 +188,7 @@ void tst_EditingCommands::addTrimsBothNames()
     QFETCH(QString, surname);
     MainWindowFixture f;
     typeContact(f, given, surname);
-    f.click(f.window->XPButton_Add);
+    f.click(control<XPButton>(f.window, "XPButton_Add"));
     QCOMPARE(f.boxes.count(), 0);
     // Entry, file and stored names agree, so the contact is reached through its entry.
     QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList{"Ann Lee"});
@@ -196,23 +196,23 @@ void tst_EditingCommands::addTrimsBothNames()
     QVERIFY(TempAppFolder::readFile(f.folder.contactPath("Ann Lee"))
                 .startsWith("[Name]\r\nName=Ann\r\n[Surname]\r\nSurName=Lee\r\n"));
     f.select("Ann Lee");
-    f.click(f.window->XPButton_View);
-    QCOMPARE(f.window->Text_Name->text(), QString("Ann"));
-    QCOMPARE(f.window->Text_SurName->text(), QString("Lee"));
+    f.click(control<XPButton>(f.window, "XPButton_View"));
+    QCOMPARE(control<QLineEdit>(f.window, "Text_Name")->text(), QString("Ann"));
+    QCOMPARE(control<QLineEdit>(f.window, "Text_SurName")->text(), QString("Lee"));
 
     // The exists test sees the same name.
-    f.click(f.window->XPButton_Contacts);
+    f.click(control<XPButton>(f.window, "XPButton_Contacts"));
     typeContact(f, given, surname);
-    f.click(f.window->XPButton_Add);
+    f.click(control<XPButton>(f.window, "XPButton_Add"));
     QCOMPARE(f.boxes.count(), 1);
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});
 
     // The refused contact is dropped on the way back to the list.
     f.boxes.answerNext(Answer::Discard);
-    f.click(f.window->XPButton_Contacts);
+    f.click(control<XPButton>(f.window, "XPButton_Contacts"));
     QCOMPARE(f.boxes.count(), 2);
     f.select("Ann Lee");
-    f.click(f.window->XPButton_Delete);
+    f.click(control<XPButton>(f.window, "XPButton_Delete"));
     QCOMPARE(f.boxes.count(), 3); // the question only
     QCOMPARE(f.entries(), QStringList());
     QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList());
@@ -226,8 +226,8 @@ void tst_EditingCommands::addOfAKnownNameTypedWithATrailingBlank()
     f.open();
     const QByteArray before = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
     typeContact(f, "Ann", "Lee ");
-    QTest::keyClicks(f.window->Text_Phone, "111");
-    f.click(f.window->XPButton_Add);
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Phone"), "111");
+    f.click(control<XPButton>(f.window, "XPButton_Add"));
     QCOMPARE(f.boxes.boxes(), QList<Box>{info(" Name Ann Lee already in the contact manager !",
                                               " Add Name: Ann Lee")});
     QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files), QStringList{"Ann Lee"});
@@ -235,11 +235,11 @@ void tst_EditingCommands::addOfAKnownNameTypedWithATrailingBlank()
 
     // Edit and Save of "Ann Lee" keep its own phone number.
     f.boxes.answerNext(Answer::Discard);
-    f.click(f.window->XPButton_Contacts);
+    f.click(control<XPButton>(f.window, "XPButton_Contacts"));
     QCOMPARE(f.boxes.count(), 2); // the refused contact is dropped
     f.select("Ann Lee");
-    f.click(f.window->XPButton_Edit);
-    f.click(f.window->XPButton_Save);
+    f.click(control<XPButton>(f.window, "XPButton_Edit"));
+    f.click(control<XPButton>(f.window, "XPButton_Save"));
     QCOMPARE(f.boxes.count(), 2);
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});
     QCOMPARE(f.window->store().readField("Ann Lee", ContactField::Phone), QString("222"));
@@ -273,13 +273,14 @@ void tst_EditingCommands::saveWritesTheFileEditOpened()
     f.open();
     const QByteArray annLee = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
     f.select(fileName);
-    f.click(f.window->XPButton_Edit);
-    QCOMPARE(f.window->Text_Name->text(), QString("Ann"));
-    QCOMPARE(f.window->Text_SurName->text(), QString("Lee"));
+    f.click(control<XPButton>(f.window, "XPButton_Edit"));
+    QCOMPARE(control<QLineEdit>(f.window, "Text_Name")->text(), QString("Ann"));
+    QCOMPARE(control<QLineEdit>(f.window, "Text_SurName")->text(), QString("Lee"));
     // The name stays as it was: Save writes the file Edit opened, whatever its name.
-    QVERIFY(!f.window->Text_Name->isReadOnly() && !f.window->Text_SurName->isReadOnly());
-    f.window->Text_Phone->setText("111");
-    f.click(f.window->XPButton_Save);
+    QVERIFY(!control<QLineEdit>(f.window, "Text_Name")->isReadOnly() &&
+            !control<QLineEdit>(f.window, "Text_SurName")->isReadOnly());
+    control<QLineEdit>(f.window, "Text_Phone")->setText("111");
+    f.click(control<XPButton>(f.window, "XPButton_Save"));
 
     QCOMPARE(f.boxes.count(), 0);
     QCOMPARE(f.window->store().readField(fileName, ContactField::Phone), QString("111"));
@@ -291,10 +292,10 @@ void tst_EditingCommands::addOfAnExistingContactThenAnotherSurname()
 {
     MainWindowFixture f({"Ann Lee"});
     typeContact(f, "Ann", "Lee");
-    f.click(f.window->XPButton_Add);
+    f.click(control<XPButton>(f.window, "XPButton_Add"));
     QCOMPARE(f.boxes.count(), 1);
-    f.window->Text_SurName->setText("Ray");
-    f.click(f.window->XPButton_Add);
+    control<QLineEdit>(f.window, "Text_SurName")->setText("Ray");
+    f.click(control<XPButton>(f.window, "XPButton_Add"));
     QCOMPARE(f.boxes.count(), 1);
     QCOMPARE(f.entries(), (QStringList{"Ann Lee", "Ann Ray"}));
 }
@@ -305,19 +306,19 @@ void tst_EditingCommands::saveKeepsNotes()
     f.writeContact("Ann Lee", "Ann", "Lee", "[Notes]\r\nNotes=call after six\r\n");
     f.open();
     f.select("Ann Lee");
-    f.click(f.window->XPButton_Edit);
-    QCOMPARE(f.window->Text_Name->text(), QString("Ann"));
-    QTest::keyClicks(f.window->Text_Town, "Leeds");
-    f.click(f.window->XPButton_Save);
+    f.click(control<XPButton>(f.window, "XPButton_Edit"));
+    QCOMPARE(control<QLineEdit>(f.window, "Text_Name")->text(), QString("Ann"));
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Town"), "Leeds");
+    f.click(control<XPButton>(f.window, "XPButton_Save"));
 
     QCOMPARE(f.boxes.count(), 0);
-    QVERIFY(f.window->List1->isVisible());
+    QVERIFY(control<QListView>(f.window, "List1")->isVisible());
     const ContactRecord saved = f.window->store().read("Ann Lee");
     QCOMPARE(saved[ContactField::Town], QString("Leeds"));
     QCOMPARE(saved[ContactField::Notes], QString("call after six"));
     QVERIFY(TempAppFolder::readFile(f.folder.contactPath("Ann Lee"))
                 .startsWith("[Name]\r\nName=Ann\r\n[Surname]\r\nSurName=Lee\r\n[Notes]\r\n"));
-    QVERIFY(!f.window->Text_Name->isReadOnly());
+    QVERIFY(!control<QLineEdit>(f.window, "Text_Name")->isReadOnly());
 }
 
 void tst_EditingCommands::longStoredValuesStayWhole()
@@ -330,17 +331,17 @@ void tst_EditingCommands::longStoredValuesStayWhole()
     f.writeContact(fileName, name, "Lee", "[Company]\r\nCompany=" + company.toLatin1() + "\r\n");
     f.open();
     f.select(fileName);
-    f.click(f.window->XPButton_View);
-    QCOMPARE(f.window->Text_Name->text(), name);
-    QCOMPARE(f.window->Text_Company->text(), company);
+    f.click(control<XPButton>(f.window, "XPButton_View"));
+    QCOMPARE(control<QLineEdit>(f.window, "Text_Name")->text(), name);
+    QCOMPARE(control<QLineEdit>(f.window, "Text_Company")->text(), company);
 
-    f.click(f.window->XPButton_Contacts);
+    f.click(control<XPButton>(f.window, "XPButton_Contacts"));
     f.select(fileName);
-    f.click(f.window->XPButton_Edit);
-    f.window->Text_Company->end(false);
-    QTest::keyClicks(f.window->Text_Company, "x"); // no room left for typing
-    QTest::keyClicks(f.window->Text_Town, "Leeds");
-    f.click(f.window->XPButton_Save);
+    f.click(control<XPButton>(f.window, "XPButton_Edit"));
+    control<QLineEdit>(f.window, "Text_Company")->end(false);
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Company"), "x"); // no room left for typing
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Town"), "Leeds");
+    f.click(control<XPButton>(f.window, "XPButton_Save"));
 
     QCOMPARE(f.boxes.count(), 0);
     const ContactRecord saved = f.window->store().read(fileName);
@@ -355,7 +356,7 @@ void tst_EditingCommands::deleteAsksFirst()
     MainWindowFixture f({"Ann Lee"});
     f.select("Ann Lee");
     f.boxes.answerNext(Answer::No);
-    f.click(f.window->XPButton_Delete);
+    f.click(control<XPButton>(f.window, "XPButton_Delete"));
     const Box question{"Delete Ann Lee from your address  book? ", " Comfirm Delete: Ann Lee",
                        Icon::None, Buttons::YesNo, Answer::Yes};
     QCOMPARE(f.boxes.boxes(), QList<Box>{question});
@@ -363,14 +364,15 @@ void tst_EditingCommands::deleteAsksFirst()
     QVERIFY(QFile::exists(f.folder.contactPath("Ann Lee")));
 
     f.boxes.answerNext(Answer::Yes);
-    f.click(f.window->XPButton_Delete);
+    f.click(control<XPButton>(f.window, "XPButton_Delete"));
     QCOMPARE(f.entries(), QStringList());
     QVERIFY(!QFile::exists(f.folder.contactPath("Ann Lee")));
     QCOMPARE(f.window->entryText(), QString());
-    for (XPButton *b :
-         {f.window->XPButton_View, f.window->XPButton_Edit, f.window->XPButton_Delete})
+    for (XPButton *b : {control<XPButton>(f.window, "XPButton_View"),
+                        control<XPButton>(f.window, "XPButton_Edit"),
+                        control<XPButton>(f.window, "XPButton_Delete")})
         QVERIFY(!b->isEnabled());
-    QVERIFY(f.window->XPButton_New->isEnabled());
+    QVERIFY(control<XPButton>(f.window, "XPButton_New")->isEnabled());
 }
 
 void tst_EditingCommands::deleteOfAFileAlreadyGone()
@@ -378,20 +380,20 @@ void tst_EditingCommands::deleteOfAFileAlreadyGone()
     MainWindowFixture f({"Ann Lee", "Bob Ray"});
     QFile::remove(f.folder.contactPath("Ann Lee"));
     f.select("Ann Lee");
-    f.click(f.window->XPButton_Delete);
+    f.click(control<XPButton>(f.window, "XPButton_Delete"));
     // The question, then the news that nothing was deleted (issue 12, item 5).
     QCOMPARE(f.boxes.count(), 2);
     QVERIFY(f.boxes.last().text.startsWith("\"Ann Lee\" could not be found"));
     QCOMPARE(f.entries(), QStringList{"Bob Ray"});
     QCOMPARE(f.window->entryText(), QString());
-    QVERIFY(f.window->XPButton_Edit->isEnabled());
+    QVERIFY(control<XPButton>(f.window, "XPButton_Edit")->isEnabled());
 }
 
 void tst_EditingCommands::deleteRemovesOnlyItsOwnFile()
 {
     MainWindowFixture f({"Ann Lee", "Bob Lee", "Ann Leeds"});
     f.select("Ann Lee");
-    f.click(f.window->XPButton_Delete);
+    f.click(control<XPButton>(f.window, "XPButton_Delete"));
     QCOMPARE(f.entries(), (QStringList{"Ann Leeds", "Bob Lee"}));
     QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files),
              (QStringList{"Ann Leeds", "Bob Lee"}));
@@ -403,14 +405,14 @@ void tst_EditingCommands::failedAddKeepsTheNewContact()
     if (!f.folder.refuseWrites(QDir::cleanPath(f.folder.dataFolder())))
         QSKIP("this file system cannot refuse writes");
     typeContact(f, "Ann", "Lee");
-    f.click(f.window->XPButton_Add);
+    f.click(control<XPButton>(f.window, "XPButton_Add"));
 
     QCOMPARE(f.boxes.count(), 1);
     QVERIFY(f.boxes.last().text.startsWith("Adding Ann Lee failed: "));
     QCOMPARE(f.boxes.last().title, QString(" Add Name: Ann Lee"));
     QCOMPARE(f.entries(), QStringList{"Bob Ray"});
-    QVERIFY(f.window->XPButton_Add->isVisible());
-    QCOMPARE(f.window->Text_SurName->text(), QString("Lee"));
+    QVERIFY(control<XPButton>(f.window, "XPButton_Add")->isVisible());
+    QCOMPARE(control<QLineEdit>(f.window, "Text_SurName")->text(), QString("Lee"));
     QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Bob Ray"});
 }
@@ -420,16 +422,16 @@ void tst_EditingCommands::failedSaveKeepsTheEdits()
     MainWindowFixture f({"Ann Lee"});
     const QByteArray before = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
     f.select("Ann Lee");
-    f.click(f.window->XPButton_Edit);
-    QTest::keyClicks(f.window->Text_Town, "Leeds");
+    f.click(control<XPButton>(f.window, "XPButton_Edit"));
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Town"), "Leeds");
     if (!f.folder.refuseWrites(f.folder.contactPath("Ann Lee")))
         QSKIP("this file system cannot refuse writes");
-    f.click(f.window->XPButton_Save);
+    f.click(control<XPButton>(f.window, "XPButton_Save"));
 
     QCOMPARE(f.boxes.count(), 1);
     QVERIFY(f.boxes.last().text.startsWith("Saving Ann Lee failed: "));
-    QVERIFY(f.window->XPButton_Save->isVisible());
-    QCOMPARE(f.window->Text_Town->text(), QString("Leeds"));
+    QVERIFY(control<XPButton>(f.window, "XPButton_Save")->isVisible());
+    QCOMPARE(control<QLineEdit>(f.window, "Text_Town")->text(), QString("Leeds"));
     QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), before);
 }
 
@@ -439,7 +441,7 @@ void tst_EditingCommands::failedDeleteKeepsTheEntry()
     if (!f.folder.refuseWrites(f.folder.contactPath("Ann Lee")))
         QSKIP("this file system cannot refuse writes");
     f.select("Ann Lee");
-    f.click(f.window->XPButton_Delete);
+    f.click(control<XPButton>(f.window, "XPButton_Delete"));
     QCOMPARE(f.boxes.count(), 2);
     QVERIFY(f.boxes.last().text.startsWith("Deleting Ann Lee failed: "));
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});

@@ -37,8 +37,8 @@ void tst_EnterOnMessageBox::releaseAfterTheBoxRunsNothing()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     if (command == "XPButton_Save") {
         f.select("Ann Lee");
-        f.click(w.XPButton_Edit);
-        QTest::keyClicks(w.Text_Town, "Leeds");
+        f.click(control<XPButton>(w, "XPButton_Edit"));
+        QTest::keyClicks(control<QLineEdit>(w, "Text_Town"), "Leeds");
         // Read-only: the store refuses the write, whoever runs the test.
         QVERIFY(QFile::setPermissions(f.folder.contactPath("Ann Lee"), QFile::ReadOwner));
     }

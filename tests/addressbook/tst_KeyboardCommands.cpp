@@ -21,9 +21,9 @@ void enter(MainWindowFixture &f, Mode mode)
     if (mode == Mode::List)
         return;
     f.selectEntry("Ann Lee");
-    f.click(mode == Mode::View   ? w.XPButton_View
-            : mode == Mode::Edit ? w.XPButton_Edit
-                                 : w.XPButton_New);
+    f.click(mode == Mode::View   ? control<XPButton>(w, "XPButton_View")
+            : mode == Mode::Edit ? control<XPButton>(w, "XPButton_Edit")
+                                 : control<XPButton>(w, "XPButton_New"));
     QCOMPARE(w.mode(), mode);
 }
 
@@ -114,14 +114,16 @@ void tst_KeyboardCommands::keys()
         f.selectEntry("Ann Lee");
     enter(f, mode);
     if (focus == "List1 current only") {
-        w.List1->clearSelection();
-        w.List1->selectionModel()->setCurrentIndex(w.List1->model()->index(0, 0),
-                                                   QItemSelectionModel::NoUpdate);
+        control<QListView>(w, "List1")->clearSelection();
+        control<QListView>(w, "List1")
+            ->selectionModel()
+            ->setCurrentIndex(control<QListView>(w, "List1")->model()->index(0, 0),
+                              QItemSelectionModel::NoUpdate);
         focus = "List1";
     }
-    auto *control = w.findChild<QWidget *>(focus);
-    control->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), control);
+    auto *focused = w.findChild<QWidget *>(focus);
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
     f.boxes.answerNext(MsgBox::Answer::No);
 
     type(w, key, Qt::KeyboardModifiers(modifiers));
@@ -132,14 +134,14 @@ void tst_KeyboardCommands::keys()
     QCOMPARE(asked, boxes);
     QCOMPARE(f.entries(), (QStringList{"Ann Lee", "Bob Ray"}));
     if (after == Mode::View)
-        QCOMPARE(w.Text_Name->text(), QString("Ann"));
+        QCOMPARE(control<QLineEdit>(w, "Text_Name")->text(), QString("Ann"));
 }
 
 void tst_KeyboardCommands::doubleClickViews()
 {
     MainWindowFixture f({"Ann Lee", "Bob Ray"});
     Address_Contact_Manager &w = *f.window;
-    QAbstractItemView *list = w.List1;
+    QAbstractItemView *list = control<QListView>(w, "List1");
     const QModelIndexList bob =
         list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Bob Ray"),
                              1, Qt::MatchExactly);
@@ -148,7 +150,7 @@ void tst_KeyboardCommands::doubleClickViews()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place);
     QCOMPARE(w.mode(), Mode::View);
-    QCOMPARE(w.Text_Name->text(), QString("Bob"));
+    QCOMPARE(control<QLineEdit>(w, "Text_Name")->text(), QString("Bob"));
     QCOMPARE(f.boxes.count(), 0);
 }
 
@@ -200,16 +202,18 @@ void tst_KeyboardCommands::focusAfterCommands()
     activate(w);
     f.selectEntry("Ann Lee");
     if (command == "Enter") {
-        w.List1->setFocus();
+        control<QListView>(w, "List1")->setFocus();
         type(w, Qt::Key_Return);
     } else if (command == "Contacts" || command == "Save") {
-        f.click(command == "Save" ? w.XPButton_Edit : w.XPButton_View);
-        f.click(command == "Save" ? w.XPButton_Save : w.XPButton_Contacts);
+        f.click(command == "Save" ? control<XPButton>(w, "XPButton_Edit")
+                                  : control<XPButton>(w, "XPButton_View"));
+        f.click(command == "Save" ? control<XPButton>(w, "XPButton_Save")
+                                  : control<XPButton>(w, "XPButton_Contacts"));
     } else if (command == "Add") {
-        f.click(w.XPButton_New);
-        QTest::keyClicks(w.Text_Name, "Cy");
-        QTest::keyClicks(w.Text_SurName, "Dow");
-        f.click(w.XPButton_Add);
+        f.click(control<XPButton>(w, "XPButton_New"));
+        QTest::keyClicks(control<QLineEdit>(w, "Text_Name"), "Cy");
+        QTest::keyClicks(control<QLineEdit>(w, "Text_SurName"), "Dow");
+        f.click(control<XPButton>(w, "XPButton_Add"));
     } else {
         f.click(w.findChild<XPButton *>("XPButton_" + command));
     }
@@ -225,7 +229,7 @@ void tst_KeyboardCommands::noKeyPassesAnOpenMessageBox()
     Address_Contact_Manager &w = *f.window;
     activate(w);
     f.selectEntry("Ann Lee");
-    w.List1->setFocus();
+    control<QListView>(w, "List1")->setFocus();
     MsgBox::setHandler({}); // the real boxes
     int shown = 0;
     QTimer user;
@@ -269,8 +273,8 @@ void tst_KeyboardCommands::arrowsInViewMode()
     MainWindowFixture f({"Ann Lee", "Bob Ray"});
     QPointer<Address_Contact_Manager> w = f.window;
     activate(*w);
-    w->Text_Search->setFocus();
-    QTest::keyClicks(w->Text_Search, "Ann");
+    control<QLineEdit>(w, "Text_Search")->setFocus();
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Search"), "Ann");
     type(*w, Qt::Key_Return);
     QCOMPARE(w->mode(), Mode::View);
     type(*w, arrow);

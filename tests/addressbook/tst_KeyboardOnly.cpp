@@ -118,20 +118,20 @@ void writeAlice(MainWindowFixture &main, FakeModem &modem)
 // Selects Alice in the list, from the keyboard.
 void selectAlice(Address_Contact_Manager *window)
 {
-    STEP(tabTo(window->List1));
+    STEP(tabTo(control<QListView>(window, "List1")));
     STEP(key(Qt::Key_Home));
     STEP(key(Qt::Key_Space)); // selects the entry the list stands on
-    QCOMPARE(window->List1->currentIndex().data().toString(), kAlice);
-    QTRY_VERIFY(window->XPButton_Edit->isEnabled());
+    QCOMPARE(control<QListView>(window, "List1")->currentIndex().data().toString(), kAlice);
+    QTRY_VERIFY(control<XPButton>(window, "XPButton_Edit")->isEnabled());
 }
 
 // Back from viewing or editing to the list.
 void backToList(Address_Contact_Manager *window)
 {
-    if (window->List1->isVisible())
+    if (control<QListView>(window, "List1")->isVisible())
         return;
-    STEP(pressWithKeys(window->XPButton_Contacts));
-    QTRY_VERIFY(window->List1->isVisible());
+    STEP(pressWithKeys(control<XPButton>(window, "XPButton_Contacts")));
+    QTRY_VERIFY(control<QListView>(window, "List1")->isVisible());
 }
 
 } // namespace
@@ -145,20 +145,20 @@ void tst_KeyboardOnly::aWholeSessionWithTheKeyboard()
 
     // View the contact, then edit and save it.
     STEP(selectAlice(window));
-    STEP(pressWithKeys(window->XPButton_View));
-    QTRY_COMPARE(window->Text_Name->text(), QStringLiteral("Alice"));
+    STEP(pressWithKeys(control<XPButton>(window, "XPButton_View")));
+    QTRY_COMPARE(control<QLineEdit>(window, "Text_Name")->text(), QStringLiteral("Alice"));
     STEP(backToList(window));
     STEP(selectAlice(window));
-    STEP(pressWithKeys(window->XPButton_Edit));
-    STEP(tabTo(window->Text_Company));
+    STEP(pressWithKeys(control<XPButton>(window, "XPButton_Edit")));
+    STEP(tabTo(control<QLineEdit>(window, "Text_Company")));
     STEP(type(QStringLiteral("Acme Tea")));
-    STEP(pressWithKeys(window->XPButton_Save));
+    STEP(pressWithKeys(control<XPButton>(window, "XPButton_Save")));
     QTRY_VERIFY(TempAppFolder::readFile(main.folder.contactPath(kAlice)).contains("Acme Tea"));
     STEP(backToList(window));
     STEP(selectAlice(window));
 
     // Write a note: the box lets Tab go on to Save.
-    STEP(pressWithKeys(window->XPButton_Notes));
+    STEP(pressWithKeys(control<XPButton>(window, "XPButton_Notes")));
     frmNotes *notes = opened<frmNotes>();
     QVERIFY(notes);
     STEP(pressWithKeys(notes->XPButton_Edit));
@@ -171,14 +171,14 @@ void tst_KeyboardOnly::aWholeSessionWithTheKeyboard()
     STEP(activate(window));
 
     // About, through its picture.
-    STEP(pressWithKeys(window->Image8));
+    STEP(pressWithKeys(control<ImageControl>(window, "Image8")));
     QVERIFY(opened<frmAbout>());
     QVERIFY_CLOSED_BY_ESCAPE(frmAbout);
     STEP(activate(window));
 
     // Settings: Escape is Cancel, so the box ticked here is not stored.
     const QByteArray settings = TempAppFolder::readFile(main.folder.settingsFile());
-    STEP(pressWithKeys(window->XPButton_Settings));
+    STEP(pressWithKeys(control<XPButton>(window, "XPButton_Settings")));
     frmSettings *settingsWindow = opened<frmSettings>();
     QVERIFY(settingsWindow);
     QVERIFY(settingsWindow->Check2->hasFocus() || settingsWindow->Check1->hasFocus());
@@ -188,7 +188,7 @@ void tst_KeyboardOnly::aWholeSessionWithTheKeyboard()
     STEP(activate(window));
 
     // Mail: Tab leaves the message for the picture buttons.
-    STEP(pressWithKeys(window->XPButton_Email));
+    STEP(pressWithKeys(control<XPButton>(window, "XPButton_Email")));
     frmMAPIOutXpress *mail = opened<frmMAPIOutXpress>();
     QVERIFY(mail);
     STEP(tabTo(mail->txtMessage));
@@ -201,19 +201,19 @@ void tst_KeyboardOnly::aWholeSessionWithTheKeyboard()
     STEP(activate(window));
 
     // The dialer, for the stored phone number.
-    STEP(pressWithKeys(window->XPButton_Phone));
+    STEP(pressWithKeys(control<XPButton>(window, "XPButton_Phone")));
     frmPhone_Dialer *dialer = opened<frmPhone_Dialer>();
     QVERIFY(dialer);
     QCOMPARE(dialer->Text1->text(), QStringLiteral("020 7946 0000"));
     QVERIFY_CLOSED_BY_ESCAPE(frmPhone_Dialer);
     STEP(activate(window));
 
-    STEP(pressWithKeys(window->XPButton_Back_Rest));
+    STEP(pressWithKeys(control<XPButton>(window, "XPButton_Back_Rest")));
     QVERIFY(opened<BackupRestore>());
     QVERIFY_CLOSED_BY_ESCAPE(BackupRestore);
     STEP(activate(window));
 
-    STEP(pressWithKeys(window->XPButton_Import_Export));
+    STEP(pressWithKeys(control<XPButton>(window, "XPButton_Import_Export")));
     QVERIFY(opened<ImportExport>());
     QVERIFY_CLOSED_BY_ESCAPE(ImportExport);
     QVERIFY(openWindow<Address_Contact_Manager>());
@@ -234,10 +234,12 @@ void tst_KeyboardOnly::escapeLeavesEverySecondaryWindow()
     FakeModem modem;
     STEP(writeAlice(main, modem));
     STEP(selectAlice(main.window));
-    const QList<XPButton *> commands{
-        main.window->XPButton_Notes,     main.window->XPButton_Settings,
-        main.window->XPButton_Email,     main.window->XPButton_Phone,
-        main.window->XPButton_Back_Rest, main.window->XPButton_Import_Export};
+    const QList<XPButton *> commands{control<XPButton>(main.window, "XPButton_Notes"),
+                                     control<XPButton>(main.window, "XPButton_Settings"),
+                                     control<XPButton>(main.window, "XPButton_Email"),
+                                     control<XPButton>(main.window, "XPButton_Phone"),
+                                     control<XPButton>(main.window, "XPButton_Back_Rest"),
+                                     control<XPButton>(main.window, "XPButton_Import_Export")};
     for (XPButton *command : commands) {
         STEP(pressWithKeys(command));
         QTRY_VERIFY(QApplication::activeWindow() != main.window);
@@ -265,7 +267,7 @@ void tst_KeyboardOnly::escapeCancelsThePhoneNotice()
     main.folder.writeSettings("[CheckedPhoneMsg]\r\nCheckedYN=2\r\n");
     const QByteArray settings = TempAppFolder::readFile(main.folder.settingsFile());
     STEP(selectAlice(main.window));
-    STEP(pressWithKeys(main.window->XPButton_Phone));
+    STEP(pressWithKeys(control<XPButton>(main.window, "XPButton_Phone")));
     QVERIFY(opened<frmPhoneMsg>());
     STEP(key(Qt::Key_Space)); // ticks "do not show again", which Cancel does not keep
     QVERIFY_CLOSED_BY_ESCAPE(frmPhoneMsg);

@@ -59,19 +59,19 @@ void tst_ListOrder::startsInTheStoredOrder()
         f.folder.writeSettings("[Options]\r\nListOrder=" + stored + "\r\n");
     f.open();
     QCOMPARE(f.shownTexts(), shown);
-    QCOMPARE(f.window->Check_Surname->isChecked(), ticked);
+    QCOMPARE(control<QCheckBox>(f.window, "Check_Surname")->isChecked(), ticked);
 }
 
 void tst_ListOrder::chosenBesideTheSearchBox()
 {
     MainWindowFixture f({"Ann Zeller", "Bob Adams", "Cy Moe"});
     f.select("Ann Zeller");
-    f.click(f.window->XPButton_Settings);
+    f.click(control<XPButton>(f.window, "XPButton_Settings"));
     frmSettings *settings = openWindow<frmSettings>();
     QVERIFY(settings);
     QVERIFY(!settings->Check_Surname->isChecked());
 
-    QTest::mouseClick(f.window->Check_Surname, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(f.window, "Check_Surname"), Qt::LeftButton);
     QCOMPARE(f.shownTexts(), kSurnameOrder);
     QCOMPARE(f.entries(), (QStringList{"Bob Adams", "Cy Moe", "Ann Zeller"}));
     QCOMPARE(f.window->entryText(), QString("Ann Zeller"));
@@ -79,7 +79,7 @@ void tst_ListOrder::chosenBesideTheSearchBox()
     // The open settings window follows, so its OK cannot undo the choice.
     QVERIFY(settings->Check_Surname->isChecked());
 
-    QTest::mouseClick(f.window->Check_Surname, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(f.window, "Check_Surname"), Qt::LeftButton);
     QCOMPARE(f.shownTexts(), kFirstNameOrder);
     QVERIFY(settingsFile(f).contains("ListOrder=FirstName\r\n"));
     QCOMPARE(f.boxes.count(), 0);
@@ -91,7 +91,7 @@ void tst_ListOrder::chosenInTheSettingsWindow()
     f.folder.writeSettings("[DataSource]\r\nlogon=2\r\n[CheckedDataSource]\r\nChecked2=1\r\n"
                            "Checked3=2\r\n");
     f.select("Cy Moe");
-    f.click(f.window->XPButton_Settings);
+    f.click(control<XPButton>(f.window, "XPButton_Settings"));
     frmSettings *settings = openWindow<frmSettings>();
     QVERIFY(settings);
     QTest::mouseClick(settings->Check_Surname, Qt::LeftButton);
@@ -102,12 +102,12 @@ void tst_ListOrder::chosenInTheSettingsWindow()
                                          "Checked2=1\r\nChecked3=2\r\n[Options]\r\n"
                                          "ListOrder=Surname\r\n"));
     QCOMPARE(f.shownTexts(), kSurnameOrder);
-    QVERIFY(f.window->Check_Surname->isChecked());
+    QVERIFY(control<QCheckBox>(f.window, "Check_Surname")->isChecked());
     QCOMPARE(f.window->entryText(), QString("Cy Moe"));
 
     // The next settings window shows the stored order.
     QTRY_VERIFY(!openWindow<frmSettings>());
-    f.click(f.window->XPButton_Settings);
+    f.click(control<XPButton>(f.window, "XPButton_Settings"));
     QVERIFY(openWindow<frmSettings>()->Check_Surname->isChecked());
     QCOMPARE(f.boxes.count(), 0);
 }
@@ -118,7 +118,7 @@ void tst_ListOrder::aRefusedWriteIsReported()
     // A folder where Settings.ini should be: no write can replace it.
     QFile::remove(f.folder.settingsFile());
     QVERIFY(QDir().mkdir(f.folder.settingsFile()));
-    QTest::mouseClick(f.window->Check_Surname, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(f.window, "Check_Surname"), Qt::LeftButton);
     QCOMPARE(f.boxes.count(), 1);
     QVERIFY(f.boxes.last().text.startsWith("The settings could not be saved! ("));
     // Shown all the same, for as long as the program runs.

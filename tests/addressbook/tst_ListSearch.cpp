@@ -103,9 +103,10 @@ void tst_ListSearch::typingFilters()
     QFETCH(QStringList, shown);
     MainWindowFixture f;
     openIndexed(f);
-    QTest::keyClicks(f.window->Text_Search, typed);
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Search"), typed);
     QCOMPARE(f.entries(), shown);
-    QCOMPARE(f.window->Search_Count->text(), ListSearch::countText(int(shown.size()), 3));
+    QCOMPARE(control<QLabel>(f.window, "Search_Count")->text(),
+             ListSearch::countText(int(shown.size()), 3));
     QCOMPARE(f.boxes.count(), 0);
 }
 
@@ -117,26 +118,26 @@ void tst_ListSearch::namesOnlyUntilTheIndexIsRead()
     // The index is read after the window is shown, once the event loop runs: until then the
     // names alone are searched, and the hint says so.
     QVERIFY(!f.window->listModel()->indexReady());
-    QVERIFY(f.window->Search_Hint->isVisible());
-    QTest::keyClicks(f.window->Text_Search, "leeds");
+    QVERIFY(control<QLabel>(f.window, "Search_Hint")->isVisible());
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Search"), "leeds");
     QCOMPARE(f.entries(), QStringList{});
     QVERIFY(f.waitForIndex());
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});
-    QVERIFY(!f.window->Search_Hint->isVisible());
-    QCOMPARE(f.window->Search_Count->text(), ListSearch::countText(1, 3));
+    QVERIFY(!control<QLabel>(f.window, "Search_Hint")->isVisible());
+    QCOMPARE(control<QLabel>(f.window, "Search_Count")->text(), ListSearch::countText(1, 3));
 }
 
 void tst_ListSearch::escapeEmptiesTheBoxAndKeepsTheFocus()
 {
     MainWindowFixture f;
     openIndexed(f);
-    f.window->Text_Search->setFocus();
-    QTest::keyClicks(f.window->Text_Search, "moe");
+    control<QLineEdit>(f.window, "Text_Search")->setFocus();
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Search"), "moe");
     QCOMPARE(f.entries(), QStringList{"Cy Moe"});
-    QTest::keyClick(f.window->Text_Search, Qt::Key_Escape);
-    QCOMPARE(f.window->Text_Search->text(), QString());
+    QTest::keyClick(control<QLineEdit>(f.window, "Text_Search"), Qt::Key_Escape);
+    QCOMPARE(control<QLineEdit>(f.window, "Text_Search")->text(), QString());
     QCOMPARE(f.entries(), (QStringList{"Ann Lee", "Bob Ray", "Cy Moe"}));
-    QVERIFY(f.window->Text_Search->hasFocus());
+    QVERIFY(control<QLineEdit>(f.window, "Text_Search")->hasFocus());
     QVERIFY(f.window->isVisible());
 }
 
@@ -144,14 +145,14 @@ void tst_ListSearch::downMovesOntoTheFirstMatch()
 {
     MainWindowFixture f;
     openIndexed(f);
-    f.window->Text_Search->setFocus();
-    QTest::keyClicks(f.window->Text_Search, "o"); // Bob Ray, Cy Moe
-    QTest::keyClick(f.window->Text_Search, Qt::Key_Down);
-    QTRY_VERIFY(f.window->List1->hasFocus());
+    control<QLineEdit>(f.window, "Text_Search")->setFocus();
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Search"), "o"); // Bob Ray, Cy Moe
+    QTest::keyClick(control<QLineEdit>(f.window, "Text_Search"), Qt::Key_Down);
+    QTRY_VERIFY(control<QListView>(f.window, "List1")->hasFocus());
     QCOMPARE(f.window->entryText(), QString("Bob Ray"));
-    QVERIFY(f.window->XPButton_View->isEnabled());
+    QVERIFY(control<XPButton>(f.window, "XPButton_View")->isEnabled());
     // On in the list as usual.
-    QTest::keyClick(f.window->List1, Qt::Key_Down);
+    QTest::keyClick(control<QListView>(f.window, "List1"), Qt::Key_Down);
     QCOMPARE(f.window->entryText(), QString("Cy Moe"));
 }
 
@@ -170,21 +171,21 @@ void tst_ListSearch::enterViews()
     QFETCH(QString, viewed);
     MainWindowFixture f;
     openIndexed(f);
-    QTest::keyClicks(f.window->Text_Search, "o");
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Search"), "o");
     if (!selected.isEmpty())
         f.select(selected);
-    f.window->Text_Search->setFocus();
-    QTest::keyClick(f.window->Text_Search, Qt::Key_Return);
-    QVERIFY(f.window->Text_Name->isVisible());
-    QCOMPARE(f.window->Text_Name->text(), viewed);
-    QVERIFY(!f.window->Text_Search->isVisible());
+    control<QLineEdit>(f.window, "Text_Search")->setFocus();
+    QTest::keyClick(control<QLineEdit>(f.window, "Text_Search"), Qt::Key_Return);
+    QVERIFY(control<QLineEdit>(f.window, "Text_Name")->isVisible());
+    QCOMPARE(control<QLineEdit>(f.window, "Text_Name")->text(), viewed);
+    QVERIFY(!control<QLineEdit>(f.window, "Text_Search")->isVisible());
     QCOMPARE(f.boxes.count(), 0);
 
     // With no match, Enter has nothing to view and asks nothing.
-    f.click(f.window->XPButton_Contacts);
-    f.window->Text_Search->setText("zebra");
-    QTest::keyClick(f.window->Text_Search, Qt::Key_Return);
-    QVERIFY(!f.window->Text_Name->isVisible());
+    f.click(control<XPButton>(f.window, "XPButton_Contacts"));
+    control<QLineEdit>(f.window, "Text_Search")->setText("zebra");
+    QTest::keyClick(control<QLineEdit>(f.window, "Text_Search"), Qt::Key_Return);
+    QVERIFY(!control<QLineEdit>(f.window, "Text_Name")->isVisible());
     QCOMPARE(f.boxes.count(), 0);
 }
 
@@ -192,26 +193,26 @@ void tst_ListSearch::ctrlFAndTypingInTheListGoToTheBox()
 {
     MainWindowFixture f;
     openIndexed(f);
-    f.window->List1->setFocus();
-    QTRY_VERIFY(f.window->List1->hasFocus());
-    QTest::keyClick(f.window->List1, Qt::Key_F, Qt::ControlModifier);
-    QTRY_VERIFY(f.window->Text_Search->hasFocus());
+    control<QListView>(f.window, "List1")->setFocus();
+    QTRY_VERIFY(control<QListView>(f.window, "List1")->hasFocus());
+    QTest::keyClick(control<QListView>(f.window, "List1"), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(control<QLineEdit>(f.window, "Text_Search")->hasFocus());
 
     // A name typed in the list goes into the box, whole, not to the list's jump-by-typing.
-    f.window->List1->setFocus();
-    QTRY_VERIFY(f.window->List1->hasFocus());
-    QTest::keyClicks(f.window->List1, "ra");
-    QCOMPARE(f.window->Text_Search->text(), QString("ra"));
-    QTRY_VERIFY(f.window->Text_Search->hasFocus());
-    QTest::keyClicks(f.window->Text_Search, "y");
+    control<QListView>(f.window, "List1")->setFocus();
+    QTRY_VERIFY(control<QListView>(f.window, "List1")->hasFocus());
+    QTest::keyClicks(control<QListView>(f.window, "List1"), "ra");
+    QCOMPARE(control<QLineEdit>(f.window, "Text_Search")->text(), QString("ra"));
+    QTRY_VERIFY(control<QLineEdit>(f.window, "Text_Search")->hasFocus());
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Search"), "y");
     QCOMPARE(f.entries(), QStringList{"Bob Ray"});
 
     // In view mode the box is hidden and Ctrl+F leaves the focus where it is.
     f.select("Bob Ray");
-    f.click(f.window->XPButton_View);
-    f.window->Text_Phone->setFocus();
-    QTest::keyClick(f.window->Text_Phone, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(f.window->Text_Phone->hasFocus());
+    f.click(control<XPButton>(f.window, "XPButton_View"));
+    control<QLineEdit>(f.window, "Text_Phone")->setFocus();
+    QTest::keyClick(control<QLineEdit>(f.window, "Text_Phone"), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(control<QLineEdit>(f.window, "Text_Phone")->hasFocus());
 }
 
 void tst_ListSearch::selectionFollowsItsContact()
@@ -219,18 +220,18 @@ void tst_ListSearch::selectionFollowsItsContact()
     MainWindowFixture f;
     openIndexed(f);
     f.select("Cy Moe");
-    QTest::keyClicks(f.window->Text_Search, "o");
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Search"), "o");
     QCOMPARE(f.window->entryText(), QString("Cy Moe"));
     // Hidden by the search, and selected again when it shows again.
-    QTest::keyClicks(f.window->Text_Search, "b");
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Search"), "b");
     QCOMPARE(f.entries(), QStringList{"Bob Ray"});
     QCOMPARE(f.window->entryText(), QString());
-    f.window->Text_Search->clear();
+    control<QLineEdit>(f.window, "Text_Search")->clear();
     QCOMPARE(f.window->entryText(), QString("Cy Moe"));
     // A contact the user picks meanwhile replaces it.
-    QTest::keyClicks(f.window->Text_Search, "leeds");
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Search"), "leeds");
     f.select("Ann Lee");
-    f.window->Text_Search->clear();
+    control<QLineEdit>(f.window, "Text_Search")->clear();
     QCOMPARE(f.window->entryText(), QString("Ann Lee"));
 }
 
@@ -240,12 +241,14 @@ void tst_ListSearch::readingTheIndexKeepsSelectionAndMode()
     writeContacts(f);
     f.open();
     f.select("Bob Ray");
-    f.click(f.window->XPButton_View);
+    f.click(control<XPButton>(f.window, "XPButton_View"));
     QVERIFY(f.waitForIndex());
     QCOMPARE(f.window->entryText(), QString("Bob Ray"));
     // Still the view mode's buttons: the rebuilt list is no click on an entry.
-    for (XPButton *b : {f.window->XPButton_View, f.window->XPButton_Edit, f.window->XPButton_Delete,
-                        f.window->XPButton_Print})
+    for (XPButton *b : {control<XPButton>(f.window, "XPButton_View"),
+                        control<XPButton>(f.window, "XPButton_Edit"),
+                        control<XPButton>(f.window, "XPButton_Delete"),
+                        control<XPButton>(f.window, "XPButton_Print")})
         QVERIFY(!b->isEnabled());
 }
 
@@ -276,19 +279,19 @@ void tst_ListSearch::indexFollowsEachCommand()
     openIndexed(f);
     Address_Contact_Manager &w = *f.window;
     if (command == "Add") {
-        f.click(w.XPButton_New);
-        QTest::keyClicks(w.Text_Name, "Di");
-        QTest::keyClicks(w.Text_SurName, "Fry");
-        QTest::keyClicks(w.Text_Town, "York");
-        f.click(w.XPButton_Add);
+        f.click(control<XPButton>(w, "XPButton_New"));
+        QTest::keyClicks(control<QLineEdit>(w, "Text_Name"), "Di");
+        QTest::keyClicks(control<QLineEdit>(w, "Text_SurName"), "Fry");
+        QTest::keyClicks(control<QLineEdit>(w, "Text_Town"), "York");
+        f.click(control<XPButton>(w, "XPButton_Add"));
     } else if (command == "Save") {
         f.select("Ann Lee");
-        f.click(w.XPButton_Edit);
-        QTest::keyClicks(w.Text_Company, "Zenith");
-        f.click(w.XPButton_Save);
+        f.click(control<XPButton>(w, "XPButton_Edit"));
+        QTest::keyClicks(control<QLineEdit>(w, "Text_Company"), "Zenith");
+        f.click(control<XPButton>(w, "XPButton_Save"));
     } else if (command == "Notes") {
         f.select("Bob Ray");
-        f.click(w.XPButton_Notes);
+        f.click(control<XPButton>(w, "XPButton_Notes"));
         frmNotes *notes = openWindow<frmNotes>();
         QVERIFY(notes);
         f.click(notes->XPButton_Edit);
@@ -297,13 +300,13 @@ void tst_ListSearch::indexFollowsEachCommand()
     } else if (command == "Delete") {
         f.select("Ann Lee");
         f.boxes.answerNext(MsgBox::Answer::Yes);
-        f.click(w.XPButton_Delete);
+        f.click(control<XPButton>(w, "XPButton_Delete"));
     } else {
         f.writeContact("Cy Moe", "Cy", "Moe", "[Town]\r\nTown=Bristol\r\n");
         w.reloadList();
     }
-    QVERIFY(w.Text_Search->isVisible());
-    QTest::keyClicks(w.Text_Search, typed);
+    QVERIFY(control<QLineEdit>(w, "Text_Search")->isVisible());
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Search"), typed);
     QTRY_COMPARE(f.entries(), found);
     QCOMPARE(w.listModel()->totalCount(), command == "Add" ? 4 : command == "Delete" ? 2 : 3);
 }

@@ -40,22 +40,25 @@ void tst_LongFields::longFieldKeptWhole()
     f.open();
     Address_Contact_Manager &w = *f.window;
     f.select("Ann Lee");
-    f.click(w.XPButton_View);
-    QCOMPARE(w.Text_Company->text(), cut ? ShownText::cut(company, kMaxShownFieldChars) : company);
-    QVERIFY(w.Text_Company->text().size() <= kMaxShownFieldChars);
+    f.click(control<XPButton>(w, "XPButton_View"));
+    QCOMPARE(control<QLineEdit>(w, "Text_Company")->text(),
+             cut ? ShownText::cut(company, kMaxShownFieldChars) : company);
+    QVERIFY(control<QLineEdit>(w, "Text_Company")->text().size() <= kMaxShownFieldChars);
 
-    f.click(w.XPButton_Contacts);
+    f.click(control<XPButton>(w, "XPButton_Contacts"));
     f.select("Ann Lee");
-    f.click(w.XPButton_Edit);
-    QCOMPARE(w.Text_Company->isReadOnly(), cut);
+    f.click(control<XPButton>(w, "XPButton_Edit"));
+    QCOMPARE(control<QLineEdit>(w, "Text_Company")->isReadOnly(), cut);
     // On the light yellow of boxes that cannot be changed.
-    QCOMPARE(w.Text_Company->palette().color(QPalette::Base) == QColor(255, 255, 192), cut);
-    QCOMPARE(w.Text_Company->toolTip().isEmpty(), !cut);
+    QCOMPARE(control<QLineEdit>(w, "Text_Company")->palette().color(QPalette::Base) ==
+                 QColor(255, 255, 192),
+             cut);
+    QCOMPARE(control<QLineEdit>(w, "Text_Company")->toolTip().isEmpty(), !cut);
     QCOMPARE(f.boxes.count(), cut ? 1 : 0);
     if (cut)
         QCOMPARE(f.boxes.last().title, QString(" Fields Shown Cut"));
-    QTest::keyClicks(w.Text_Town, "Leeds");
-    f.click(w.XPButton_Save);
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Town"), "Leeds");
+    f.click(control<XPButton>(w, "XPButton_Save"));
 
     QCOMPARE(w.mode(), Mode::List);
     const ContactRecord saved = w.store().read("Ann Lee");
@@ -85,19 +88,19 @@ void tst_LongFields::saveOverTheFileLimit()
     f.open();
     Address_Contact_Manager &w = *f.window;
     f.select("Ann Lee");
-    f.click(w.XPButton_Edit);
-    QTest::keyClicks(w.Text_Town, "Leeds");
+    f.click(control<XPButton>(w, "XPButton_Edit"));
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Town"), "Leeds");
     if (!surname.isEmpty()) {
-        w.Text_SurName->selectAll();
-        QTest::keyClicks(w.Text_SurName, surname);
+        control<QLineEdit>(w, "Text_SurName")->selectAll();
+        QTest::keyClicks(control<QLineEdit>(w, "Text_SurName"), surname);
     }
-    f.click(w.XPButton_Save);
+    f.click(control<XPButton>(w, "XPButton_Save"));
 
     QCOMPARE(f.boxes.count(), 1);
     QVERIFY2(f.boxes.last().text.contains("failed: the file is too large"),
              qPrintable(f.boxes.last().text));
     QCOMPARE(w.mode(), Mode::Edit);
-    QCOMPARE(w.Text_Town->text(), QString("Leeds"));
+    QCOMPARE(control<QLineEdit>(w, "Text_Town")->text(), QString("Leeds"));
     QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), file);
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});
 }

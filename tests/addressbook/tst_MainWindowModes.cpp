@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -27,9 +28,12 @@ QString boxState(const QLineEdit *box)
            (yellow ? " yellow" : "");
 }
 
+// Left and width in twips, the left in the window whatever the control lies in.
 QString placeOf(const QWidget *w)
 {
-    return QStringLiteral("%1/%2").arg(w->x() * 15).arg(w->width() * 15);
+    return QStringLiteral("%1/%2")
+        .arg(w->mapTo(w->window(), QPoint()).x() * 15)
+        .arg(w->width() * 15);
 }
 
 // The state every widget of the group shares, or "mixed".
@@ -50,45 +54,51 @@ template <class List, class F> QString common(const List &widgets, F describe)
 QStringList describe(const Address_Contact_Manager &w)
 {
     QList<const QLineEdit *> otherBoxes;
-    for (const QLineEdit *box : w.fieldBoxes()) {
-        if (box != w.Text_Name && box != w.Text_SurName)
+    for (const QLineEdit *box : fieldBoxes(w)) {
+        if (box != control<QLineEdit>(w, "Text_Name") &&
+            box != control<QLineEdit>(w, "Text_SurName"))
             otherBoxes.append(box);
     }
-    const QList<const QLabel *> labels = w.findChildren<const QLabel *>(
-        QRegularExpression("^Label_(?!http|Notes2)"), Qt::FindDirectChildrenOnly);
-    const QList<const QWidget *> sideSet = {w.XPButton_Phone,
-                                            w.XPButton_Mobile,
-                                            w.XPButton_Email,
-                                            w.XPButton_Web_Site,
-                                            w.XPButton_Notes,
-                                            w.XPButton_Back_Rest,
-                                            w.XPButton_Sync,
-                                            w.XPButton_Settings,
-                                            w.XPButton_Print_All_Contacts,
-                                            w.Image5,
-                                            w.Image6,
-                                            w.Image8};
+    const QList<const QLabel *> labels =
+        w.findChildren<const QLabel *>(QRegularExpression("^Label_(?!http|Notes2)"));
+    const QList<const QWidget *> sideSet = {control<XPButton>(w, "XPButton_Phone"),
+                                            control<XPButton>(w, "XPButton_Mobile"),
+                                            control<XPButton>(w, "XPButton_Email"),
+                                            control<XPButton>(w, "XPButton_Web_Site"),
+                                            control<XPButton>(w, "XPButton_Notes"),
+                                            control<XPButton>(w, "XPButton_Back_Rest"),
+                                            control<XPButton>(w, "XPButton_Sync"),
+                                            control<XPButton>(w, "XPButton_Settings"),
+                                            control<XPButton>(w, "XPButton_Print_All_Contacts"),
+                                            control<ImageControl>(w, "Image5"),
+                                            control<ImageControl>(w, "Image6"),
+                                            control<ImageControl>(w, "Image8")};
     QStringList out = {
-        "List1: " + shown(w.List1),
+        "List1: " + shown(control<QListView>(w, "List1")),
         // The search box, its count and the order toggle come and go with the list.
-        "search box: " + common(QList<const QWidget *>{w.Search_Label, w.Text_Search,
-                                                       w.Search_Count, w.Check_Surname},
+        "search box: " + common(QList<const QWidget *>{control<QLabel>(w, "Search_Label"),
+                                                       control<QLineEdit>(w, "Text_Search"),
+                                                       control<QLabel>(w, "Search_Count"),
+                                                       control<QCheckBox>(w, "Check_Surname")},
                                 shown),
         "boxes: " + common(otherBoxes, boxState),
-        "Text_Name: " + boxState(w.Text_Name),
-        "Text_SurName: " + boxState(w.Text_SurName),
+        "Text_Name: " + boxState(control<QLineEdit>(w, "Text_Name")),
+        "Text_SurName: " + boxState(control<QLineEdit>(w, "Text_SurName")),
         "labels: " + common(labels, shown),
-        "Label_http: " + shown(w.Label_http),
-        "Text_Web_Site: " + placeOf(w.Text_Web_Site),
+        "Label_http: " + shown(control<QLabel>(w, "Label_http")),
+        "Text_Web_Site: " + placeOf(control<QLineEdit>(w, "Text_Web_Site")),
         "side set: " + common(sideSet, shown),
     };
     for (const XPButton *b :
-         {w.XPButton_Contacts, w.XPButton_View, w.XPButton_Print, w.XPButton_Edit,
-          w.XPButton_Delete, w.XPButton_New, w.XPButton_Add, w.XPButton_Save, w.XPButton_Exit})
+         {control<XPButton>(w, "XPButton_Contacts"), control<XPButton>(w, "XPButton_View"),
+          control<XPButton>(w, "XPButton_Print"), control<XPButton>(w, "XPButton_Edit"),
+          control<XPButton>(w, "XPButton_Delete"), control<XPButton>(w, "XPButton_New"),
+          control<XPButton>(w, "XPButton_Add"), control<XPButton>(w, "XPButton_Save"),
+          control<XPButton>(w, "XPButton_Exit")})
         out.append(b->objectName().mid(9) + ": " + buttonState(b));
-    out.append(
-        "Save at: " +
-        QStringLiteral("%1/%2").arg(w.XPButton_Save->x() * 15).arg(w.XPButton_Save->y() * 15));
+    out.append("Save at: " + QStringLiteral("%1/%2")
+                                 .arg(control<XPButton>(w, "XPButton_Save")->x() * 15)
+                                 .arg(control<XPButton>(w, "XPButton_Save")->y() * 15));
     return out;
 }
 
@@ -106,6 +116,11 @@ private slots:
     void contactsAsksBeforeDroppingEdits();
     void nameChangeEnablesAdd();
     void typingStopsAtEachBoxesWidth();
+    void modeChangedTellsEachChange();
+    void boxesAndLabelsStandWhereTheyAlwaysStood_data();
+    void boxesAndLabelsStandWhereTheyAlwaysStood();
+    void formCoversNoOtherControl_data();
+    void formCoversNoOtherControl();
 };
 
 void tst_MainWindowModes::modes_data()
@@ -224,15 +239,15 @@ void tst_MainWindowModes::modes()
     Address_Contact_Manager &w = *f.window;
     if (mode == "list") {
         f.select("Ann Lee");
-        f.click(w.XPButton_View);
-        f.click(w.XPButton_Contacts);
+        f.click(control<XPButton>(w, "XPButton_View"));
+        f.click(control<XPButton>(w, "XPButton_Contacts"));
         QCOMPARE(w.entryText(), QString("Ann Lee"));
-        w.List1->clearSelection();
+        control<QListView>(w, "List1")->clearSelection();
     } else if (mode != "start-up") {
         f.select("Ann Lee");
-        f.click(mode == "view"   ? w.XPButton_View
-                : mode == "edit" ? w.XPButton_Edit
-                                 : w.XPButton_New);
+        f.click(mode == "view"   ? control<XPButton>(w, "XPButton_View")
+                : mode == "edit" ? control<XPButton>(w, "XPButton_Edit")
+                                 : control<XPButton>(w, "XPButton_New"));
     }
     QCOMPARE(describe(w), expected);
     QCOMPARE(f.boxes.count(), 0);
@@ -245,16 +260,16 @@ void tst_MainWindowModes::boxesAreFilledAsTheModeSays()
     f.open();
     Address_Contact_Manager &w = *f.window;
     f.select("Ann Lee");
-    f.click(w.XPButton_View);
-    QCOMPARE(w.Text_SurName->text(), QString("Lee"));
-    QCOMPARE(w.Text_Web_Site->text(), QString("lee.example"));
-    f.click(w.XPButton_Contacts);
-    for (const QLineEdit *box : w.fieldBoxes())
+    f.click(control<XPButton>(w, "XPButton_View"));
+    QCOMPARE(control<QLineEdit>(w, "Text_SurName")->text(), QString("Lee"));
+    QCOMPARE(control<QLineEdit>(w, "Text_Web_Site")->text(), QString("lee.example"));
+    f.click(control<XPButton>(w, "XPButton_Contacts"));
+    for (const QLineEdit *box : fieldBoxes(w))
         QVERIFY(box->text().isEmpty());
-    f.click(w.XPButton_New);
-    for (const QLineEdit *box : w.fieldBoxes())
+    f.click(control<XPButton>(w, "XPButton_New"));
+    for (const QLineEdit *box : fieldBoxes(w))
         QVERIFY(box->text().isEmpty());
-    QCOMPARE(w.focusWidget(), w.Text_Name);
+    QCOMPARE(w.focusWidget(), control<QLineEdit>(w, "Text_Name"));
 }
 
 void tst_MainWindowModes::httpLabelOnlyWithoutAScheme_data()
@@ -282,17 +297,18 @@ void tst_MainWindowModes::httpLabelOnlyWithoutAScheme()
     f.open();
     Address_Contact_Manager &w = *f.window;
     if (stored.isNull()) {
-        f.click(w.XPButton_New);
+        f.click(control<XPButton>(w, "XPButton_New"));
     } else {
         f.select("Ann Lee");
-        f.click(w.XPButton_Edit);
+        f.click(control<XPButton>(w, "XPButton_Edit"));
     }
     if (!typed.isNull()) {
-        w.Text_Web_Site->selectAll();
-        QTest::keyClicks(w.Text_Web_Site, typed);
+        control<QLineEdit>(w, "Text_Web_Site")->selectAll();
+        QTest::keyClicks(control<QLineEdit>(w, "Text_Web_Site"), typed);
     }
-    QCOMPARE(shown(w.Label_http), label ? QString("shown") : QString("hidden"));
-    QCOMPARE(placeOf(w.Text_Web_Site), label ? QString("3360/5775") : QString("2640/6495"));
+    QCOMPARE(shown(control<QLabel>(w, "Label_http")), label ? QString("shown") : QString("hidden"));
+    QCOMPARE(placeOf(control<QLineEdit>(w, "Text_Web_Site")),
+             label ? QString("3360/5775") : QString("2640/6495"));
 }
 
 void tst_MainWindowModes::contactsAsksBeforeDroppingEdits()
@@ -300,39 +316,156 @@ void tst_MainWindowModes::contactsAsksBeforeDroppingEdits()
     MainWindowFixture f({"Ann Lee"});
     const QByteArray before = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
     f.select("Ann Lee");
-    f.click(f.window->XPButton_Edit);
-    QTest::keyClicks(f.window->Text_Phone, "0123");
+    f.click(control<XPButton>(f.window, "XPButton_Edit"));
+    QTest::keyClicks(control<QLineEdit>(f.window, "Text_Phone"), "0123");
     f.boxes.answerNext(MsgBox::Answer::Discard);
-    f.click(f.window->XPButton_Contacts);
+    f.click(control<XPButton>(f.window, "XPButton_Contacts"));
     QCOMPARE(f.boxes.count(), 1);
     QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), before);
-    QVERIFY(f.window->Text_Phone->text().isEmpty());
+    QVERIFY(control<QLineEdit>(f.window, "Text_Phone")->text().isEmpty());
 }
 
 void tst_MainWindowModes::nameChangeEnablesAdd()
 {
     MainWindowFixture f({"Ann Lee"});
-    QVERIFY(!f.window->XPButton_Add->isEnabled());
+    QVERIFY(!control<XPButton>(f.window, "XPButton_Add")->isEnabled());
     f.select("Ann Lee");
-    f.click(f.window->XPButton_View); // filling the box by program counts as a change
-    QVERIFY(f.window->XPButton_Add->isEnabled());
-    f.click(f.window->XPButton_Contacts);
-    QVERIFY(f.window->XPButton_Add->isEnabled()); // nothing disables it again
+    // Filling the box by program counts as a change.
+    f.click(control<XPButton>(f.window, "XPButton_View"));
+    QVERIFY(control<XPButton>(f.window, "XPButton_Add")->isEnabled());
+    f.click(control<XPButton>(f.window, "XPButton_Contacts"));
+    QVERIFY(control<XPButton>(f.window, "XPButton_Add")->isEnabled()); // nothing disables it again
 }
 
 void tst_MainWindowModes::typingStopsAtEachBoxesWidth()
 {
     MainWindowFixture f;
-    f.click(f.window->XPButton_New);
+    f.click(control<XPButton>(f.window, "XPButton_New"));
     // Name, Surname, Company, Address1, Address2, Town, County, PostCode, Email, Phone,
     // MobilePhone, Fax, WebSite.
     const QList<int> widths = {20, 25, 70, 70, 70, 40, 40, 25, 70, 25, 25, 25, 70};
     QList<int> typed;
-    for (QLineEdit *box : f.window->fieldBoxes()) {
+    for (QLineEdit *box : fieldBoxes(*f.window)) {
         QTest::keyClicks(box, QString(80, u'x'));
         typed.append(int(box->text().size()));
     }
     QCOMPARE(typed, widths);
+}
+
+void tst_MainWindowModes::modeChangedTellsEachChange()
+{
+    using Mode = Address_Contact_Manager::Mode;
+    MainWindowFixture f({"Ann Lee", "Bob Ray"});
+    Address_Contact_Manager &w = *f.window;
+    QSignalSpy changed(&w, &Address_Contact_Manager::modeChanged);
+    const auto told = [&changed] {
+        QList<Mode> modes;
+        for (const QList<QVariant> &args : std::as_const(changed))
+            modes.append(args.at(0).value<Mode>());
+        changed.clear();
+        return modes;
+    };
+    f.click(control<XPButton>(w, "XPButton_New"));
+    QCOMPARE(told(), QList<Mode>{Mode::New});
+    QCOMPARE(w.mode(), Mode::New);
+    f.click(control<XPButton>(w, "XPButton_Contacts"));
+    QCOMPARE(told(), QList<Mode>{Mode::List});
+    f.select("Ann Lee");
+    f.click(control<XPButton>(w, "XPButton_View"));
+    QCOMPARE(told(), QList<Mode>{Mode::View});
+    f.click(control<XPButton>(w, "XPButton_Contacts"));
+    f.select("Ann Lee");
+    f.click(control<XPButton>(w, "XPButton_Edit"));
+    QCOMPARE(told(), (QList<Mode>{Mode::List, Mode::Edit}));
+    QCOMPARE(w.mode(), Mode::Edit);
+    f.click(control<XPButton>(w, "XPButton_Contacts"));
+    QCOMPARE(told(), QList<Mode>{Mode::List});
+    // A delete leaves the window in list mode: no change to tell.
+    f.select("Bob Ray");
+    f.boxes.answerNext(MsgBox::Answer::Yes);
+    f.click(control<XPButton>(w, "XPButton_Delete"));
+    QCOMPARE(f.entries(), QStringList{"Ann Lee"});
+    QCOMPARE(told(), QList<Mode>{});
+    QCOMPARE(w.mode(), Mode::List);
+}
+
+void tst_MainWindowModes::boxesAndLabelsStandWhereTheyAlwaysStood_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips"); // left, top, width, height in the window
+    const auto row = [](const char *name, int left, int top, int width, int height) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
+    };
+    row("Label_Name", 2640, 1200, 2055, 255);
+    row("Text_Name", 2640, 1440, 3015, 375);
+    row("Label_Surname", 6000, 1200, 1695, 255);
+    row("Text_SurName", 6000, 1440, 3135, 375);
+    row("Label_Company", 2640, 1920, 1095, 255);
+    row("Text_Company", 2640, 2160, 6495, 375);
+    row("Label_Address", 2640, 2640, 1335, 255);
+    row("Text_Address_1", 2640, 2880, 6495, 375);
+    row("Text_Address_2", 2640, 3360, 6495, 375);
+    row("Label_Town", 2640, 3840, 1215, 255);
+    row("Text_Town", 2640, 4080, 3015, 375);
+    row("Label_County", 6000, 3840, 1215, 255);
+    row("Text_County", 6000, 4080, 3135, 375);
+    row("Label_Post_Code", 2640, 4560, 1095, 255);
+    row("Text_Post_Code", 2640, 4800, 2775, 375);
+    row("Label_Phone", 5760, 4560, 1215, 255);
+    row("Text_Phone", 5760, 4800, 3375, 375);
+    row("Label_Fax", 2640, 5280, 1215, 255);
+    row("Text_Fax", 2640, 5520, 2895, 375);
+    row("Label_Mobile", 5880, 5280, 1455, 255);
+    row("Text_Mobile", 5880, 5520, 3255, 375);
+    row("Label_Email", 2640, 6000, 1215, 255);
+    row("Text_Email", 2640, 6240, 6495, 375);
+    row("Label_Web_Site", 2640, 6720, 975, 255);
+    row("Label_http", 2640, 6960, 735, 375);
+    row("Text_Web_Site", 3360, 6960, 5775, 375); // beside "http://", as made
+}
+
+// Wherever the boxes and labels lie in the window's tree, they stand at the window's twips.
+void tst_MainWindowModes::boxesAndLabelsStandWhereTheyAlwaysStood()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    MainWindowFixture f;
+    const QWidget *widget = control<QWidget>(f.window, qPrintable(name));
+    const QPoint at = widget->mapTo(f.window, QPoint());
+    QCOMPARE(QRect(at * 15, widget->size() * 15), twips);
+}
+
+void tst_MainWindowModes::formCoversNoOtherControl_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("view") << "XPButton_View";
+    QTest::newRow("edit") << "XPButton_Edit";
+    QTest::newRow("new") << "XPButton_New";
+}
+
+// The boxes lie in a form of their own: while it is shown, it must not lie over a control the
+// user can click, which it would keep from the clicks.
+void tst_MainWindowModes::formCoversNoOtherControl()
+{
+    QFETCH(QString, command);
+    MainWindowFixture f({"Ann Lee"});
+    f.select("Ann Lee");
+    f.click(control<XPButton>(f.window, qPrintable(command)));
+    const QWidget *name = control<QLineEdit>(f.window, "Text_Name");
+    const QWidget *form = name->parentWidget();
+    QVERIFY(form != f.window && form->isVisible());
+    QVERIFY(form->testAttribute(Qt::WA_NoSystemBackground) || !form->autoFillBackground());
+    for (const QWidget *other : f.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const auto *picture = qobject_cast<const ImageControl *>(other);
+        const bool clickable =
+            other->focusPolicy() != Qt::NoFocus || (picture && picture->pressable());
+        if (other == form || !other->isVisible() || !clickable)
+            continue;
+        QVERIFY2(!other->geometry().intersects(form->geometry()), qPrintable(other->objectName()));
+    }
+    // A click beside the boxes still reaches what lies there: Contacts.
+    f.click(control<XPButton>(f.window, "XPButton_Contacts"));
+    QTRY_COMPARE(f.window->mode(), Address_Contact_Manager::Mode::List);
 }
 
 QTEST_MAIN(tst_MainWindowModes)

@@ -145,7 +145,7 @@ void tst_OpenWindowCommands::notesSavedToTheContactTheyWereOpenedFor()
     writeContacts(f);
     const QByteArray bob = TempAppFolder::readFile(f.folder.contactPath("Bob Smith"));
     f.select("Alice Jones");
-    f.click(f.window->XPButton_Notes);
+    f.click(control<XPButton>(f.window, "XPButton_Notes"));
     QCOMPARE(openWindows<frmNotes>().size(), 1);
     frmNotes *notes = openWindows<frmNotes>().first();
     QCOMPARE(notes->Text_Notes->toPlainText(), QStringLiteral("Call back"));
@@ -168,14 +168,14 @@ void tst_OpenWindowCommands::emailAddressesTheSelectedContact()
     MainWindowFixture f;
     writeContacts(f);
     f.select("Alice Jones");
-    f.click(f.window->XPButton_Email);
+    f.click(control<XPButton>(f.window, "XPButton_Email"));
     QCOMPARE(openWindows<frmMAPIOutXpress>().size(), 1);
     frmMAPIOutXpress *mail = openWindows<frmMAPIOutXpress>().first();
     QCOMPARE(mail->txtSendTo->text(), QStringLiteral("alice@example.org"));
     mail->txtSubject->setText("Lunch");
 
     f.select("Bob Smith");
-    f.click(f.window->XPButton_Email);
+    f.click(control<XPButton>(f.window, "XPButton_Email"));
     QCOMPARE(openWindows<frmMAPIOutXpress>(), QList<frmMAPIOutXpress *>{mail});
     QCOMPARE(mail->txtSendTo->text(), QStringLiteral("bob@example.org"));
     QCOMPARE(mail->txtSubject->text(), QStringLiteral("Lunch"));
@@ -211,8 +211,8 @@ void tst_OpenWindowCommands::webSiteHandsOverTheAddress()
     for (const char *scheme : {"http", "https"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_browser, "take");
     f.select("Alice Jones");
-    f.click(f.window->XPButton_Web_Site);
-    f.click(f.window->XPButton_Web_Site); // the browser opens each time
+    f.click(control<XPButton>(f.window, "XPButton_Web_Site"));
+    f.click(control<XPButton>(f.window, "XPButton_Web_Site")); // the browser opens each time
 
     QCOMPARE(f.boxes.count(), 0);
     QCOMPARE(m_browser.addresses.size(), 2);
@@ -223,19 +223,19 @@ void tst_OpenWindowCommands::webSiteHandsOverTheAddress()
 void tst_OpenWindowCommands::aboutOpensOnceAndStaysOnTop()
 {
     MainWindowFixture f;
-    QTest::mouseClick(f.window->Image8, Qt::LeftButton);
+    QTest::mouseClick(control<ImageControl>(f.window, "Image8"), Qt::LeftButton);
     QCOMPARE(openWindows<frmAbout>().size(), 1);
     QPointer<frmAbout> about = openWindows<frmAbout>().first();
     QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
 
     about->showMinimized();
-    QTest::mouseClick(f.window->Image8, Qt::LeftButton);
+    QTest::mouseClick(control<ImageControl>(f.window, "Image8"), Qt::LeftButton);
     QCOMPARE(openWindows<frmAbout>(), QList<frmAbout *>{about});
     QVERIFY(!about->isMinimized());
 
     f.click(about->XPButton_Ok);
     QTRY_VERIFY(about.isNull());
-    QTest::mouseClick(f.window->Image8, Qt::LeftButton);
+    QTest::mouseClick(control<ImageControl>(f.window, "Image8"), Qt::LeftButton);
     QCOMPARE(openWindows<frmAbout>().size(), 1);
 }
 
@@ -244,13 +244,13 @@ void tst_OpenWindowCommands::exitClosesNotesAndMail()
     MainWindowFixture f;
     writeContacts(f);
     f.select("Alice Jones");
-    f.click(f.window->XPButton_Notes);
-    f.click(f.window->XPButton_Email);
+    f.click(control<XPButton>(f.window, "XPButton_Notes"));
+    f.click(control<XPButton>(f.window, "XPButton_Email"));
     QPointer<frmNotes> notes = openWindows<frmNotes>().value(0);
     QPointer<frmMAPIOutXpress> mail = openWindows<frmMAPIOutXpress>().value(0);
     QVERIFY(notes && mail);
 
-    f.click(f.window->XPButton_Exit);
+    f.click(control<XPButton>(f.window, "XPButton_Exit"));
     QTRY_VERIFY(notes.isNull() && mail.isNull());
 }
 

@@ -85,10 +85,10 @@ struct ProgressSeen {
 void tst_PrintCommands::printWithoutSelectionShowsTheMessage()
 {
     PrintFixture f("1", "1");
-    f.main.window->Contacts(); // Print is enabled now, with no entry selected
-    QVERIFY(f.main.window->XPButton_Print->isEnabled());
+    f.main.window->backToList(); // Print is enabled now, with no entry selected
+    QVERIFY(control<XPButton>(f.main.window, "XPButton_Print")->isEnabled());
 
-    MainWindowFixture::click(f.main.window->XPButton_Print);
+    MainWindowFixture::click(control<XPButton>(f.main.window, "XPButton_Print"));
 
     const MsgBox::Box expected{"Please highlight name to print out the details! ",
                                " Print Out Contact Details", MsgBox::Icon::Information,
@@ -103,7 +103,7 @@ void tst_PrintCommands::printPrintsTheSelectedContact()
     PrintFixture f("2", "1");
     f.main.select("Bob Smith");
 
-    MainWindowFixture::click(f.main.window->XPButton_Print);
+    MainWindowFixture::click(control<XPButton>(f.main.window, "XPButton_Print"));
 
     QCOMPARE(f.chooser->shown, 1);
     QCOMPARE(f.recorder.documentsEnded(), 1);
@@ -120,9 +120,9 @@ void tst_PrintCommands::printPrintsTheSelectedContact()
 void tst_PrintCommands::printAllSelectsEveryEntryInTurn()
 {
     PrintFixture f("1", "2");
-    QVERIFY(!f.main.window->XPButton_Print->isEnabled());
+    QVERIFY(!control<XPButton>(f.main.window, "XPButton_Print")->isEnabled());
 
-    MainWindowFixture::click(f.main.window->XPButton_Print_All_Contacts);
+    MainWindowFixture::click(control<XPButton>(f.main.window, "XPButton_Print_All_Contacts"));
 
     QCOMPARE(f.chooser->shown, 1);
     QCOMPARE(f.recorder.documentsEnded(), 3);
@@ -133,11 +133,13 @@ void tst_PrintCommands::printAllSelectsEveryEntryInTurn()
         // Each contact is printed while its own entry is the selected one.
         QCOMPARE(f.recorder.entries.at(doc * 28), entries[doc]);
     }
-    QCOMPARE(f.main.window->List1->currentIndex().row(), 2);
+    QCOMPARE(control<QListView>(f.main.window, "List1")->currentIndex().row(), 2);
     QCOMPARE(f.main.window->entryText(), QString("Carol White"));
     // As after a click on the entry.
-    for (XPButton *b : {f.main.window->XPButton_View, f.main.window->XPButton_Edit,
-                        f.main.window->XPButton_Delete, f.main.window->XPButton_Print})
+    for (XPButton *b : {control<XPButton>(f.main.window, "XPButton_View"),
+                        control<XPButton>(f.main.window, "XPButton_Edit"),
+                        control<XPButton>(f.main.window, "XPButton_Delete"),
+                        control<XPButton>(f.main.window, "XPButton_Print")})
         QVERIFY(b->isEnabled());
     QCOMPARE(f.recorder.pointers.count(Qt::WaitCursor), f.recorder.pointers.size());
     QVERIFY(f.pointerIsNormal());
@@ -148,7 +150,7 @@ void tst_PrintCommands::failureBringsThePointerBack()
     PrintFixture f("2", "2");
     f.recorder.failAfter(40); // in the middle of the second contact
 
-    MainWindowFixture::click(f.main.window->XPButton_Print_All_Contacts);
+    MainWindowFixture::click(control<XPButton>(f.main.window, "XPButton_Print_All_Contacts"));
 
     QCOMPARE(f.recorder.aborted(), 1);
     QCOMPARE(f.recorder.documentsEnded(), 1);
@@ -174,7 +176,7 @@ void tst_PrintCommands::cancelInTheSystemDialog()
     });
     poll.start(10);
 
-    MainWindowFixture::click(main.window->XPButton_Print);
+    MainWindowFixture::click(control<XPButton>(main.window, "XPButton_Print"));
 
     QVERIFY(dialogSeen);
     QCOMPARE(main.window->cursor().shape(), Qt::ArrowCursor);
@@ -196,7 +198,7 @@ void tst_PrintCommands::printAllShowsProgressAndStaysResponsive()
     });
     timer.start();
 
-    MainWindowFixture::click(f.main.window->XPButton_Print_All_Contacts);
+    MainWindowFixture::click(control<XPButton>(f.main.window, "XPButton_Print_All_Contacts"));
     timer.stop();
 
     QCOMPARE(f.recorder.documentsEnded(), 6);
@@ -229,7 +231,7 @@ void tst_PrintCommands::cancelInTheProgressStopsAfterTheContact()
     });
     user.start();
 
-    MainWindowFixture::click(f.main.window->XPButton_Print_All_Contacts);
+    MainWindowFixture::click(control<XPButton>(f.main.window, "XPButton_Print_All_Contacts"));
 
     QVERIFY(!user.isActive());
     QCOMPARE(f.recorder.documentsEnded(), 2);

@@ -18,14 +18,15 @@ void retype(MainWindowFixture &f, const QString &entry, const QString &given,
 {
     Address_Contact_Manager &w = *f.window;
     f.selectEntry(entry);
-    f.click(w.XPButton_Edit);
-    for (QLineEdit *box : {w.Text_Name, w.Text_SurName}) {
+    f.click(control<XPButton>(w, "XPButton_Edit"));
+    for (QLineEdit *box :
+         {control<QLineEdit>(w, "Text_Name"), control<QLineEdit>(w, "Text_SurName")}) {
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
     }
-    QTest::keyClicks(w.Text_Name, given);
-    QTest::keyClicks(w.Text_SurName, surname);
-    QTest::keyClicks(w.Text_Town, "Leeds");
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Name"), given);
+    QTest::keyClicks(control<QLineEdit>(w, "Text_SurName"), surname);
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Town"), "Leeds");
 }
 
 } // namespace
@@ -92,7 +93,7 @@ void tst_RenameContact::rename()
     const QByteArray before = TempAppFolder::readFile(f.folder.contactPath(entry));
     Address_Contact_Manager &w = *f.window;
     retype(f, entry, given, surname);
-    f.click(w.XPButton_Save);
+    f.click(control<XPButton>(w, "XPButton_Save"));
 
     QCOMPARE(f.entries(), entries);
     QStringList files = QDir(f.folder.dataFolder()).entryList(QDir::Files | QDir::Hidden);
@@ -102,7 +103,7 @@ void tst_RenameContact::rename()
         QCOMPARE(f.boxes.count(), 1);
         QCOMPARE(f.boxes.last().text, refusal);
         QCOMPARE(w.mode(), Mode::Edit);
-        QCOMPARE(w.Text_Town->text(), QString("Leeds"));
+        QCOMPARE(control<QLineEdit>(w, "Text_Town")->text(), QString("Leeds"));
         QCOMPARE(TempAppFolder::readFile(f.folder.contactPath(entry)), before);
         return;
     }
@@ -129,13 +130,13 @@ void tst_RenameContact::failedRenameKeepsTheEdits()
     retype(f, "Ann Lee", "Anne", "Lee");
     if (!f.folder.refuseWrites(QDir::cleanPath(f.folder.dataFolder())))
         QSKIP("this file system cannot refuse writes");
-    f.click(w.XPButton_Save);
+    f.click(control<XPButton>(w, "XPButton_Save"));
 
     QCOMPARE(f.boxes.count(), 1);
     QVERIFY2(f.boxes.last().text.startsWith("Saving Anne Lee failed: "),
              qPrintable(f.boxes.last().text));
     QCOMPARE(w.mode(), Mode::Edit);
-    QCOMPARE(w.Text_Name->text(), QString("Anne"));
+    QCOMPARE(control<QLineEdit>(w, "Text_Name")->text(), QString("Anne"));
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});
     QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Ann Lee"});

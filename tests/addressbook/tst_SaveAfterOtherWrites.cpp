@@ -139,18 +139,18 @@ void tst_SaveAfterOtherWrites::save()
     f.open();
     Address_Contact_Manager &w = *f.window;
     f.select("Ann Lee");
-    f.click(w.XPButton_Edit);
-    retypeBox(w.Text_Phone, "222");
+    f.click(control<XPButton>(w, "XPButton_Edit"));
+    retypeBox(control<QLineEdit>(w, "Text_Phone"), "222");
     if (!surname.isEmpty())
-        retypeBox(w.Text_SurName, surname);
+        retypeBox(control<QLineEdit>(w, "Text_SurName"), surname);
     runOther(f.folder.dataFolder(), script, content);
     for (const Answer answer : std::as_const(answers))
         f.boxes.answerNext(answer);
-    f.click(w.XPButton_Save);
+    f.click(control<XPButton>(w, "XPButton_Save"));
     if (QTest::currentDataTag() == QByteArray("e-mail changed, discard, save again")) {
-        QCOMPARE(w.Text_Email->text(), QString("ann@new"));
-        QCOMPARE(w.Text_Phone->text(), QString("111"));
-        f.click(w.XPButton_Save);
+        QCOMPARE(control<QLineEdit>(w, "Text_Email")->text(), QString("ann@new"));
+        QCOMPARE(control<QLineEdit>(w, "Text_Phone")->text(), QString("111"));
+        f.click(control<XPButton>(w, "XPButton_Save"));
     }
 
     QStringList titlesAsked;
@@ -162,7 +162,7 @@ void tst_SaveAfterOtherWrites::save()
     QCOMPARE(present, files);
     QCOMPARE(w.mode(), mode);
     if (mode == Mode::Edit)
-        QCOMPARE(w.Text_Phone->text(), QString("222")); // the edits stay
+        QCOMPARE(control<QLineEdit>(w, "Text_Phone")->text(), QString("222")); // the edits stay
     if (checked.isEmpty())
         return;
     const ContactLookup stored = ContactStore(f.folder.dataFolder()).lookupWhole(checked);

@@ -42,7 +42,7 @@ void tst_SettingsCommand::opensOnceAndLoadsOnlyWhenMade()
     MainWindowFixture f;
     f.folder.writeSettings("[DataSource]\r\nlogon=2\r\n[CheckedDataSource]\r\nChecked2=1\r\n");
 
-    f.click(f.window->XPButton_Settings);
+    f.click(control<XPButton>(f.window, "XPButton_Settings"));
     QCOMPARE(openSettingsWindows().size(), 1);
     QPointer<frmSettings> settings = openSettingsWindows().first();
     QVERIFY(!settings->Check1->isChecked());
@@ -50,14 +50,14 @@ void tst_SettingsCommand::opensOnceAndLoadsOnlyWhenMade()
 
     // A second press brings the same window to the front with the user's unsaved choice.
     settings->Check3->setChecked(true);
-    f.click(f.window->XPButton_Settings);
+    f.click(control<XPButton>(f.window, "XPButton_Settings"));
     QCOMPARE(openSettingsWindows(), QList<frmSettings *>{settings.data()});
     QVERIFY(settings->Check3->isChecked());
 
     // Closed without saving, the next press makes it afresh from the file.
     f.click(settings->XPButton_Cancel);
     QTRY_VERIFY(settings.isNull());
-    f.click(f.window->XPButton_Settings);
+    f.click(control<XPButton>(f.window, "XPButton_Settings"));
     QCOMPARE(openSettingsWindows().size(), 1);
     QVERIFY(!openSettingsWindows().first()->Check3->isChecked());
 }

@@ -29,16 +29,20 @@ void tst_SyncCommands::initTestCase()
 void tst_SyncCommands::buttonSitsBelowImportExportInListMode()
 {
     MainWindowFixture fx({"Bo Ek"});
-    XPButton *above = fx.window->XPButton_Import_Export;
-    XPButton *button = fx.window->XPButton_Sync;
+    XPButton *above = control<XPButton>(fx.window, "XPButton_Import_Export");
+    XPButton *button = control<XPButton>(fx.window, "XPButton_Sync");
     QVERIFY(button->isVisible());
     QCOMPARE(button->caption(), "Sync");
     QCOMPARE(button->size(), above->size());
     QCOMPARE(button->x(), above->x());
-    QCOMPARE(button->y() - above->y(), above->y() - fx.window->XPButton_Back_Rest->y());
+    QCOMPARE(button->y() - above->y(),
+             above->y() - control<XPButton>(fx.window, "XPButton_Back_Rest")->y());
     // It covers nothing of the side column, and the pictures moved for it cover no other.
-    QVERIFY(!button->geometry().intersects(fx.window->XPButton_Settings->geometry()));
-    const QList<QWidget *> pictures{fx.window->Image5, fx.window->Image6, fx.window->Image8};
+    QVERIFY(!button->geometry().intersects(
+        control<XPButton>(fx.window, "XPButton_Settings")->geometry()));
+    const QList<QWidget *> pictures{control<ImageControl>(fx.window, "Image5"),
+                                    control<ImageControl>(fx.window, "Image6"),
+                                    control<ImageControl>(fx.window, "Image8")};
     for (QWidget *picture : pictures) {
         QVERIFY(picture->isVisible());
         QVERIFY2(!button->geometry().intersects(picture->geometry()),
@@ -48,14 +52,14 @@ void tst_SyncCommands::buttonSitsBelowImportExportInListMode()
                      qPrintable(picture->objectName() + " " + other->objectName()));
     }
     fx.select("Bo Ek");
-    MainWindowFixture::click(fx.window->XPButton_View);
+    MainWindowFixture::click(control<XPButton>(fx.window, "XPButton_View"));
     QVERIFY(!button->isVisible());
 }
 
 void tst_SyncCommands::firstSyncOpensTheSetupThenTheSyncWindow()
 {
     MainWindowFixture fx;
-    MainWindowFixture::click(fx.window->XPButton_Sync);
+    MainWindowFixture::click(control<XPButton>(fx.window, "XPButton_Sync"));
     SyncSetup *setup = openWindow<SyncSetup>();
     QVERIFY(setup);
     QVERIFY(!openWindow<SyncWindow>());
@@ -74,7 +78,7 @@ void tst_SyncCommands::firstSyncOpensTheSetupThenTheSyncWindow()
 
     // Set up: the button opens the sync window, whose Setup... opens the setup again.
     sync->close();
-    MainWindowFixture::click(fx.window->XPButton_Sync);
+    MainWindowFixture::click(control<XPButton>(fx.window, "XPButton_Sync"));
     sync = openWindow<SyncWindow>();
     QVERIFY(sync);
     QVERIFY(!openWindow<SyncSetup>());
@@ -97,7 +101,7 @@ void tst_SyncCommands::listIsReadAgainAfterASync()
                                .user = RadicaleServer::user(),
                                .addressBook = book.toString(),
                                .passwordCommand = "echo " + RadicaleServer::password()}));
-    MainWindowFixture::click(fx.window->XPButton_Sync);
+    MainWindowFixture::click(control<XPButton>(fx.window, "XPButton_Sync"));
     SyncWindow *sync = openWindow<SyncWindow>();
     QVERIFY(sync);
     QSignalSpy finished(sync, &SyncWindow::syncFinished);

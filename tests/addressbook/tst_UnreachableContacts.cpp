@@ -122,8 +122,8 @@ void tst_UnreachableContacts::commandsSayTheContactIsMissing()
         return;
     }
     // No empty boxes, no window, no printer asked, no dialer.
-    QVERIFY(w->List1->isVisible());
-    QVERIFY(!w->Text_Name->isVisible());
+    QVERIFY(control<QListView>(w, "List1")->isVisible());
+    QVERIFY(!control<QLineEdit>(w, "Text_Name")->isVisible());
     QCOMPARE(openCount<frmNotes>(), 0);
     QCOMPARE(openCount<frmMAPIOutXpress>(), 0);
     QVERIFY(!PhoneCall::dialer());
@@ -141,7 +141,7 @@ void tst_UnreachableContacts::printAllLeavesOutWhatItCannotRead()
     PrintRecorder recorder;
     w->findChild<PrintCommands *>()->setPrinterChooser(
         std::make_unique<ScriptedPrinterChooser>(&recorder));
-    MainWindowFixture::click(w->XPButton_Print_All_Contacts);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Print_All_Contacts"));
     QCOMPARE(f.boxes.count(), 1);
     QCOMPARE(f.boxes.last().text,
              QString("\"Zed Lee\" could not be found: there is no contact file of that name. "));
@@ -189,22 +189,22 @@ void tst_UnreachableContacts::fullDiskIsReportedByEveryCommandThatWrites()
 
     // Edit and Save.
     f.select("Ann Lee");
-    MainWindowFixture::click(w->XPButton_Edit);
-    w->Text_Phone->setText("111");
-    MainWindowFixture::click(w->XPButton_Save);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Edit"));
+    control<QLineEdit>(w, "Text_Phone")->setText("111");
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Save"));
     QCOMPARE(f.boxes.count(), 1);
     QVERIFY2(f.boxes.last().text.startsWith("Saving Ann Lee failed: No space left on device"),
              qPrintable(f.boxes.last().text));
     QCOMPARE(TempAppFolder::readFile(annPath), ann);
-    QCOMPARE(w->Text_Phone->text(), QString("111")); // kept for another try
+    QCOMPARE(control<QLineEdit>(w, "Text_Phone")->text(), QString("111")); // kept for another try
     // Leaving them is asked first; they are dropped.
     f.boxes.answerNext(MsgBox::Answer::Discard);
-    MainWindowFixture::click(w->XPButton_Contacts);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Contacts"));
     QCOMPARE(f.boxes.count(), 2);
 
     // Notes, Edit, Save.
     f.select("Ann Lee");
-    MainWindowFixture::click(w->XPButton_Notes);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Notes"));
     frmNotes *notes = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *n = qobject_cast<frmNotes *>(widget); n && n->isVisible())
@@ -224,10 +224,10 @@ void tst_UnreachableContacts::fullDiskIsReportedByEveryCommandThatWrites()
     QCOMPARE(f.boxes.count(), 4);
 
     // New and Add: nothing is listed, no empty file is left.
-    MainWindowFixture::click(w->XPButton_New);
-    w->Text_Name->setText("Bob");
-    w->Text_SurName->setText("Roe");
-    MainWindowFixture::click(w->XPButton_Add);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_New"));
+    control<QLineEdit>(w, "Text_Name")->setText("Bob");
+    control<QLineEdit>(w, "Text_SurName")->setText("Roe");
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Add"));
     QCOMPARE(f.boxes.count(), 5);
     QVERIFY2(f.boxes.last().text.startsWith("Adding Bob Roe failed: No space left on device"),
              qPrintable(f.boxes.last().text));

@@ -17,13 +17,13 @@ void leave(MainWindowFixture &f, const QString &how)
 {
     Address_Contact_Manager &w = *f.window;
     if (how == "Contacts")
-        f.click(w.XPButton_Contacts);
+        f.click(control<XPButton>(w, "XPButton_Contacts"));
     else if (how == "Escape")
         QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
     else if (how == "Close")
-        QTest::mouseClick(w.Image1, Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(w, "Image1"), Qt::LeftButton);
     else if (how == "Exit")
-        f.click(w.XPButton_Exit);
+        f.click(control<XPButton>(w, "XPButton_Exit"));
     else
         w.close();
 }
@@ -68,8 +68,8 @@ void tst_UnsavedEdits::question()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QByteArray before = TempAppFolder::readFile(f.folder.contactPath("Ann Lee"));
     f.selectEntry("Ann Lee");
-    f.click(w.XPButton_Edit);
-    QTest::keyClicks(w.Text_Town, "Leeds");
+    f.click(control<XPButton>(w, "XPButton_Edit"));
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Town"), "Leeds");
     f.boxes.answerNext(answer);
 
     leave(f, how);
@@ -81,7 +81,7 @@ void tst_UnsavedEdits::question()
     if (answer == Answer::Cancel) {
         QVERIFY(w.isVisible());
         QCOMPARE(w.mode(), Mode::Edit);
-        QCOMPARE(w.Text_Town->text(), QString("Leeds"));
+        QCOMPARE(control<QLineEdit>(w, "Text_Town")->text(), QString("Leeds"));
     } else if (closing) {
         QTRY_VERIFY(f.window.isNull());
     } else {
@@ -124,8 +124,8 @@ void tst_UnsavedEdits::nothingAskedWithoutEdits()
     if (mode != "List")
         f.click(w.findChild<XPButton *>("XPButton_" + mode.section(u' ', 0, 0)));
     if (mode == "Edit changed back") {
-        QTest::keyClicks(w.Text_Phone, "1");
-        QTest::keyClick(w.Text_Phone, Qt::Key_Backspace);
+        QTest::keyClicks(control<QLineEdit>(w, "Text_Phone"), "1");
+        QTest::keyClick(control<QLineEdit>(w, "Text_Phone"), Qt::Key_Backspace);
     }
     leave(f, how);
     QCOMPARE(f.boxes.count(), 0);
@@ -168,13 +168,13 @@ void tst_UnsavedEdits::newContact()
     QFETCH(QStringList, entries);
     MainWindowFixture f({"Ann Lee"});
     Address_Contact_Manager &w = *f.window;
-    f.click(w.XPButton_New);
-    QTest::keyClicks(w.Text_Name, given);
-    QTest::keyClicks(w.Text_SurName, surname);
-    QTest::keyClicks(w.Text_Phone, phone);
+    f.click(control<XPButton>(w, "XPButton_New"));
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Name"), given);
+    QTest::keyClicks(control<QLineEdit>(w, "Text_SurName"), surname);
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Phone"), phone);
     f.boxes.answerNext(Answer::Save);
 
-    f.click(w.XPButton_Contacts);
+    f.click(control<XPButton>(w, "XPButton_Contacts"));
     QStringList texts;
     for (const MsgBox::Box &box : f.boxes.boxes())
         texts.append(box.text);
@@ -193,17 +193,17 @@ void tst_UnsavedEdits::cancelKeepsOtherWindowsOpen()
     other->show();
     Address_Contact_Manager &w = *f.window;
     f.selectEntry("Ann Lee");
-    f.click(w.XPButton_Edit);
-    QTest::keyClicks(w.Text_Town, "Leeds");
+    f.click(control<XPButton>(w, "XPButton_Edit"));
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Town"), "Leeds");
 
     f.boxes.answerNext(Answer::Cancel);
-    f.click(w.XPButton_Exit);
+    f.click(control<XPButton>(w, "XPButton_Exit"));
     QCOMPARE(f.boxes.count(), 1);
     QVERIFY(other && other->isVisible());
     QVERIFY(w.isVisible());
 
     f.boxes.answerNext(Answer::Discard);
-    f.click(w.XPButton_Exit);
+    f.click(control<XPButton>(w, "XPButton_Exit"));
     QTRY_VERIFY(other.isNull());
     QTRY_VERIFY(f.window.isNull());
 }

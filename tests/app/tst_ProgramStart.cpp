@@ -101,10 +101,10 @@ void tst_ProgramStart::firstStartKeepsAnAddedContactInTheUsersDataFolder()
 
     Address_Contact_Manager *main = logInFirstTime();
     QVERIFY(main);
-    MainWindowFixture::click(main->XPButton_New);
-    QTest::keyClicks(main->Text_Name, "Bob");
-    QTest::keyClicks(main->Text_SurName, "Smith");
-    MainWindowFixture::click(main->XPButton_Add);
+    MainWindowFixture::click(control<XPButton>(main, "XPButton_New"));
+    QTest::keyClicks(control<QLineEdit>(main, "Text_Name"), "Bob");
+    QTest::keyClicks(control<QLineEdit>(main, "Text_SurName"), "Smith");
+    MainWindowFixture::click(control<XPButton>(main, "XPButton_Add"));
     QCOMPARE(m_boxes->count(), 0);
 
     QCOMPARE(QDir(folder + "/Data/db/DalvorData").entryList(QDir::Files), QStringList{"Bob Smith"});
@@ -219,7 +219,8 @@ void tst_ProgramStart::openedFilesWaitForTheDuplicateChoice()
     QCOMPARE(QDir(data).entryList(QDir::Files), QStringList{"Ann Lee"});
     QVERIFY(TempAppFolder::readFile(data + "/Ann Lee").contains("ann@example.org"));
     QCOMPARE(main->entryCount(), 1);
-    QCOMPARE(main->List1->model()->index(0, 0).data().toString(), QString("Ann Lee"));
+    QCOMPARE(control<QListView>(main, "List1")->model()->index(0, 0).data().toString(),
+             QString("Ann Lee"));
     // Once imported, they are no longer chosen: Import asks for files again.
     QVERIFY(window->chosenFiles().isEmpty());
     QVERIFY(window->Label_Chosen->text().isEmpty());

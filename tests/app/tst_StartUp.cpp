@@ -105,13 +105,13 @@ void tst_StartUp::settingsSwitchTheLoginOffForTheNextStart()
     Address_Contact_Manager *main = openWindow<Address_Contact_Manager>();
     QVERIFY(main);
 
-    click(main->XPButton_Settings);
+    click(control<XPButton>(main, "XPButton_Settings"));
     frmSettings *settings = openWindow<frmSettings>();
     QVERIFY(settings);
     QVERIFY(settings->Check1->isChecked());
     settings->Check1->setChecked(false);
     click(settings->XPButton_Ok);
-    click(main->XPButton_Exit);
+    click(control<XPButton>(main, "XPButton_Exit"));
     QTRY_COMPARE(m_ended, 1);
 
     // The next start-up goes straight to the main window.

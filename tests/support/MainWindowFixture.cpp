@@ -7,6 +7,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+QList<QLineEdit *> fieldBoxes(const QWidget &window)
+{
+    QList<QLineEdit *> boxes;
+    for (const ContactFieldInfo &info : contactFields()) {
+        if (*info.boxName)
+            boxes.append(control<QLineEdit>(window, info.boxName));
+    }
+    return boxes;
+}
+
 MainWindowFixture::MainWindowFixture(const QStringList &contacts)
 {
     for (const QString &contact : contacts) {
@@ -40,7 +50,7 @@ void MainWindowFixture::select(const QString &entry) const
 {
     const int row = window->listModel()->rowOf(entry);
     QVERIFY2(row >= 0, qPrintable("no list entry " + entry));
-    QListView *list = window->List1;
+    auto *list = control<QListView>(window, "List1");
     const QModelIndex index = window->listModel()->index(row);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,

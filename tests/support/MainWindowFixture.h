@@ -1,13 +1,21 @@
 #pragma once
 
 #include "addressbook/Address_Contact_Manager.h"
+#include "controls/ImageControl.h"
+#include "controls/XPButton.h"
+#include "support/Control.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempAppFolder.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QStringList>
 
-class XPButton;
+// The main window's boxes of the main fields, in the order of ContactField (Name to WebSite).
+QList<QLineEdit *> fieldBoxes(const QWidget &window);
 
 // A program folder holding the given contacts ("Given Surname": the given name up to the first
 // blank), and the main window opened on it, with every message box recorded.
