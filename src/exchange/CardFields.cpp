@@ -287,7 +287,7 @@ const std::vector<Group> &groups()
             return QStringList{fieldText(withoutPrefix(p.value(), u"http://"))};
         };
         url.generate = [f = url.fields.front()](const ContactRecord &r) {
-            const QString site = r[f];
+            const QString &site = r[f];
             const bool hasScheme = site.contains(QStringLiteral("://"));
             return make(QStringLiteral("URL"),
                         {hasScheme ? site : QStringLiteral("http://") + site});
