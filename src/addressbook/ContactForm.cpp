@@ -19,49 +19,6 @@ const QColor kLightYellow(255, 255, 192);
 // The boxes after Name and Surname, whose ground nothing else sets.
 constexpr std::size_t kFirstBoxAfterNames = 2;
 
-// The label over a box: its object name, its text, and the box's accessible name where the
-// label alone does not tell the box apart.
-struct Caption {
-    const char *labelName;
-    const char *text;
-    const char *accessibleName;
-};
-
-Caption captionOf(ContactField field)
-{
-    switch (field) {
-    case ContactField::Name:
-        return {"Label_Name", "Name", nullptr};
-    case ContactField::Surname:
-        return {"Label_Surname", "Surname", nullptr};
-    case ContactField::Company:
-        return {"Label_Company", "Company", nullptr};
-    case ContactField::Address1:
-        return {"Label_Address", "Address", "Address line 1"};
-    case ContactField::Address2:
-        return {"Label_Address", "Address", "Address line 2"};
-    case ContactField::Town:
-        return {"Label_Town", "Town", nullptr};
-    case ContactField::County:
-        return {"Label_County", "County", nullptr};
-    case ContactField::PostCode:
-        return {"Label_Post_Code", "Post Code", nullptr};
-    case ContactField::Phone:
-        return {"Label_Phone", "Phone", nullptr};
-    case ContactField::Fax:
-        return {"Label_Fax", "Fax", nullptr};
-    case ContactField::MobilePhone:
-        return {"Label_Mobile", "Mobile Phone", nullptr};
-    case ContactField::Email:
-        return {"Label_Email", "Email", nullptr};
-    case ContactField::WebSite:
-        return {"Label_Web_Site", "Web Site", nullptr};
-    case ContactField::Notes:
-        break;
-    }
-    return {"", "", nullptr};
-}
-
 void setBoxGround(QLineEdit *box, const QColor &colour)
 {
     QPalette palette = box->palette();
@@ -105,17 +62,19 @@ ContactForm::ContactForm(const Layout &layout, QWidget *parent) : QWidget(parent
     m_origin = area.topLeft();
 
     // Labels first: the boxes lie above them, as the web site box above the "http://" label.
-    QList<QLabel *> labels;
+    std::array<QLabel *, kMainFieldCount> labels{};
     for (const FieldPlace &place : layout.fields) {
-        if (!place.label)
+        const ContactFieldInfo &info = fieldInfo(place.field);
+        // A field has a label of its own when the table names one; the window says where.
+        Q_ASSERT(bool(info.labelName) == place.label.has_value());
+        if (!info.labelName || !place.label)
             continue;
-        const Caption caption = captionOf(place.field);
         QLabel *label =
-            makeLabel(this, QString::fromLatin1(caption.labelName),
-                      QString::fromLatin1(caption.text), layout.labelFont, layout.textColor);
+            makeLabel(this, QString::fromLatin1(info.labelName), QString::fromLatin1(info.caption),
+                      layout.labelFont, layout.textColor);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         placeChild(label, *place.label);
-        labels.append(label);
+        labels[static_cast<std::size_t>(place.field)] = label;
     }
     m_httpLabel = makeLabel(this, QStringLiteral("Label_http"), QStringLiteral("http://"),
                             layout.httpFont, layout.textColor);
@@ -134,7 +93,7 @@ ContactForm::ContactForm(const Layout &layout, QWidget *parent) : QWidget(parent
         // The width limits typing only: a longer stored value shows, and is saved back, whole.
         auto *box = new LimitedLineEdit(this);
         box->setObjectName(QString::fromLatin1(info.boxName));
-        box->setTypingLimit(info.width);
+        box->setTypingLimit(info.maxLength);
         // Qt's own limit (32,767) would cut a longer stored value the program sets; up to the
         // field limit a value is shown whole, beyond it cut (see fill).
         box->setMaxLength(int(kMaxShownFieldChars));
@@ -144,14 +103,12 @@ ContactForm::ContactForm(const Layout &layout, QWidget *parent) : QWidget(parent
             setTabOrder(previous, box);
         previous = box;
 
-        // A screen reader names each box by the label over it; a label has one buddy, so the
-        // first address line keeps the label both address lines share.
-        const Caption caption = captionOf(place.field);
+        // A screen reader names each box by the label over it, or by its own name where the
+        // caption alone does not tell it apart (the second address line shares the first's label).
         box->setAccessibleName(
-            QString::fromLatin1(caption.accessibleName ? caption.accessibleName : caption.text));
-        for (QLabel *label : labels)
-            if (label->objectName() == QLatin1String(caption.labelName) && !label->buddy())
-                label->setBuddy(box);
+            QString::fromLatin1(info.accessibleName ? info.accessibleName : info.caption));
+        if (QLabel *label = labels[static_cast<std::size_t>(place.field)])
+            label->setBuddy(box);
     }
     m_webSiteBeside = std::find_if(layout.fields.begin(), layout.fields.end(), [](const auto &p) {
                           return p.field == ContactField::WebSite;

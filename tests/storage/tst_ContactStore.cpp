@@ -31,7 +31,7 @@ private slots:
     void exists();
     void readsBothSurnameSpellings();
     void fileWithExtensionReadsEmpty();
-    void writeMakesThirteenSectionsInOrder();
+    void writeMakesTheMainSectionsInOrder();
     void writeKeepsNotes();
     void writeRefusedLeavesNothingBehind();
     void writeWholeKeepsExtraLinesExactly();
@@ -157,7 +157,7 @@ void tst_ContactStore::fileWithExtensionReadsEmpty()
     QCOMPARE(store.read("readme.txt"), ContactRecord());
 }
 
-void tst_ContactStore::writeMakesThirteenSectionsInOrder()
+void tst_ContactStore::writeMakesTheMainSectionsInOrder()
 {
     TempAppFolder folder;
     QVERIFY(ContactStore().write("Alice Jones", sample()).ok());

@@ -11,7 +11,7 @@ QList<QLineEdit *> fieldBoxes(const QWidget &window)
 {
     QList<QLineEdit *> boxes;
     for (const ContactFieldInfo &info : contactFields()) {
-        if (*info.boxName)
+        if (isMainField(info))
             boxes.append(control<QLineEdit>(window, info.boxName));
     }
     return boxes;
