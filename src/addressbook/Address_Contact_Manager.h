@@ -129,8 +129,6 @@ private:
     void listClicked();
     // The list and the search controls above it, shown in list mode and hidden in the others.
     void setListShown(bool shown);
-    // Selects the contact again after the rows were rebuilt, if it is shown.
-    void restoreSelection(const QString &fileName);
 
     ContactStore m_store;
     Mode m_mode = Mode::List;
@@ -140,8 +138,6 @@ private:
     bool m_indexStarted = false;
     // The selected contact while the search hides it.
     QString m_hiddenSelection;
-    QString m_selectionBeforeReset;
-    bool m_restoringSelection = false;
 
     // The controls, named as the window's design names them.
     QLabel *Label1 = nullptr;

@@ -117,7 +117,7 @@ QString EditingCommands::usableFileName(const QString &title, const QString &sel
                title + typedEntry(w), &w);
         return {};
     }
-    const QString fileName = ContactStore::fileNameFor(given, surname);
+    QString fileName = ContactStore::fileNameFor(given, surname);
     if (w.store().existsApartFrom(fileName, self)) {
         inform(QStringLiteral(" Name ") + typedEntry(w) +
                    QStringLiteral(" already in the contact manager !"),

@@ -50,6 +50,7 @@ private slots:
     void enterViews();
     void ctrlFAndTypingInTheListGoToTheBox();
     void selectionFollowsItsContact();
+    void selectionHiddenByASaveComesBack();
     void readingTheIndexKeepsSelectionAndMode();
     void indexFollowsEachCommand_data();
     void indexFollowsEachCommand();
@@ -233,6 +234,24 @@ void tst_ListSearch::selectionFollowsItsContact()
     f.select("Ann Lee");
     control<QLineEdit>(f.window, "Text_Search")->clear();
     QCOMPARE(f.window->entryText(), QString("Ann Lee"));
+}
+
+void tst_ListSearch::selectionHiddenByASaveComesBack()
+{
+    MainWindowFixture f;
+    openIndexed(f);
+    Address_Contact_Manager &w = *f.window;
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Search"), "leeds");
+    f.select("Ann Lee");
+    f.click(control<XPButton>(w, "XPButton_Edit"));
+    control<QLineEdit>(w, "Text_Town")->clear();
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Town"), "York");
+    f.click(control<XPButton>(w, "XPButton_Save"));
+    // Saved out of the matches, and selected again when the search shows it again.
+    QCOMPARE(f.entries(), QStringList{});
+    QCOMPARE(w.entryText(), QString());
+    control<QLineEdit>(w, "Text_Search")->clear();
+    QCOMPARE(w.entryText(), QString("Ann Lee"));
 }
 
 void tst_ListSearch::readingTheIndexKeepsSelectionAndMode()
