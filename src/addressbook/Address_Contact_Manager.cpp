@@ -19,9 +19,36 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QTimer>
+
+namespace {
+
+// Qt marks the first row of a list current when the list takes the focus with no row current,
+// but only until something made a row current; the list's rows now change in place, so this
+// keeps that mark coming back whenever no row is current, as it did after each reading.
+class FirstRowOnFocus : public QObject {
+public:
+    explicit FirstRowOnFocus(QListView *list) : QObject(list), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_list && event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason &&
+            !m_list->currentIndex().isValid() && m_list->model()->rowCount() > 0)
+            m_list->selectionModel()->setCurrentIndex(m_list->model()->index(0, 0),
+                                                      QItemSelectionModel::NoUpdate);
+        return false;
+    }
+
+private:
+    QListView *m_list;
+};
+
+} // namespace
 
 // The controls are made from the window's construction tables, in
 // Address_Contact_Manager_Layout.cpp; this file holds what the window does with them.
@@ -61,6 +88,19 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     connect(m_model, &QAbstractItemModel::rowsMoved, this, rowsChanged);
     buildControls();
     nameControls();
+    // After a change of rows with nothing selected no row stays current, as when the list is read
+    // anew, and the next time the list takes the focus its first row is marked current again
+    // (FirstRowOnFocus). Otherwise the mark would stay on whatever row a removal or a move left
+    // it. Made after the list has the model, so the list has moved its rows first.
+    List1->installEventFilter(new FirstRowOnFocus(List1));
+    const auto dropLoneCurrent = [this] {
+        if (!List1->selectionModel()->hasSelection())
+            List1->selectionModel()->clearCurrentIndex();
+    };
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, dropLoneCurrent);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, dropLoneCurrent);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, dropLoneCurrent);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, dropLoneCurrent);
 
     connect(List1, &QListView::clicked, this, &Address_Contact_Manager::listClicked);
     // A selection moved with the keyboard counts as a click on the entry. The current row alone

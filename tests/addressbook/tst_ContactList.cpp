@@ -1,5 +1,6 @@
 #include "controls/BorderlessWindow.h"
 #include "controls/ImageControl.h"
+#include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 #include "controls/XPButton.h"
 #include "search/ContactSort.h"
@@ -20,6 +21,7 @@ private slots:
     void selectingEnablesContactCommands();
     void moreThan32767Contacts();
     void contactsSortsAndKeepsTheSelectedContact();
+    void deleteLeavesNoRowMarkedButTheFirstOnFocus();
     void closeAndExitEndTheProgram_data();
     void closeAndExitEndTheProgram();
 };
@@ -129,6 +131,26 @@ void tst_ContactList::contactsSortsAndKeepsTheSelectedContact()
     f.window->backToList();
     QCOMPARE(f.entries(), (QStringList{"Al Moe", "Bob Ray", "Dan Fox"}));
     QCOMPARE(f.window->entryText(), QString("Dan Fox"));
+}
+
+// As when the list is read anew: the row a removal moved the mark to is not left looking chosen;
+// the list, taking the focus again, marks its first row, selecting nothing.
+void tst_ContactList::deleteLeavesNoRowMarkedButTheFirstOnFocus()
+{
+    MainWindowFixture f({"Ann Lee", "Bob Ray", "Cy Young"});
+    auto *list = control<QListView>(f.window, "List1");
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    f.select("Bob Ray");
+    f.boxes.answerNext(MsgBox::Answer::Yes);
+    MainWindowFixture::click(control<XPButton>(f.window, "XPButton_Delete"));
+    QCOMPARE(f.entries(), (QStringList{"Ann Lee", "Cy Young"}));
+    QVERIFY(!list->selectionModel()->hasSelection());
+    QCOMPARE(list->currentIndex().row(), 0);
+    control<XPButton>(f.window, "XPButton_New")->setFocus();
+    list->selectionModel()->clearCurrentIndex();
+    list->setFocus();
+    QCOMPARE(list->currentIndex().row(), 0);
+    QVERIFY(!list->selectionModel()->hasSelection());
 }
 
 void tst_ContactList::closeAndExitEndTheProgram_data()
