@@ -3,6 +3,7 @@
 #include "addressbook/Address_Contact_Manager.h"
 #include "addressbook/EditingCommands.h"
 #include "controls/MsgBox.h"
+#include "storage/ContactFileName.h"
 
 #include <QLineEdit>
 
@@ -34,8 +35,8 @@ QString UnsavedEdits::contactName() const
 {
     if (m_window->mode() == Address_Contact_Manager::Mode::Edit)
         return m_window->entryText();
-    const QString typed = ContactStore::trimBlanks(m_window->Text_Name->text() + u' ' +
-                                                   m_window->Text_SurName->text());
+    const QString typed = ContactFileName::trimBlanks(m_window->Text_Name->text() + u' ' +
+                                                      m_window->Text_SurName->text());
     return typed.isEmpty() ? QStringLiteral("the new contact") : typed;
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/ContactMapping.h"
 
+#include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 #include "storage/IniDocument.h"
 
@@ -32,7 +33,7 @@ QString component(const VCardProperty &p, qsizetype i)
 QString standIn(QString text)
 {
     for (QChar &c : text) {
-        if (!ContactStore::isAllowedInFileName(QString(c)))
+        if (!ContactFileName::isAllowedInFileName(QString(c)))
             c = QChar(ContactMapping::kStandIn);
     }
     return text;
@@ -314,7 +315,7 @@ void settleName(MappedContact &contact, const QStringList &fallbacks)
     const QString name = standIn(r[F::Name]);
     const QString surname = standIn(r[F::Surname]);
     if (name != r[F::Name] || surname != r[F::Surname])
-        contact.nameBefore = ContactStore::fileNameFor(r[F::Name], r[F::Surname]);
+        contact.nameBefore = ContactFileName::fileNameFor(r[F::Name], r[F::Surname]);
     r[F::Name] = name;
     r[F::Surname] = surname;
 }
