@@ -9,6 +9,8 @@ class XPButton;
 
 // The About window: the program's name, its copyright notice and where to reach its makers. It
 // stays above every other window, has no title strip and is closed with OK.
+// The Windows program's name for this window, kept (see "Names kept from the Windows program" in
+// the README).
 class frmAbout : public BorderlessWindow {
     Q_OBJECT
 

@@ -45,12 +45,14 @@ void setEditable(QLineEdit *box, bool editable)
 
 } // namespace
 
+// "already exist" and "flopy": kept as the Windows program shows it.
 const QString BackupRestore::kBackupErrorText =
     QStringLiteral("Backup Error: Backup already exist, delete old backup first! or wrong drive "
                    "letter! or no flopy in drive! or floppy full! ");
 
 BackupRestore::BackupRestore(const QPixmap &logo, QWidget *parent)
     : BorderlessWindow({.name = "BackupRestore",
+                        // "Bacup": kept as the Windows program shows it.
                         .caption = QStringLiteral("Dalvor Bacup Restore"),
                         .width = 7470,
                         .height = kDesignedHeight,

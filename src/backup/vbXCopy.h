@@ -16,6 +16,8 @@
 // Runs synchronously on the caller's thread. The two folders named are followed where they are
 // links; below them symbolic links are copied as links and never followed (but see
 // FollowTopLinks). Every file is written under a temporary name and renamed into place.
+// The Windows program's name for this module, kept (see "Names kept from the Windows program" in
+// the README).
 namespace vbXCopy {
 
 struct XCopyOptions {

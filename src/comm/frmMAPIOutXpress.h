@@ -13,6 +13,8 @@ enum class MailButton;
 // Close) that light up under the pointer. Send hands the message to the user's own mail program
 // through a mailto: address; when nothing on the computer takes one, the msgBoxNotInstalled
 // notice appears instead.
+// The Windows program's name for this window, kept (see "Names kept from the Windows program" in
+// the README).
 class frmMAPIOutXpress : public BorderlessWindow {
     Q_OBJECT
 

@@ -7,6 +7,8 @@ class QCheckBox;
 // The phone notice: before dialling it tells the user that the dialer needs a data-fax modem, a
 // microphone and speakers, until the user ticks "Do not show this message again." and presses
 // OK. Whether it is shown at all is the flag CheckedYN of the settings file.
+// The Windows program's name for this window, kept (see "Names kept from the Windows program" in
+// the README).
 class frmPhoneMsg : public BorderlessWindow {
     Q_OBJECT
 

@@ -11,6 +11,8 @@ class QTimer;
 // The phone dialer: a number box with a keypad, Dial, End, Clear and Exit, and a status line.
 // When it opens it looks for the modem port by port (the probe, started by Timer2's first tick);
 // Dial sends the Hayes dial command for the number box's text to the port the probe found.
+// The Windows program's name for this window, kept (see "Names kept from the Windows program" in
+// the README).
 class frmPhone_Dialer : public BorderlessWindow {
     Q_OBJECT
 
@@ -53,6 +55,8 @@ public:
     XPButton *XPButton_End = nullptr;
     XPButton *XPButton_Clear = nullptr;
     XPButton *XPButton_Exit = nullptr;
+    // Numbered as the Windows program numbers them (Text1, the number, is declared above): Text2
+    // is the status line, Text3 holds the port the probe found; accessible names say so.
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;
     QTimer *Timer1 = nullptr;

@@ -32,6 +32,7 @@ msgBoxNotInstalled::msgBoxNotInstalled(QWidget *parent)
                        .place = {1080, 1080, 0, 0},
                        .text = QStringLiteral("No email account found on this computer."),
                        .font = kText});
+    // "suport": kept as the Windows program shows it.
     Label3 = addLabel({.name = "Label3",
                        .place = {240, 1680, 5295, 735},
                        .text = QStringLiteral("If you think that this is a program error, please "

@@ -85,7 +85,7 @@ namespace VCardReader {
 // The most text one card may take, folds and encodings included: a card of more could not make a
 // contact file of at most RegularFile::kMaxBytes (quoted-printable takes three bytes a character
 // at most), so its text is passed over, never held, and the card reported as too large.
-inline constexpr qsizetype kMaxCardBytes = 16 * 1024 * 1024;
+inline constexpr qsizetype kMaxCardBytes = qsizetype{16} * 1024 * 1024;
 
 // Reads every card of a file's bytes (UTF-8 with or without BOM, UTF-16 with BOM; 8-bit text with
 // no charset: UTF-8 when valid, else Windows-1252). Never throws; bounded in time and memory by the

@@ -6,6 +6,8 @@
 // from then on. Whenever it closes, by OK, Cancel or Close, it stores what the two boxes hold.
 // A store that fails is reported with its reason; OK then keeps the window open instead of
 // opening the main window as if the password were set.
+// The Windows program's name for this window, kept (see "Names kept from the Windows program" in
+// the README).
 class frmFirstLogin : public GateWindow {
     Q_OBJECT
 

@@ -8,6 +8,8 @@ class QCheckBox;
 // whether start-up opens the main window at once, the first-login window, or shows this window to
 // ask for the user name and password. Whenever it closes it stores "Show login dialog" as the
 // "logon" flag.
+// The Windows program's name for this window, kept (see "Names kept from the Windows program" in
+// the README).
 class frmLogin2 : public GateWindow {
     Q_OBJECT
 

@@ -10,6 +10,8 @@ class XPButton;
 // The settings window: whether start-up asks for the login, whether printing one contact or all
 // contacts also prints the notes, and whether the main list is in surname order. It loads the
 // settings when it is made and writes them only on OK; Cancel and Close drop the changes.
+// The Windows program's name for this window, kept (see "Names kept from the Windows program" in
+// the README).
 class frmSettings : public BorderlessWindow {
     Q_OBJECT
 

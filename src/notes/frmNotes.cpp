@@ -195,6 +195,7 @@ void frmNotes::refuseEnter()
     // A box that was read-only stays so: in view mode nothing typed could be saved.
     const bool wasReadOnly = Text_Notes->isReadOnly();
     Text_Notes->setReadOnly(true);
+    // "spase": kept as the Windows program shows it.
     MsgBox::inform(QStringLiteral("Use spase bar to go to next line!"), MsgBox::Icon::None,
                    QString(), this);
     Text_Notes->setReadOnly(wasReadOnly);

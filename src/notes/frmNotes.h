@@ -16,6 +16,8 @@ class XPButton;
 // next Notes command rebinds it, whatever the main list selects meanwhile. A note is one line in
 // the contact file, so the box refuses the Enter key; a stored "¬" stands for a space and shows as
 // one.
+// The Windows program's name for this window, kept (see "Names kept from the Windows program" in
+// the README).
 class frmNotes : public BorderlessWindow {
     Q_OBJECT
 

@@ -3,6 +3,8 @@
 #include <QString>
 
 // Where the program keeps its files: everything lives in one application folder.
+// The Windows program's name for this module, kept (see "Names kept from the Windows program" in
+// the README).
 namespace DB_Module {
 
 // The application folder, without a trailing separator (a root keeps its own): the one set with

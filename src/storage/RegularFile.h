@@ -16,7 +16,7 @@ namespace RegularFile {
 // contact is bounded apart from this, field by field (ContactRecord's kMaxShownFieldChars): the
 // file's size alone never reaches a text box. Every writer checks the same limit, so nothing is
 // written that would then be refused when read.
-inline constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+inline constexpr qint64 kMaxBytes = qint64{4} * 1024 * 1024;
 
 // The reason a file of that size is refused, for the user.
 QString tooLargeReason(qint64 size, qint64 limit = kMaxBytes);

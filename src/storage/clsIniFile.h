@@ -12,6 +12,8 @@
 // The one door through which every stored value is read and written. Make a fresh object per
 // job, set File to the complete path, then read and write. Nothing is cached and no file is held
 // open: each call reads the file, or replaces it whole, atomically.
+// The Windows program's name for this class, kept (see "Names kept from the Windows program" in
+// the README).
 class clsIniFile {
 public:
     QString File() const;

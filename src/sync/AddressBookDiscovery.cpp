@@ -26,7 +26,7 @@ void AddressBookDiscovery::start(const QUrl &url, const QString &user, const QSt
     });
 }
 
-void AddressBookDiscovery::run(QUrl url)
+void AddressBookDiscovery::run(const QUrl &url)
 {
     if (++m_steps > kMostSteps)
         return emit failed(QStringLiteral("No address book was found at %1")

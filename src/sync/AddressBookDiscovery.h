@@ -31,7 +31,7 @@ signals:
     void failed(const QString &message);
 
 private:
-    void run(QUrl url);
+    void run(const QUrl &url);
     void tryWellKnown(const QUrl &url, const DavReply &reply);
     void listHome(const QUrl &home);
 

@@ -36,8 +36,8 @@ public:
     using Done = std::function<void(const DavReply &)>;
 
     // The most an answer may hold: a listing or a batch of cards, and anything else.
-    static constexpr qint64 kLargeAnswer = 64 * 1024 * 1024;
-    static constexpr qint64 kSmallAnswer = 1024 * 1024;
+    static constexpr qint64 kLargeAnswer = qint64{64} * 1024 * 1024;
+    static constexpr qint64 kSmallAnswer = qint64{1024} * 1024;
 
     CardDavClient(QString user, QString password);
 

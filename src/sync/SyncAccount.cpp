@@ -12,8 +12,7 @@ QString SyncAccount::problem(const SyncSettings &account)
     if (account.user.trimmed().isEmpty())
         return QStringLiteral("Please enter your user name on the server.");
     // The rules the sync keeps to, told before the password goes anywhere.
-    if (const auto refusal =
-            CardDavClient::refusal(QUrl(account.url.trimmed(), QUrl::StrictMode)))
+    if (const auto refusal = CardDavClient::refusal(QUrl(account.url.trimmed(), QUrl::StrictMode)))
         return *refusal + QStringLiteral(".");
     return {};
 }

@@ -217,7 +217,7 @@ void tst_BackupRestore::loadLook()
 {
     BackupRestore *window = open();
     QCOMPARE(window->objectName(), QStringLiteral("BackupRestore"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Dalvor Bacup Restore"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Dalvor Bacup Restore")); // the Windows spelling
     // 7470 wide; the load cuts the designed 8760 twips down to 5175.
     QCOMPARE(window->size(), QSize(498, 345));
     QCOMPARE(window->backColor(), QColor(0, 0, 128));

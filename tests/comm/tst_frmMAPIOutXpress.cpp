@@ -313,6 +313,7 @@ void tst_frmMAPIOutXpress::sendWithoutMailProgramShowsTheNotice()
     QPointer<msgBoxNotInstalled> notice = notices.first();
     QCOMPARE(notice->Label1->text(), QStringLiteral("Dalvor Contact Manager"));
     QCOMPARE(notice->Label2->text(), QStringLiteral("No email account found on this computer."));
+    // "suport" is the Windows program's spelling, kept.
     QCOMPARE(notice->Label3->text(),
              QStringLiteral("If you think that this is a program error, please contact your "
                             "vendor's technical suport."));

@@ -65,6 +65,7 @@ void tst_MsgBox::recorderRecordsAndAnswers()
              Answer::No); // nothing queued: the default button
     boxes.answerNext(Answer::Yes);
     QCOMPARE(ask(QStringLiteral("Overwrite?"), Icon::Question, QString(), Answer::No), Answer::Yes);
+    // "spase" is the Windows program's spelling, kept.
     QCOMPARE(show({QStringLiteral("Use spase bar to go to next line!")}), Answer::Ok);
 
     const QList<Box> expected{

@@ -237,6 +237,7 @@ void tst_frmNotes::enterIsRefused()
 
     QTest::keyClick(window->Text_Notes, Qt::Key(key), modifiers);
 
+    // "spase" is the Windows program's spelling, kept.
     QCOMPARE(m_boxes->boxes(), (QList<Box>{{"Use spase bar to go to next line!",
                                             "Ombrel Contact Manager", Icon::None}}));
     QVERIFY(readOnlyWhileShown);
