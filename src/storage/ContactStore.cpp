@@ -127,7 +127,7 @@ StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
     if (exists(to)) {
         // Another spelling of the same file, on a file system that ignores letter case: the
         // contents are replaced in place first, then the name takes its new case.
-        if (const StoreResult written = write(from, record, expected); !written.ok())
+        if (StoreResult written = write(from, record, expected); !written.ok())
             return written;
         std::error_code ec;
         std::filesystem::rename(nativePath(oldPath), nativePath(newPath), ec);
