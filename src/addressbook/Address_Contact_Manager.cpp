@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
-#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,27 +51,44 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
 {
     buildScenery();
     m_model = new ContactListModel(this);
+    // The list keeps its selection on its contact while the rows change. A contact the search
+    // hides meanwhile is selected again when it shows again, unless another was picked. Noted
+    // before the list is given the model, so ahead of the list's dropping a removed row.
+    const auto noteSelection = [this] {
+        if (!entryText().isEmpty())
+            m_hiddenSelection = entryText();
+    };
+    const auto rowsChanged = [this] {
+        if (entryText().isEmpty() && !m_hiddenSelection.isEmpty()) {
+            if (const int row = m_model->rowOf(m_hiddenSelection); row >= 0)
+                List1->selectionModel()->setCurrentIndex(m_model->index(row),
+                                                         QItemSelectionModel::ClearAndSelect);
+        }
+        if (entryText().isEmpty())
+            return;
+        m_hiddenSelection.clear();
+        List1->scrollTo(List1->selectionModel()->selectedIndexes().first());
+    };
+    connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, noteSelection);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, noteSelection);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, rowsChanged);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, rowsChanged);
     buildControls();
     nameMainWindowControls(*this);
 
     connect(List1, &QListView::clicked, this, &Address_Contact_Manager::listClicked);
     // A selection moved with the keyboard counts as a click on the entry. The current row alone
     // does not: Qt makes the first row current when the list takes the focus, selecting nothing.
-    connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (List1->selectionModel()->hasSelection() && !m_restoringSelection) {
-            m_hiddenSelection.clear();
-            listClicked();
-        }
-    });
-    // The model rebuilds its rows for a search, an order, a command and when the index is read;
-    // the selection, which a rebuild drops, stays with its contact.
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        m_selectionBeforeReset = entryText().isEmpty() ? m_hiddenSelection : entryText();
-    });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        if (!m_selectionBeforeReset.isEmpty())
-            restoreSelection(std::exchange(m_selectionBeforeReset, QString()));
-    });
+    // Nor does the selected contact's moving to another row, nor a hidden one selected again.
+    connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                if ((!selected.isEmpty() || !deselected.isEmpty()) &&
+                    List1->selectionModel()->hasSelection() &&
+                    std::exchange(m_hiddenSelection, QString()) != entryText())
+                    listClicked();
+            });
     connect(XPButton_Contacts, &XPButton::Click, this, &Address_Contact_Manager::backToList);
     connect(XPButton_Exit, &XPButton::Click, this, &Address_Contact_Manager::Exit);
     // An address typed or pasted with its own scheme needs no "http://" label before it.
@@ -120,7 +136,7 @@ void Address_Contact_Manager::showEvent(QShowEvent *event)
 
 void Address_Contact_Manager::reloadList()
 {
-    // The selected contact stays selected while it is listed (see the model's reset above).
+    // The selected contact stays selected while it is listed (see the list's rows above).
     int undecodable = 0;
     m_model->setContacts(m_store.listNames(&undecodable));
     // Files whose names are not valid UTF-8 cannot be reached by a listed text: they are left
@@ -167,23 +183,6 @@ void Address_Contact_Manager::selectRow(int row)
     List1->scrollTo(index);
     // The row may have been the selected one already, which announces no change.
     listClicked();
-}
-
-void Address_Contact_Manager::restoreSelection(const QString &fileName)
-{
-    const int row = m_model->rowOf(fileName);
-    if (row < 0) {
-        // Hidden by the search: selected again when it shows again, unless the user has picked
-        // another contact meanwhile.
-        m_hiddenSelection = fileName;
-        return;
-    }
-    m_hiddenSelection.clear();
-    // The same selection as before: no click, in whatever mode the window is.
-    const QScopedValueRollback quiet(m_restoringSelection, true);
-    const QModelIndex index = m_model->index(row);
-    List1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    List1->scrollTo(index);
 }
 
 void Address_Contact_Manager::contactWritten(const QString &fileName)

@@ -203,8 +203,6 @@ private:
     void Load();
     QList<QWidget *> sideSet() const;
     void fillFieldBoxes(const ContactRecord &record);
-    // Selects the contact again after the rows were rebuilt, if it is shown.
-    void restoreSelection(const QString &fileName);
 
     ContactStore m_store;
     EditingCommands *m_editing = nullptr;
@@ -213,8 +211,6 @@ private:
     bool m_indexStarted = false;
     // The selected contact while the search hides it.
     QString m_hiddenSelection;
-    QString m_selectionBeforeReset;
-    bool m_restoringSelection = false;
     std::array<QLineEdit *, kMainFieldCount> m_fieldBoxes{};
     // The stored value of each box that shows its field cut.
     std::array<std::optional<QString>, kMainFieldCount> m_cutFields{};

@@ -261,7 +261,7 @@ void Address_Contact_Manager::buildControls()
         const ContactFieldInfo &info = fieldInfo(row.field);
         // The width limits typing only: a longer stored value shows, and is saved back, whole.
         auto *box = addWidget<LimitedLineEdit>(info.boxName, row.place);
-        box->setTypingLimit(info.width);
+        box->setTypingLimit(info.maxLength);
         // Qt's own limit (32,767) would cut a longer stored value the program sets; up to the
         // field limit a value is shown whole, beyond it cut (see fillFieldBoxes).
         box->setMaxLength(int(kMaxShownFieldChars));

@@ -6,28 +6,6 @@
 
 namespace {
 
-struct BlockRow {
-    const char *label; // null: the second address line, lined up under the first one's value
-    ContactField field;
-};
-
-// The captions of the main window's field labels, in the order the page lists the fields.
-constexpr BlockRow kBlockRows[] = {
-    {"Name", ContactField::Name},
-    {"Surname", ContactField::Surname},
-    {"Company", ContactField::Company},
-    {"Address", ContactField::Address1},
-    {nullptr, ContactField::Address2},
-    {"Town", ContactField::Town},
-    {"County", ContactField::County},
-    {"Post Code", ContactField::PostCode},
-    {"Email", ContactField::Email},
-    {"Phone", ContactField::Phone},
-    {"Mobile Phone", ContactField::MobilePhone},
-    {"Fax", ContactField::Fax},
-    {"Web Site", ContactField::WebSite},
-};
-
 // Every this many "0"-widths from the left edge of the printable area stands a tab stop.
 constexpr int kTabStopDigits = 10;
 
@@ -53,20 +31,23 @@ void setFieldFont(PrintTarget &printer)
 void printContactBlock(PrintTarget &printer, const ContactRecord &contact)
 {
     // Five blanks, then eleven where a label would stand, then the five of the label's separator
-    // gap: the second address line's value starts where the others start.
-    static const QString addressIndent = kFiveSpaces + QString(11, u' ') + kFiveSpaces;
-    for (const BlockRow &row : kBlockRows) {
-        const QString lead = row.label
-                                 ? kFiveSpaces + QLatin1String(row.label) + QStringLiteral(":  ")
-                                 : addressIndent;
-        printer.printLine(lead + contact[row.field]);
+    // gap: a value under the one above starts where the others start.
+    static const QString underAboveIndent = kFiveSpaces + QString(11, u' ') + kFiveSpaces;
+    for (const ContactFieldInfo &info : contactFields()) {
+        if (info.print == FieldPrint::AsNotes)
+            continue;
+        const QString lead = info.print == FieldPrint::Captioned
+                                 ? kFiveSpaces + QLatin1String(info.caption) + QStringLiteral(":  ")
+                                 : underAboveIndent;
+        printer.printLine(lead + contact[info.field]);
         printer.printLine(kFiveSpaces);
     }
 }
 
 void printNotesHeading(PrintTarget &printer)
 {
-    printer.printLine(kFiveSpaces + QStringLiteral("Notes: "));
+    printer.printLine(kFiveSpaces + QLatin1String(fieldInfo(ContactField::Notes).caption) +
+                      QStringLiteral(": "));
 }
 
 bool isSeparator(QChar c)

@@ -15,10 +15,11 @@ inline const QString kFiveSpaces = QStringLiteral("     ");
 // "Arial" 10 pt, not bold: the font of every field line.
 void setFieldFont(PrintTarget &printer);
 
-// Two lines per field, Name to WebSite: the labelled value, then a line of five blanks.
+// Two lines per field of the block, in the table's order: the value as the field prints
+// (captioned, or under the one above), then a line of five blanks. The notes print apart.
 void printContactBlock(PrintTarget &printer, const ContactRecord &contact);
 
-// The line above the notes.
+// The line above the notes: their caption.
 void printNotesHeading(PrintTarget &printer);
 
 // Whether the character ends a word: the blank and every control character do.

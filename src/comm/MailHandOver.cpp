@@ -97,7 +97,8 @@ qsizetype mailtoLimit()
         total -= qsizetype(std::strlen(*variable) + 1 + sizeof(char *));
     total -= kRoomForTheRest;
 #ifdef Q_OS_LINUX
-    constexpr qsizetype kMaxArgStrlen = 32 * 4096; // MAX_ARG_STRLEN, closing NUL included
+    // MAX_ARG_STRLEN, closing NUL included.
+    constexpr qsizetype kMaxArgStrlen = qsizetype{32} * 4096;
     return std::max<qsizetype>(0, std::min(total, kMaxArgStrlen - 1));
 #else
     return std::max<qsizetype>(0, total);

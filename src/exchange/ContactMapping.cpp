@@ -1,248 +1,21 @@
 #include "exchange/ContactMapping.h"
 
+#include "exchange/CardFields.h"
+
 #include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 #include "storage/IniDocument.h"
 
 #include <QUuid>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace {
 
-using Props = QList<VCardProperty>;
+using namespace CardFields;
 using F = ContactField;
-
-// A field's text as the contact file will give it back.
-QString fieldText(const QString &value)
-{
-    return IniDocument::readBack(value);
-}
-
-QString withoutPrefix(const QString &text, QStringView prefix)
-{
-    return text.startsWith(prefix, Qt::CaseInsensitive) ? text.sliced(prefix.size()) : text;
-}
-
-QString component(const VCardProperty &p, qsizetype i)
-{
-    return p.components.value(i);
-}
-
-QString standIn(QString text)
-{
-    for (QChar &c : text) {
-        if (!ContactFileName::isAllowedInFileName(QString(c)))
-            c = QChar(ContactMapping::kStandIn);
-    }
-    return text;
-}
-
-VCardProperty make(const QString &name, const QStringList &components, const char *type = nullptr)
-{
-    VCardProperty p;
-    p.name = name;
-    if (type)
-        p.params.append({QStringLiteral("TYPE"), {QString::fromLatin1(type)}});
-    p.components = components;
-    p.rawValue = components.join(u';');
-    return p;
-}
-
-int firstWhere(const Props &props, const QString &name,
-               const std::function<bool(const VCardProperty &)> &test)
-{
-    for (qsizetype i = 0; i < props.size(); ++i) {
-        if (props[i].name == name && test(props[i]))
-            return int(i);
-    }
-    return -1;
-}
-
-int first(const Props &props, const QString &name)
-{
-    return firstWhere(props, name, [](const VCardProperty &) { return true; });
-}
-
-// The preferred one, else one of the type, else the first.
-int preferred(const Props &props, const QString &name, const QString &type = {},
-              const std::function<bool(const VCardProperty &)> &among = {})
-{
-    const auto in = [&](const VCardProperty &p) {
-        return !among || among(p);
-    };
-    int i =
-        firstWhere(props, name, [&](const VCardProperty &p) { return in(p) && p.isPreferred(); });
-    if (i < 0 && !type.isEmpty())
-        i = firstWhere(props, name,
-                       [&](const VCardProperty &p) { return in(p) && p.hasType(type); });
-    if (i < 0)
-        i = firstWhere(props, name, in);
-    return i;
-}
-
-bool isOtherPhone(const VCardProperty &p)
-{
-    return !p.hasType(QStringLiteral("CELL")) && !p.hasType(QStringLiteral("FAX"));
-}
-
-QString phoneText(const VCardProperty &p)
-{
-    return fieldText(withoutPrefix(p.value(), u"tel:"));
-}
-
-// The address fields of an ADR: the first street line, then the second street line, else the
-// extended address, else the country.
-QStringList addressValues(const VCardProperty &p)
-{
-    QStringList lines = component(p, 2).split(u'\n');
-    const QString street = fieldText(lines.takeFirst());
-    QString second = fieldText(lines.join(QStringLiteral(", ")));
-    if (second.isEmpty())
-        second = fieldText(component(p, 1));
-    if (second.isEmpty())
-        second = fieldText(component(p, 6));
-    return {street, second, fieldText(component(p, 3)), fieldText(component(p, 4)),
-            fieldText(component(p, 5))};
-}
-
-// One field or a few fields together, and the property they come from.
-struct Group {
-    QString name;
-    std::vector<ContactField> fields;
-    std::function<int(const Props &)> select;
-    std::function<QStringList(const VCardProperty &)> values;
-    std::function<VCardProperty(const ContactRecord &)> generate;
-    // Puts changed field values into a property, keeping its group and parameters.
-    std::function<void(VCardProperty &, const ContactRecord &)> mend;
-};
-
-QStringList plainValue(const VCardProperty &p)
-{
-    return {fieldText(p.value())};
-}
-
-const std::vector<Group> &groups()
-{
-    static const std::vector<Group> table = [] {
-        const QString tel = QStringLiteral("TEL");
-        const auto replaceValue = [](VCardProperty &p, const QString &v) {
-            p.components = {v};
-            p.rawValue = v;
-        };
-        std::vector<Group> g;
-        g.push_back({QStringLiteral("N"),
-                     {F::Name, F::Surname},
-                     [](const Props &ps) { return first(ps, QStringLiteral("N")); },
-                     [](const VCardProperty &p) {
-                         return QStringList{standIn(fieldText(component(p, 1))),
-                                            standIn(fieldText(component(p, 0)))};
-                     },
-                     [](const ContactRecord &r) {
-                         return make(QStringLiteral("N"), {r[F::Surname], r[F::Name], {}, {}, {}});
-                     },
-                     [](VCardProperty &p, const ContactRecord &r) {
-                         while (p.components.size() < 5)
-                             p.components.append(QString());
-                         p.components[0] = r[F::Surname];
-                         p.components[1] = r[F::Name];
-                         p.rawValue = p.components.join(u';');
-                     }});
-        g.push_back(
-            {QStringLiteral("ORG"),
-             {F::Company},
-             [](const Props &ps) { return first(ps, QStringLiteral("ORG")); },
-             [](const VCardProperty &p) { return QStringList{fieldText(component(p, 0))}; },
-             [](const ContactRecord &r) { return make(QStringLiteral("ORG"), {r[F::Company]}); },
-             [](VCardProperty &p, const ContactRecord &r) {
-                 if (p.components.isEmpty())
-                     p.components.append(QString());
-                 p.components[0] = r[F::Company];
-                 p.rawValue = p.components.join(u';');
-             }});
-        const auto phone = [&](ContactField f, const char *type,
-                               std::function<int(const Props &)> select) {
-            g.push_back({tel,
-                         {f},
-                         std::move(select),
-                         [](const VCardProperty &p) { return QStringList{phoneText(p)}; },
-                         [tel, f, type](const ContactRecord &r) { return make(tel, {r[f]}, type); },
-                         [replaceValue, f](VCardProperty &p, const ContactRecord &r) {
-                             const bool uri = p.value().startsWith(u"tel:", Qt::CaseInsensitive);
-                             replaceValue(p, (uri ? QStringLiteral("tel:") : QString()) + r[f]);
-                         }});
-        };
-        phone(F::MobilePhone, "cell", [tel](const Props &ps) {
-            return firstWhere(
-                ps, tel, [](const VCardProperty &p) { return p.hasType(QStringLiteral("CELL")); });
-        });
-        phone(F::Fax, "fax", [tel](const Props &ps) {
-            return firstWhere(ps, tel, [](const VCardProperty &p) {
-                return p.hasType(QStringLiteral("FAX")) && !p.hasType(QStringLiteral("CELL"));
-            });
-        });
-        phone(F::Phone, "voice",
-              [tel](const Props &ps) { return preferred(ps, tel, {}, isOtherPhone); });
-        g.push_back(
-            {QStringLiteral("EMAIL"),
-             {F::Email},
-             [](const Props &ps) { return preferred(ps, QStringLiteral("EMAIL")); },
-             plainValue,
-             [](const ContactRecord &r) { return make(QStringLiteral("EMAIL"), {r[F::Email]}); },
-             [replaceValue](VCardProperty &p, const ContactRecord &r) {
-                 replaceValue(p, r[F::Email]);
-             }});
-        g.push_back({QStringLiteral("ADR"),
-                     {F::Address1, F::Address2, F::Town, F::County, F::PostCode},
-                     [](const Props &ps) {
-                         return preferred(ps, QStringLiteral("ADR"), QStringLiteral("HOME"));
-                     },
-                     addressValues,
-                     [](const ContactRecord &r) {
-                         QString street = r[F::Address1];
-                         if (!r[F::Address2].isEmpty())
-                             street += u'\n' + r[F::Address2];
-                         return make(QStringLiteral("ADR"),
-                                     {{}, {}, street, r[F::Town], r[F::County], r[F::PostCode], {}},
-                                     "home");
-                     },
-                     {}});
-        g.back().mend = [gen = g.back().generate](VCardProperty &p, const ContactRecord &r) {
-            const VCardProperty fresh = gen(r);
-            p.components = fresh.components;
-            p.rawValue = fresh.rawValue;
-        };
-        g.push_back({QStringLiteral("URL"),
-                     {F::WebSite},
-                     [](const Props &ps) { return first(ps, QStringLiteral("URL")); },
-                     [](const VCardProperty &p) {
-                         return QStringList{fieldText(withoutPrefix(p.value(), u"http://"))};
-                     },
-                     [](const ContactRecord &r) {
-                         const QString site = r[F::WebSite];
-                         const bool hasScheme = site.contains(QStringLiteral("://"));
-                         return make(QStringLiteral("URL"),
-                                     {hasScheme ? site : QStringLiteral("http://") + site});
-                     },
-                     {}});
-        g.back().mend = [gen = g.back().generate, replaceValue](VCardProperty &p,
-                                                                const ContactRecord &r) {
-            replaceValue(p, gen(r).value());
-        };
-        g.push_back(
-            {QStringLiteral("NOTE"),
-             {F::Notes},
-             [](const Props &ps) { return first(ps, QStringLiteral("NOTE")); },
-             plainValue,
-             [](const ContactRecord &r) { return make(QStringLiteral("NOTE"), {r[F::Notes]}); },
-             [replaceValue](VCardProperty &p, const ContactRecord &r) {
-                 replaceValue(p, r[F::Notes]);
-             }});
-        return g;
-    }();
-    return table;
-}
 
 QStringList recordValues(const Group &g, const ContactRecord &r)
 {
@@ -330,9 +103,8 @@ MappedContact fromCard(const VCard &card)
         const int i = g.select(extras);
         if (i < 0)
             continue;
-        QStringList values = g.values(extras[i]);
-        if (g.name == u"N") // refused characters are settled below, once the fallbacks are in
-            values = {fieldText(component(extras[i], 1)), fieldText(component(extras[i], 0))};
+        // Refused characters in a name are settled below, once the fallbacks are in.
+        const QStringList values = g.values(extras[i]);
         for (std::size_t k = 0; k < g.fields.size(); ++k)
             r[g.fields[k]] = values[qsizetype(k)];
     }
@@ -350,7 +122,7 @@ MappedContact fromCard(const VCard &card)
         if (i < 0)
             continue;
         const QStringList values = recordValues(g, r);
-        if (g.values(extras[i]) != values)
+        if (settledValues(g, extras[i]) != values)
             g.mend(extras[i], r);
         if (allEmpty(values) || !sameProperty(extras[i], g.generate(r)))
             continue;
@@ -377,7 +149,7 @@ VCard toCard(const ContactRecord &record, const QList<VCardProperty> &extras,
     for (const Group &g : groups()) {
         const int i = g.select(props);
         const QStringList values = recordValues(g, record);
-        if (i >= 0 && g.values(props[i]) != values) {
+        if (i >= 0 && settledValues(g, props[i]) != values) {
             if (allEmpty(values))
                 props.removeAt(i);
             else

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-// A contact as it comes from or goes to a card: the fourteen fields and the card's properties
+// A contact as it comes from or goes to a card: its fields and the card's properties
 // that no field holds ("extras"), in card order.
 struct MappedContact {
     ContactRecord record;

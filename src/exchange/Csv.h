@@ -15,7 +15,7 @@ class QIODevice;
 namespace Csv {
 
 // The most text one record may take; a longer one is reported, never held.
-inline constexpr qsizetype kMaxRecordBytes = 16 * 1024 * 1024;
+inline constexpr qsizetype kMaxRecordBytes = qsizetype{16} * 1024 * 1024;
 
 // One record of a file: its fields as bytes, quotes undone. A broken record has no fields and
 // says why.

@@ -25,9 +25,9 @@ Layout::Layout(const QStringList &header) : m_header(header), m_filled(header.si
     for (qsizetype i = 0; i < header.size(); ++i)
         index.insert(key(header[i]), i);
     // This program's own layout names the surname so; no other does.
-    if (index.contains(key(QStringLiteral("Surname")))) {
+    if (index.contains(key(QString::fromLatin1(fieldInfo(ContactField::Surname).csvColumn)))) {
         for (const ContactFieldInfo &info : contactFields())
-            m_fieldColumn.append(index.value(key(QString::fromLatin1(info.section)), -1));
+            m_fieldColumn.append(index.value(key(QString::fromLatin1(info.csvColumn)), -1));
         return;
     }
     m_foreign = std::make_unique<ForeignCsvLayout>(header);
@@ -83,7 +83,7 @@ QStringList header()
 {
     QStringList header;
     for (const ContactFieldInfo &info : contactFields())
-        header.append(QString::fromLatin1(info.section));
+        header.append(QString::fromLatin1(info.csvColumn));
     return header;
 }
 

@@ -42,7 +42,7 @@ struct Table {
 };
 
 Table fromRows(const QList<QStringList> &rows);
-// The header naming the fourteen fields; then one row per contact.
+// The header naming every field (its own CSV column); then one row per contact.
 QStringList header();
 QStringList row(const ContactRecord &record);
 

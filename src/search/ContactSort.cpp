@@ -202,6 +202,8 @@ public:
         QFuture<void> backDone;
         if (m_split < count)
             backDone = QtConcurrent::run([this, &collation, &nameAt, &back, count] {
+                // A collator of its own: one collator is not used from two threads at once.
+                // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
                 const ContactCollation own(collation);
                 m_back.add(own, nameAt, m_split, count);
                 back = sorted(m_split, count);

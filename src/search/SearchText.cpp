@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 void appendUtf8(QByteArray &out, char32_t c)
@@ -76,6 +79,19 @@ void appendFoldedCodePoint(QByteArray &out, char32_t c)
         appendUtf8(out, c);
     }
 }
+
+// The fields whose digits are searched apart from their words, in the order the table names them.
+constexpr auto kDigitsSearched = [] {
+    constexpr std::size_t count = std::count_if(
+        kContactFields.begin(), kContactFields.end(),
+        [](const ContactFieldInfo &info) { return info.search == FieldSearch::WordsAndDigits; });
+    std::array<ContactField, count> fields{};
+    std::size_t n = 0;
+    for (const ContactFieldInfo &info : kContactFields)
+        if (info.search == FieldSearch::WordsAndDigits)
+            fields[n++] = info.field;
+    return fields;
+}();
 
 bool isAscii(QStringView text)
 {
@@ -152,9 +168,8 @@ QByteArray indexText(const ContactRecord &record)
         out.append(kFieldSeparator);
     }
     out.append(kDigitsSeparator);
-    for (const ContactField phone :
-         {ContactField::Phone, ContactField::MobilePhone, ContactField::Fax}) {
-        appendDigits(out, record[phone]);
+    for (const ContactField field : kDigitsSearched) {
+        appendDigits(out, record[field]);
         out.append(kFieldSeparator);
     }
     out.squeeze();

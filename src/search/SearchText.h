@@ -28,7 +28,8 @@ void appendDigits(QByteArray &out, QStringView text);
 bool isPhoneWord(QStringView word);
 
 // What the search looks through for one contact: every field folded, fields apart, then the digits
-// of its phone, mobile and fax numbers, each apart.
+// of each field searched by its digits too (FieldSearch::WordsAndDigits: the phone numbers), each
+// apart.
 QByteArray indexText(const ContactRecord &record);
 
 } // namespace SearchText

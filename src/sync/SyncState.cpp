@@ -30,7 +30,8 @@ SyncState SyncState::load(const QString &path, QString *error)
     const QJsonObject root = doc.object();
     state.addressBook = root.value(u"addressBook").toString();
     state.syncToken = root.value(u"syncToken").toString();
-    for (const QJsonValue &v : root.value(u"contacts").toArray()) {
+    const QJsonArray contacts = root.value(u"contacts").toArray();
+    for (const QJsonValueConstRef v : contacts) {
         const QJsonObject o = v.toObject();
         const QString href = o.value(u"href").toString();
         state.contacts.insert(
@@ -38,7 +39,8 @@ SyncState SyncState::load(const QString &path, QString *error)
                    o.value(u"uid").toString(), o.value(u"sha256").toString().toLatin1(),
                    o.value(u"content").toString().toLatin1()});
     }
-    for (const QJsonValue &v : root.value(u"pending").toArray())
+    const QJsonArray pending = root.value(u"pending").toArray();
+    for (const QJsonValueConstRef v : pending)
         state.pending.insert(v.toString());
     return state;
 }

@@ -34,7 +34,7 @@ class tst_EditingCommands : public QObject {
 private slots:
     void messages_data();
     void messages();
-    void addWritesThirteenSectionsAndListsTheContact();
+    void addWritesTheMainSectionsAndListsTheContact();
     void addTrimsBothNames_data();
     void addTrimsBothNames();
     void addOfAKnownNameTypedWithATrailingBlank();
@@ -144,7 +144,7 @@ void tst_EditingCommands::messages()
     QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), fileBefore);
 }
 
-void tst_EditingCommands::addWritesThirteenSectionsAndListsTheContact()
+void tst_EditingCommands::addWritesTheMainSectionsAndListsTheContact()
 {
     MainWindowFixture f({"Bob Ray", "Dan Fox"});
     typeContact(f, "Cy", "Moe");

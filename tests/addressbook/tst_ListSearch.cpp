@@ -50,6 +50,7 @@ private slots:
     void enterViews();
     void ctrlFAndTypingInTheListGoToTheBox();
     void selectionFollowsItsContact();
+    void selectionHiddenByASaveComesBack();
     void readingTheIndexKeepsSelectionAndMode();
     void indexFollowsEachCommand_data();
     void indexFollowsEachCommand();
@@ -232,6 +233,24 @@ void tst_ListSearch::selectionFollowsItsContact()
     f.select("Ann Lee");
     f.window->Text_Search->clear();
     QCOMPARE(f.window->entryText(), QString("Ann Lee"));
+}
+
+void tst_ListSearch::selectionHiddenByASaveComesBack()
+{
+    MainWindowFixture f;
+    openIndexed(f);
+    Address_Contact_Manager &w = *f.window;
+    QTest::keyClicks(w.Text_Search, "leeds");
+    f.select("Ann Lee");
+    f.click(w.XPButton_Edit);
+    w.Text_Town->clear();
+    QTest::keyClicks(w.Text_Town, "York");
+    f.click(w.XPButton_Save);
+    // Saved out of the matches, and selected again when the search shows it again.
+    QCOMPARE(f.entries(), QStringList{});
+    QCOMPARE(w.entryText(), QString());
+    w.Text_Search->clear();
+    QCOMPARE(w.entryText(), QString("Ann Lee"));
 }
 
 void tst_ListSearch::readingTheIndexKeepsSelectionAndMode()

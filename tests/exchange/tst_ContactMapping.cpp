@@ -136,8 +136,11 @@ void tst_ContactMapping::fieldsFromCard_data()
         << Props{prop("NOTE", {"one\ntwo  "})} << QStringList{"Notes=one two"}
         << QStringList{"NOTE:one\ntwo  "};
     QTest::newRow("properties without a field are kept; TYPE compared without case")
-        << Props{prop("N", {"Lee", "Ann", "", "", ""}), prop("TITLE", {"Boss"}),
-                 prop("X-FOO", {"bar"}), prop("CATEGORIES", {"a", "b"}), prop("UID", {"u1"}),
+        << Props{prop("N", {"Lee", "Ann", "", "", ""}),
+                 prop("TITLE", {"Boss"}),
+                 prop("X-FOO", {"bar"}),
+                 prop("CATEGORIES", {"a", "b"}),
+                 prop("UID", {"u1"}),
                  prop("TEL", {"7"}, {"TYPE=CELL"})}
         << QStringList{"Name=Ann", "Surname=Lee", "MobilePhone=7"}
         << QStringList{"TITLE:Boss", "X-FOO:bar", "CATEGORIES:a;b", "UID:u1"};
@@ -198,6 +201,12 @@ void tst_ContactMapping::exportThenImportGivesTheSameContact_data()
         full[info.field] = QString::fromLatin1(info.section) + QStringLiteral(" x");
     QTest::newRow("every field, no extras") << full << Props{};
     QTest::newRow("name only") << record({"Name=Ann", "Surname=Lee"}) << Props{};
+    // Each field where the table places it on a card, alone beside the name.
+    for (const ContactFieldInfo &info : contactFields()) {
+        ContactRecord one = record({"Name=Ann", "Surname=Lee"});
+        one[info.field] = QStringLiteral("%1 y").arg(QLatin1String(info.section));
+        QTest::addRow("%s alone", info.section) << one << Props{};
+    }
     QTest::newRow("address without its first line")
         << record({"Name=Ann", "Surname=Lee", "Address2=Flat 2"}) << Props{};
     int n = 0;

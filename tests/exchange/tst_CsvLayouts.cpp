@@ -19,7 +19,7 @@ private slots:
 void tst_CsvLayouts::rowKeepsWhatItHolds_data()
 {
     QTest::addColumn<QByteArray>("csv");
-    QTest::addColumn<QStringList>("fields"); // the fourteen, in their order
+    QTest::addColumn<QStringList>("fields"); // every field, in the table's order
     QTest::addColumn<QStringList>("kept");   // lines the [vCard] section holds, among others
     QTest::addColumn<QStringList>("lines");  // the summary's
 

@@ -4,7 +4,9 @@
 #include "storage/ContactStore.h"
 #include "support/TempAppFolder.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -37,6 +39,8 @@ private slots:
     void commandsKeepTheIndexCurrent();
     void changesDuringTheBuildAreKept();
     void aNewListStartsTheBuildAgain();
+    void aViewKeepsItsSelectionByItself_data();
+    void aViewKeepsItsSelectionByItself();
 
 private:
     void write(const QString &fileName, const QStringList &fields);
@@ -339,6 +343,109 @@ void tst_ContactListModel::aNewListStartsTheBuildAgain()
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(ready.wait());
     QCOMPARE(shown(model), QStringList({"Bob Ray"}));
+}
+
+void tst_ContactListModel::aViewKeepsItsSelectionByItself_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("selected"); // before the change
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("stays"); // whether the contact is still selected afterwards
+    const QString bob = "Bob Ray";
+    QTest::newRow("added before it")
+        << "add Al Bee" << bob << QStringList{"Bee, Al", "Berg, Ann van", "Dee, Cy", "Ray, Bob"}
+        << true;
+    QTest::newRow("added after it")
+        << "add Zed Zoo" << bob << QStringList{"Berg, Ann van", "Dee, Cy", "Ray, Bob", "Zoo, Zed"}
+        << true;
+    QTest::newRow("saved") << "save Bob Ray" << bob
+                           << QStringList{"Berg, Ann van", "Dee, Cy", "Ray, Bob"} << true;
+    QTest::newRow("saved, moving")
+        << "save Ann van Berg"
+        << "Ann van Berg" << QStringList{"Dee, Cy", "Ray, Bob", "van Berg, Ann"} << true;
+    QTest::newRow("another saved, moving past it")
+        << "save Ann van Berg" << bob << QStringList{"Dee, Cy", "Ray, Bob", "van Berg, Ann"}
+        << true;
+    QTest::newRow("saved, no longer found")
+        << "save Bob Ray in York" << bob << QStringList{"Berg, Ann van", "Dee, Cy"} << false;
+    QTest::newRow("another removed")
+        << "remove Cy Dee" << bob << QStringList{"Berg, Ann van", "Ray, Bob"} << true;
+    QTest::newRow("removed") << "remove Bob Ray" << bob << QStringList{"Berg, Ann van", "Dee, Cy"}
+                             << false;
+    QTest::newRow("searched") << "search" << bob << QStringList{"Ray, Bob"} << true;
+    QTest::newRow("ordered by first name")
+        << "order" << bob << QStringList{"Ann van Berg", "Bob Ray", "Cy Dee"} << true;
+    QTest::newRow("listed anew") << "list anew" << bob
+                                 << QStringList{"Bee, Al", "Berg, Ann van", "Ray, Bob"} << true;
+}
+
+void tst_ContactListModel::aViewKeepsItsSelectionByItself()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, selected);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, stays);
+    write("Ann van Berg", {"Name=Ann van", "Surname=Berg", "Town=Leeds"});
+    write("Bob Ray", {"Name=Bob", "Surname=Ray", "Town=Leeds"});
+    write("Cy Dee", {"Name=Cy", "Surname=Dee", "Town=Leeds"});
+    ContactListModel model;
+    model.setOrder(ContactOrder::Surname);
+    startIndexed(model);
+    model.setQuery("leeds");
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // What a QListView keeps its selection and current row in; nothing tells it what changed
+    // but the model's own signals.
+    QItemSelectionModel selection(&model);
+    selection.setCurrentIndex(model.index(model.rowOf(selected)),
+                              QItemSelectionModel::ClearAndSelect);
+    QSignalSpy selectionChanges(&selection, &QItemSelectionModel::selectionChanged);
+
+    const QString name = change.section(' ', 1);
+    if (change.startsWith("add")) {
+        write(name,
+              {"Name=" + name.section(' ', 0, 0), "Surname=" + name.section(' ', 1), "Town=Leeds"});
+        model.contactWritten(name);
+    } else if (change == "save Bob Ray") {
+        write("Bob Ray", {"Name=Bob", "Surname=Ray", "Town=Leeds", "Company=Zenith"});
+        model.contactWritten("Bob Ray");
+    } else if (change == "save Ann van Berg") {
+        // The same file, now under its surname "van Berg".
+        write("Ann van Berg", {"Name=Ann", "Surname=van Berg", "Town=Leeds"});
+        model.contactWritten("Ann van Berg");
+    } else if (change == "save Bob Ray in York") {
+        write("Bob Ray", {"Name=Bob", "Surname=Ray", "Town=York"});
+        model.contactWritten("Bob Ray");
+    } else if (change.startsWith("remove")) {
+        QVERIFY(m_store->remove(name).ok());
+        model.contactRemoved(name);
+    } else if (change == "search") {
+        model.setQuery("leeds ra");
+    } else if (change == "order") {
+        model.setOrder(ContactOrder::FirstName);
+    } else {
+        // Without the search, which finds names alone until the new list is read.
+        model.setQuery({});
+        QVERIFY(m_store->remove("Cy Dee").ok());
+        write("Al Bee", {"Name=Al", "Surname=Bee", "Town=Leeds"});
+        QSignalSpy ready(&model, &ContactListModel::indexReadyChanged);
+        model.setContacts(m_store->list());
+        QVERIFY(ready.wait());
+    }
+
+    QCOMPARE(::shown(model), shown);
+    const QModelIndexList selectedRows = selection.selectedIndexes();
+    if (stays) {
+        QCOMPARE(selectedRows.size(), 1);
+        QCOMPARE(selectedRows.first().data(ContactListModel::FileNameRole).toString(), selected);
+        QCOMPARE(selection.currentIndex(), selectedRows.first());
+        // Told at most that its row moved: nothing selected, nothing deselected.
+        for (const QList<QVariant> &changed : selectionChanges) {
+            QVERIFY(changed.at(0).value<QItemSelection>().isEmpty());
+            QVERIFY(changed.at(1).value<QItemSelection>().isEmpty());
+        }
+    } else {
+        QVERIFY(selectedRows.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ContactListModel)

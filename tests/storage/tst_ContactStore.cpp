@@ -30,7 +30,7 @@ class tst_ContactStore : public QObject {
 private slots:
     void readsBothSurnameSpellings();
     void fileWithExtensionReadsEmpty();
-    void writeMakesThirteenSectionsInOrder();
+    void writeMakesTheMainSectionsInOrder();
     void writeKeepsNotes();
     void writeRefusedLeavesNothingBehind();
     void writeWholeKeepsExtraLinesExactly();
@@ -95,7 +95,7 @@ void tst_ContactStore::fileWithExtensionReadsEmpty()
     QCOMPARE(storedRecord(store, "readme.txt"), ContactRecord());
 }
 
-void tst_ContactStore::writeMakesThirteenSectionsInOrder()
+void tst_ContactStore::writeMakesTheMainSectionsInOrder()
 {
     TempAppFolder folder;
     QVERIFY(ContactStore().write("Alice Jones", sample()).ok());
