@@ -1,5 +1,6 @@
 #include "SampleContacts.h"
 
+#include "storage/ContactFileName.h"
 #include "storage/ContactRecord.h"
 #include "storage/ContactStore.h"
 #include "storage/IniDocument.h"
@@ -124,7 +125,7 @@ SampleContacts SampleContacts::write(const QString &dataFolder, int count, unsig
         if (r.chance(40))
             given += QStringLiteral(" %1.").arg(QChar(u'A' + r.below(26)));
         const QString surname = r.pick(kSurname);
-        const QString fileName = ContactStore::fileNameFor(given, surname);
+        const QString fileName = ContactFileName::fileNameFor(given, surname);
         if (taken.contains(fileName))
             continue;
         taken.insert(fileName);

@@ -6,6 +6,7 @@
 #include "exchange/ContactImport.h"
 #include "exchange/ContactMapping.h"
 #include "exchange/ExtraLines.h"
+#include "storage/ContactFileName.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,8 +90,8 @@ int main(int argc, char **argv)
         QList<std::pair<QString, ContactFile>> contacts;
         for (const VCard &card : read.cards) {
             MappedContact m = ContactMapping::fromCard(card);
-            const QString name = ContactStore::fileNameFor(m.record[ContactField::Name],
-                                                           m.record[ContactField::Surname]);
+            const QString name = ContactFileName::fileNameFor(m.record[ContactField::Name],
+                                                              m.record[ContactField::Surname]);
             ContactMapping::dropImpliedUid(m.extras, name);
             contacts.append({name, {m.record, ExtraLines::fromProperties(m.extras)}});
         }
@@ -124,7 +125,8 @@ int main(int argc, char **argv)
             r[info.field] = QStringLiteral("%1 value %2").arg(QLatin1String(info.section)).arg(i);
         r[ContactField::Name] = QStringLiteral("Given%1").arg(i);
         r[ContactField::Surname] = QStringLiteral("Family%1").arg(i);
-        book.write(ContactStore::fileNameFor(r[ContactField::Name], r[ContactField::Surname]), r);
+        book.write(ContactFileName::fileNameFor(r[ContactField::Name], r[ContactField::Surname]),
+                   r);
     }
     const QStringList entries = book.list();
     // Three runs each: the first in a process that has not exported yet, as a user's first.

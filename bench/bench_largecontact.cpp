@@ -14,6 +14,7 @@
 #include "addressbook/Address_Contact_Manager.h"
 #include "addressbook/ContactPrinting.h"
 #include "addressbook/PrinterTarget.h"
+#include "controls/ContactMessages.h"
 #include "controls/Fonts.h"
 #include "controls/XPButton.h"
 #include "notes/NotesCommand.h"
@@ -95,7 +96,8 @@ void measure(const char *name, const QByteArray &file)
     const ContactLookup found = store.lookupWhole("Ann Lee");
     const double lookupMs = msSince(t);
     if (!found.found()) {
-        std::printf("%-6s refused: %s\n", name, qPrintable(found.problemText("Ann Lee")));
+        std::printf("%-6s refused: %s\n", name,
+                    qPrintable(ContactMessages::notRead("Ann Lee", found.reason).text));
         return;
     }
 

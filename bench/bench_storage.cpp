@@ -94,8 +94,8 @@ void bench_storage::listAndReadAddressBook()
     const qint64 listed = timer.nsecsElapsed();
     qsizetype characters = 0;
     for (const QString &name : names) {
-        const ContactRecord r = store.read(name);
-        for (const QString &v : r.values)
+        const ContactLookup found = store.lookup(name);
+        for (const QString &v : found.record.values)
             characters += v.size();
     }
     const qint64 total = timer.nsecsElapsed();

@@ -2,6 +2,7 @@
 // into an empty folder, and a sync with nothing changed, each against a real Radicale server on
 // this machine: the time and the requests each takes, and one bare request's round trip.
 #include "RadicaleServer.h"
+#include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 #include "sync/CardDavSync.h"
 #include "sync/DavXml.h"
@@ -74,8 +75,8 @@ int main(int argc, char **argv)
         c.record[ContactField::Email] = QStringLiteral("p%1@example.org").arg(i);
         c.record[ContactField::Phone] = QStringLiteral("+44 20 7946 %1").arg(i, 4, 10, QChar(u'0'));
         c.record[ContactField::Town] = QStringLiteral("London");
-        filled.writeWhole(ContactStore::fileNameFor(c.record[ContactField::Name],
-                                                    c.record[ContactField::Surname]),
+        filled.writeWhole(ContactFileName::fileNameFor(c.record[ContactField::Name],
+                                                       c.record[ContactField::Surname]),
                           c);
     }
     QDir().mkpath(second.path() + QStringLiteral("/Data/db/DalvorData"));

@@ -4,7 +4,7 @@
 #include "controls/LimitedLineEdit.h"
 #include "controls/ShownText.h"
 #include "controls/SystemColors.h"
-#include "storage/ContactStore.h"
+#include "storage/ContactFileName.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -200,7 +200,7 @@ bool ContactForm::anyShownCut() const
 void ContactForm::trimNames()
 {
     for (QLineEdit *name : {box(ContactField::Name), box(ContactField::Surname)}) {
-        const QString trimmed = ContactStore::trimBlanks(name->text());
+        const QString trimmed = ContactFileName::trimBlanks(name->text());
         if (trimmed != name->text())
             name->setText(trimmed);
     }

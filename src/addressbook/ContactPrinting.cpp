@@ -2,6 +2,7 @@
 
 #include "addressbook/ContactPrintout.h"
 #include "addressbook/PrintTarget.h"
+#include "controls/ContactMessages.h"
 #include "controls/ShownText.h"
 #include "storage/ContactStore.h"
 #include "storage/Settings.h"
@@ -72,8 +73,9 @@ ContactPrinting::Outcome ContactPrinting::printSelected(bool withNotes)
     const QString entry = m_host.entryText();
     const ContactLookup found = ContactStore().lookup(entry);
     if (!found.found()) {
-        m_problems = {found.problemText(entry)};
-        m_problemTitle = found.problemTitle();
+        const auto problem = ContactMessages::unshown(entry, found.refused(), found.reason);
+        m_problems = {problem.text};
+        m_problemTitle = problem.title;
         return Outcome::NotRead;
     }
     const ContactRecord contact = asShown(found.record);
@@ -108,8 +110,9 @@ ContactPrinting::Outcome ContactPrinting::printEvery(bool withNotes)
             const ContactLookup found = store.lookup(entry);
             if (!found.found()) {
                 // Left out and reported afterwards: never printed as an empty contact.
-                m_problems.append(found.problemText(entry));
-                m_problemTitle = found.problemTitle();
+                const auto problem = ContactMessages::unshown(entry, found.refused(), found.reason);
+                m_problems.append(problem.text);
+                m_problemTitle = problem.title;
                 continue;
             }
             const ContactRecord contact = asShown(found.record);

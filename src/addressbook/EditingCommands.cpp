@@ -1,7 +1,9 @@
 #include "addressbook/EditingCommands.h"
 
 #include "addressbook/Address_Contact_Manager.h"
+#include "controls/ContactMessages.h"
 #include "controls/MsgBox.h"
+#include "storage/ContactFileName.h"
 
 #include <QLocale>
 
@@ -47,7 +49,8 @@ void EditingCommands::View()
     const QString entry = m_window->entryText();
     const ContactLookup found = m_window->store().lookup(entry);
     if (!found.found()) {
-        inform(found.problemText(entry), found.problemTitle(), m_window);
+        const auto problem = ContactMessages::unshown(entry, found.refused(), found.reason);
+        inform(problem.text, problem.title, m_window);
         return;
     }
     m_window->showContact(found.record);
@@ -64,7 +67,8 @@ void EditingCommands::Edit()
     // One read gives both the boxes and the digest Save checks the file against.
     const ContactLookup found = w.store().lookupWhole(entry);
     if (!found.found()) {
-        inform(found.problemText(entry), found.problemTitle(), &w);
+        const auto problem = ContactMessages::unshown(entry, found.refused(), found.reason);
+        inform(problem.text, problem.title, &w);
         return;
     }
     m_editedFile = w.store().fileOf(entry);
@@ -105,19 +109,21 @@ QString EditingCommands::usableFileName(const QString &title, const QString &sel
         inform(QStringLiteral("Please enter surname"), QStringLiteral(" Enter Surname"), &w);
         return {};
     }
-    if (!ContactStore::isAllowedInFileName(given) || !ContactStore::isAllowedInFileName(surname)) {
+    if (!ContactFileName::isAllowedInFileName(given) ||
+        !ContactFileName::isAllowedInFileName(surname)) {
         inform(QStringLiteral("A name or surname cannot hold any of these characters: %1 ")
-                   .arg(ContactStore::forbiddenCharacters()),
+                   .arg(ContactFileName::forbiddenCharacters()),
                title + typedEntry(w), &w);
         return {};
     }
     // Enclosing quotes would be lost too, and the contact would read back under another name.
-    if (!ContactStore::readsBackAsWritten(given) || !ContactStore::readsBackAsWritten(surname)) {
+    if (!ContactFileName::readsBackAsWritten(given) ||
+        !ContactFileName::readsBackAsWritten(surname)) {
         inform(QStringLiteral("A name or surname cannot begin and end with a quotation mark. "),
                title + typedEntry(w), &w);
         return {};
     }
-    QString fileName = ContactStore::fileNameFor(given, surname);
+    QString fileName = ContactFileName::fileNameFor(given, surname);
     if (w.store().existsApartFrom(fileName, self)) {
         inform(QStringLiteral(" Name ") + typedEntry(w) +
                    QStringLiteral(" already in the contact manager !"),
@@ -226,10 +232,11 @@ EditingCommands::Outcome EditingCommands::writeEdits(const QString &to, const Co
         // Another program wrote the file since Edit read it: never written over unasked.
         const ContactLookup now = store.lookupWhole(m_editedFile);
         if (now.status == ContactLookup::Status::Refused) {
-            inform(now.problemText(m_editedFile), now.problemTitle(), &w);
+            const auto problem = ContactMessages::notRead(m_editedFile, now.reason);
+            inform(problem.text, problem.title, &w);
             return Outcome::Kept;
         }
-        const QString name = ContactStore::trimBlanks(m_editedFile);
+        const QString name = ContactFileName::trimBlanks(m_editedFile);
         if (now.found()) {
             // Notes or kept card lines alone changed: Save writes neither, so nothing is lost.
             if (std::equal(now.record.values.cbegin(), now.record.values.cbegin() + kMainFieldCount,
@@ -300,9 +307,10 @@ void EditingCommands::Delete()
         return;
     }
     // No file was deleted: the entry, which names nothing, goes, and the user is told so.
-    if (removed.status == StoreResult::Status::AlreadyGone)
-        inform(ContactLookup().problemText(entry) + QStringLiteral("It is taken off the list. "),
-               ContactLookup().problemTitle(), &w);
+    if (removed.status == StoreResult::Status::AlreadyGone) {
+        const auto gone = ContactMessages::notFound(entry);
+        inform(gone.text + QStringLiteral("It is taken off the list. "), gone.title, &w);
+    }
     w.contactRemoved(entry);
     w.clearSelection();
     // Still in list mode: the commands and the focus as the list now stands.

@@ -6,6 +6,7 @@
 #include "addressbook/frmAbout.h"
 #include "backup/BackupRestore.h"
 #include "comm/PhoneCall.h"
+#include "controls/ContactMessages.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 #include "login/frmSettings.h"
@@ -57,8 +58,8 @@ void OpenWindowCommands::WebSite()
     }
     const ContactLookup found = m_window->store().lookup(entry);
     if (!found.found()) {
-        MsgBox::inform(found.problemText(entry), MsgBox::Icon::Information, found.problemTitle(),
-                       m_window);
+        const auto problem = ContactMessages::unshown(entry, found.refused(), found.reason);
+        MsgBox::inform(problem.text, MsgBox::Icon::Information, problem.title, m_window);
         return;
     }
     const QString address = found.record[ContactField::WebSite];

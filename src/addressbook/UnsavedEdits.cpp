@@ -3,6 +3,7 @@
 #include "addressbook/Address_Contact_Manager.h"
 #include "addressbook/EditingCommands.h"
 #include "controls/MsgBox.h"
+#include "storage/ContactFileName.h"
 
 UnsavedEdits::UnsavedEdits(Address_Contact_Manager *window, EditingCommands *editing)
     : QObject(window), m_window(window), m_editing(editing)
@@ -27,8 +28,8 @@ QString UnsavedEdits::contactName() const
 {
     if (m_window->mode() == Address_Contact_Manager::Mode::Edit)
         return m_window->entryText();
-    const QString typed = ContactStore::trimBlanks(m_window->boxText(ContactField::Name) + u' ' +
-                                                   m_window->boxText(ContactField::Surname));
+    const QString typed = ContactFileName::trimBlanks(m_window->boxText(ContactField::Name) + u' ' +
+                                                       m_window->boxText(ContactField::Surname));
     return typed.isEmpty() ? QStringLiteral("the new contact") : typed;
 }
 

@@ -9,7 +9,7 @@
 #include "controls/MsgBox.h"
 #include "controls/ToolFrame.h"
 #include "controls/XPButton.h"
-#include "storage/ContactStore.h"
+#include "storage/ContactFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -362,7 +362,7 @@ QString BackupRestore::skippedText(const QStringList &skipped)
 void BackupRestore::RunRestore()
 {
     // Copies into a missing data folder would all fail unseen and still report success.
-    ContactStore().ensureDataFolder();
+    ContactFolder().ensureDataFolder();
     const Outcome outcome = copy(BackupRun::restoreSwitches());
     if (outcome.status < 0) {
         Label3->setText(QStringLiteral("Restore Error!"));

@@ -1,7 +1,7 @@
 #include "backup/BackupRun.h"
 
 #include "backup/XCopyPath.h"
-#include "storage/ContactStore.h"
+#include "storage/ContactFolder.h"
 #include "storage/DB_Module.h"
 
 #include <QDir>
@@ -84,7 +84,7 @@ void makeDestination(const QString &boxText)
     // A relative path would be made wherever the program happened to start.
     const std::filesystem::path folder = XCopyPath::toPath(runPath(boxText));
     if (folder.is_absolute())
-        ContactStore::makePrivateFolder(XCopyPath::toText(folder));
+        ContactFolder::makePrivateFolder(XCopyPath::toText(folder));
 }
 
 bool sourceNamesNoFolder(const QString &boxText)

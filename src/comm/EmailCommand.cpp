@@ -2,6 +2,7 @@
 
 #include "comm/frmMAPIOutXpress.h"
 
+#include "controls/ContactMessages.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 #include "storage/ContactStore.h"
@@ -18,8 +19,8 @@ void EmailCommand::run(const QString &entryText, QWidget *parent)
     // Put in as stored: the user's mail program judges the address.
     const ContactLookup found = ContactStore().lookup(entryText);
     if (!found.found()) {
-        MsgBox::inform(found.problemText(entryText), MsgBox::Icon::Information,
-                       found.problemTitle(), parent);
+        const auto problem = ContactMessages::unshown(entryText, found.refused(), found.reason);
+        MsgBox::inform(problem.text, MsgBox::Icon::Information, problem.title, parent);
         return;
     }
     const QString address = found.record[ContactField::Email];

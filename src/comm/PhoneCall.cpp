@@ -2,6 +2,7 @@
 
 #include "comm/frmPhoneMsg.h"
 #include "comm/frmPhone_Dialer.h"
+#include "controls/ContactMessages.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 #include "storage/ContactStore.h"
@@ -67,8 +68,8 @@ void start(Number which, const QString &entryText, QWidget *parent)
     const NumberKind kind = kindOf(which);
     const ContactLookup found = ContactStore().lookup(entryText);
     if (!found.found()) {
-        MsgBox::inform(found.problemText(entryText), MsgBox::Icon::Information,
-                       found.problemTitle(), parent);
+        const auto problem = ContactMessages::unshown(entryText, found.refused(), found.reason);
+        MsgBox::inform(problem.text, MsgBox::Icon::Information, problem.title, parent);
         return;
     }
     const QString number = found.record[kind.field];

@@ -2,6 +2,7 @@
 
 #include "exchange/ContactMapping.h"
 
+#include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 #include "storage/IniDocument.h"
 
@@ -17,7 +18,7 @@ QString fieldText(const QString &value)
 QString standIn(QString text)
 {
     for (QChar &c : text) {
-        if (!ContactStore::isAllowedInFileName(QString(c)))
+        if (!ContactFileName::isAllowedInFileName(QString(c)))
             c = QChar(ContactMapping::kStandIn);
     }
     return text;

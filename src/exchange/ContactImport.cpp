@@ -2,6 +2,7 @@
 
 #include "exchange/ExtraLines.h"
 #include "exchange/ImportSource.h"
+#include "storage/ContactFileName.h"
 
 #include <QFile>
 
@@ -14,7 +15,7 @@ constexpr qsizetype kMaxNameBytes = 255;
 
 QString fileNameOf(const ContactRecord &r)
 {
-    return ContactStore::fileNameFor(r[F::Name], r[F::Surname]);
+    return ContactFileName::fileNameFor(r[F::Name], r[F::Surname]);
 }
 
 quint64 uidKey(const QString &uid)
@@ -221,7 +222,7 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
     if (!contact.nameBefore.isEmpty())
         record.notes.append(QStringLiteral("%1: named %2, as a name cannot hold %3")
                                 .arg(contact.nameBefore.trimmed(), plan.shown,
-                                     ContactStore::forbiddenCharacters()));
+                                     ContactFileName::forbiddenCharacters()));
     const auto tooLong = [&](const QString &name) {
         const qsizetype bytes = QFile::encodeName(name).size();
         return bytes <= kMaxNameBytes

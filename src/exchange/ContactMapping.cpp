@@ -2,6 +2,7 @@
 
 #include "exchange/CardFields.h"
 
+#include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 #include "storage/IniDocument.h"
 
@@ -87,7 +88,7 @@ void settleName(MappedContact &contact, const QStringList &fallbacks)
     const QString name = standIn(r[F::Name]);
     const QString surname = standIn(r[F::Surname]);
     if (name != r[F::Name] || surname != r[F::Surname])
-        contact.nameBefore = ContactStore::fileNameFor(r[F::Name], r[F::Surname]);
+        contact.nameBefore = ContactFileName::fileNameFor(r[F::Name], r[F::Surname]);
     r[F::Name] = name;
     r[F::Surname] = surname;
 }

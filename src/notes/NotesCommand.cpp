@@ -2,8 +2,10 @@
 
 #include "notes/frmNotes.h"
 
+#include "controls/ContactMessages.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
+#include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 
 #include <QLocale>
@@ -20,8 +22,8 @@ void NotesCommand::run(const QString &entryText, QWidget *parent)
     }
     const ContactLookup found = ContactStore().lookupWhole(entryText);
     if (!found.found()) {
-        MsgBox::inform(found.problemText(entryText), MsgBox::Icon::Information,
-                       found.problemTitle(), parent);
+        const auto problem = ContactMessages::unshown(entryText, found.refused(), found.reason);
+        MsgBox::inform(problem.text, MsgBox::Icon::Information, problem.title, parent);
         return;
     }
     const QString note = found.record[ContactField::Notes];
@@ -39,7 +41,7 @@ void NotesCommand::run(const QString &entryText, QWidget *parent)
     else if (window->noteIsCut())
         MsgBox::inform(QStringLiteral("The notes of %1 hold %2 characters, more than this window "
                                       "shows (%3): they are shown cut and cannot be edited here. ")
-                           .arg(ContactStore::trimBlanks(entryText),
+                           .arg(ContactFileName::trimBlanks(entryText),
                                 QLocale().toString(note.size()),
                                 QLocale().toString(kMaxShownFieldChars)),
                        MsgBox::Icon::Information, QStringLiteral(" Notes Too Long"), window);

@@ -7,6 +7,7 @@
 #include "controls/MsgBox.h"
 #include "controls/ShownText.h"
 #include "controls/XPButton.h"
+#include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 #include "storage/IniDocument.h"
 
@@ -272,7 +273,7 @@ bool frmNotes::writeNote(const QString &note)
             notSaved(now.reason);
             return false;
         }
-        const QString name = ContactStore::trimBlanks(m_boundFile);
+        const QString name = ContactFileName::trimBlanks(m_boundFile);
         if (now.found()) {
             // Only what Save does not write changed (a field, kept card lines): nothing is lost.
             const bool notesAsRead =
@@ -349,8 +350,9 @@ bool frmNotes::hasUnsavedEdits() const
 void frmNotes::closeEvent(QCloseEvent *event)
 {
     if (hasUnsavedEdits()) {
-        const QString whose = m_boundContact.isEmpty() ? QStringLiteral("the contact")
-                                                       : ContactStore::trimBlanks(m_boundContact);
+        const QString whose = m_boundContact.isEmpty()
+                                  ? QStringLiteral("the contact")
+                                  : ContactFileName::trimBlanks(m_boundContact);
         switch (MsgBox::askToSave(QStringLiteral("Save changes to the notes of %1?").arg(whose),
                                   QStringLiteral(" Unsaved Notes"), this)) {
         case MsgBox::Answer::Save:

@@ -2,6 +2,7 @@
 
 #include "search/ContactSort.h"
 #include "search/SearchText.h"
+#include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 
 #include <QtConcurrent/QtConcurrentMap>
@@ -10,11 +11,11 @@
 
 std::pair<QStringView, QStringView> ContactNames::splitFileName(QStringView fileName)
 {
-    const QStringView name = ContactStore::trimBlanksView(fileName);
+    const QStringView name = ContactFileName::trimBlanksView(fileName);
     const qsizetype blank = name.lastIndexOf(u' ');
     if (blank < 0)
         return {name, {}};
-    return {name.sliced(blank + 1), ContactStore::trimBlanksView(name.first(blank))};
+    return {name.sliced(blank + 1), ContactFileName::trimBlanksView(name.first(blank))};
 }
 
 ContactNames ContactNames::fromFileName(const QString &fileName)
@@ -27,8 +28,8 @@ ContactNames ContactNames::of(const QString &fileName, const ContactRecord &reco
 {
     const QString &given = record[ContactField::Name];
     const QString &surname = record[ContactField::Surname];
-    if (ContactStore::fileNameFor(given, surname) == fileName)
-        return {ContactStore::trimBlanks(surname), ContactStore::trimBlanks(given)};
+    if (ContactFileName::fileNameFor(given, surname) == fileName)
+        return {ContactFileName::trimBlanks(surname), ContactFileName::trimBlanks(given)};
     return fromFileName(fileName);
 }
 

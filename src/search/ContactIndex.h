@@ -18,7 +18,7 @@ struct ContactRecord;
 // At once, from the file name alone: Add names a file "Name Surname", so the surname is what
 // follows the last blank, and a name without a blank is all surname. Once the contact's fields
 // are read, its Name and Surname fields take over, but only where the file name is exactly
-// ContactStore::fileNameFor(Name, Surname): then the fields are known to be what named the file,
+// ContactFileName::fileNameFor(Name, Surname): then the fields are known to be what named the file,
 // and "Anna van Berg" with the Surname "van Berg" sorts under V. A file renamed by hand, or
 // named by an import from other fields, keeps the split of its file name.
 struct ContactNames {

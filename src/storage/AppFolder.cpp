@@ -1,6 +1,7 @@
 #include "storage/AppFolder.h"
 
-#include "storage/ContactStore.h"
+#include "storage/AtomicFile.h"
+#include "storage/ContactFolder.h"
 #include "storage/DB_Module.h"
 #include "storage/Settings.h"
 
@@ -57,6 +58,20 @@ QString whyNoFolder(const QString &folder)
     return ec ? QString::fromStdString(ec.message()) : QStringLiteral("it could not be created");
 }
 
+QString settingsFolderOf()
+{
+    return QFileInfo(DB_Module::SettingsFile()).absolutePath();
+}
+
+// Settings.ini is written the same atomic way as the contacts, so its folder gets the same care.
+int removeStaleTemporariesIn(const ContactFolder &data, const QString &settingsFolder)
+{
+    int removed = data.removeStaleTemporaries();
+    if (QDir(settingsFolder) != QDir(data.dataFolder()))
+        removed += AtomicFile::removeStaleTemporaries(settingsFolder);
+    return removed;
+}
+
 QString withoutSeparator(const QString &folder)
 {
     return folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
@@ -93,11 +108,11 @@ std::optional<AppFolderProblem> prepareAppFolder(std::future<void> *cleanup)
     const QString appFolder = DB_Module::AppFolder();
     const QString dataFolder = withoutSeparator(DB_Module::DataFolder());
     // The folder the user knows of is named when it is the one that fails.
-    if (!ContactStore::makePrivateFolder(appFolder))
+    if (!ContactFolder::makePrivateFolder(appFolder))
         return AppFolderProblem{appFolder, whyNoFolder(appFolder)};
     if (const QString why = whyNotWritable(appFolder, true); !why.isEmpty())
         return AppFolderProblem{appFolder, why};
-    if (!ContactStore().ensureDataFolder())
+    if (!ContactFolder().ensureDataFolder())
         return AppFolderProblem{dataFolder, whyNoFolder(dataFolder)};
     if (const QString why = whyNotWritable(dataFolder, true); !why.isEmpty())
         return AppFolderProblem{dataFolder, why};
@@ -110,8 +125,15 @@ std::optional<AppFolderProblem> prepareAppFolder(std::future<void> *cleanup)
     // Temporary files a killed save left behind go before anything writes to the folder.
     if (cleanup)
         *cleanup = std::async(std::launch::async,
-                              [store = ContactStore()] { store.removeStaleTemporaries(); });
+                              [data = ContactFolder(), settingsFolder = settingsFolderOf()] {
+                                  removeStaleTemporariesIn(data, settingsFolder);
+                              });
     else
-        ContactStore().removeStaleTemporaries();
+        removeStaleTemporaries();
     return std::nullopt;
+}
+
+int removeStaleTemporaries()
+{
+    return removeStaleTemporariesIn(ContactFolder(), settingsFolderOf());
 }

@@ -40,3 +40,8 @@ struct AppFolderProblem {
 // their removal runs meanwhile on another thread and *cleanup is done once they are gone (the
 // program's start lists its contacts in the meantime: the listing never shows a temporary).
 std::optional<AppFolderProblem> prepareAppFolder(std::future<void> *cleanup = nullptr);
+
+// Removes the temporary files a killed save left (".dalvor-XXXXXX", see AtomicFile) in DB_Module's
+// data folder and in the application folder beside Settings.ini; returns how many went. Run once
+// at start-up, by prepareAppFolder: a temporary of a save still running would go too.
+int removeStaleTemporaries();

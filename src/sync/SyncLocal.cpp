@@ -4,6 +4,7 @@
 #include "exchange/ContactMapping.h"
 #include "exchange/ExtraLines.h"
 #include "storage/AtomicFile.h"
+#include "storage/ContactFileName.h"
 #include "storage/RegularFile.h"
 #include "sync/SyncState.h"
 
@@ -168,7 +169,8 @@ SyncLocal::Written SyncLocal::writeCard(const VCard &card, const QString &curren
 {
     Written out;
     ContactFile contact = contactOf(card);
-    QString name = ContactStore::fileNameFor(contact.record[F::Name], contact.record[F::Surname]);
+    QString name =
+        ContactFileName::fileNameFor(contact.record[F::Name], contact.record[F::Surname]);
     const bool inPlace = !currentFile.isEmpty() && name == currentFile;
     if (!inPlace)
         name = freeContactName(m_store, contact.record);

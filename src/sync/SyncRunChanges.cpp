@@ -2,6 +2,7 @@
 #include "sync/SyncRun.h"
 
 #include "exchange/ContactMapping.h"
+#include "storage/ContactFileName.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ QString changedMeanwhile(const QString &shownName)
 // How a card not yet here is named: the contact it gives, and where it is.
 QString cardName(const ContactFile &contact, const QString &href)
 {
-    const QString name = ContactStore::fileNameFor(contact.record[ContactField::Name],
-                                                   contact.record[ContactField::Surname])
+    const QString name = ContactFileName::fileNameFor(contact.record[ContactField::Name],
+                                                      contact.record[ContactField::Surname])
                              .trimmed();
     return name.isEmpty() ? href : QStringLiteral("%1 (%2)").arg(name, href);
 }

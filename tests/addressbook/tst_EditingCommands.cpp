@@ -1,5 +1,6 @@
 #include "controls/XPButton.h"
 #include "support/MainWindowFixture.h"
+#include "support/StoredContact.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -242,7 +243,7 @@ void tst_EditingCommands::addOfAKnownNameTypedWithATrailingBlank()
     f.click(control<XPButton>(f.window, "XPButton_Save"));
     QCOMPARE(f.boxes.count(), 2);
     QCOMPARE(f.entries(), QStringList{"Ann Lee"});
-    QCOMPARE(f.window->store().readField("Ann Lee", ContactField::Phone), QString("222"));
+    QCOMPARE(storedField(f.window->store(), "Ann Lee", ContactField::Phone), QString("222"));
 }
 
 void tst_EditingCommands::saveWritesTheFileEditOpened_data()
@@ -283,7 +284,7 @@ void tst_EditingCommands::saveWritesTheFileEditOpened()
     f.click(control<XPButton>(f.window, "XPButton_Save"));
 
     QCOMPARE(f.boxes.count(), 0);
-    QCOMPARE(f.window->store().readField(fileName, ContactField::Phone), QString("111"));
+    QCOMPARE(storedField(f.window->store(), fileName, ContactField::Phone), QString("111"));
     QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), annLee);
     QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files).size(), 2);
 }
@@ -313,7 +314,7 @@ void tst_EditingCommands::saveKeepsNotes()
 
     QCOMPARE(f.boxes.count(), 0);
     QVERIFY(control<QListView>(f.window, "List1")->isVisible());
-    const ContactRecord saved = f.window->store().read("Ann Lee");
+    const ContactRecord saved = storedRecord(f.window->store(), "Ann Lee");
     QCOMPARE(saved[ContactField::Town], QString("Leeds"));
     QCOMPARE(saved[ContactField::Notes], QString("call after six"));
     QVERIFY(TempAppFolder::readFile(f.folder.contactPath("Ann Lee"))
@@ -344,7 +345,7 @@ void tst_EditingCommands::longStoredValuesStayWhole()
     f.click(control<XPButton>(f.window, "XPButton_Save"));
 
     QCOMPARE(f.boxes.count(), 0);
-    const ContactRecord saved = f.window->store().read(fileName);
+    const ContactRecord saved = storedRecord(f.window->store(), fileName);
     QCOMPARE(saved[ContactField::Name], name);
     QCOMPARE(saved[ContactField::Company], company);
     QCOMPARE(saved[ContactField::Town], QString("Leeds"));

@@ -5,6 +5,7 @@
 #include "controls/XPButton.h"
 #include "storage/RegularFile.h"
 #include "support/MainWindowFixture.h"
+#include "support/StoredContact.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -61,7 +62,7 @@ void tst_LongFields::longFieldKeptWhole()
     f.click(control<XPButton>(w, "XPButton_Save"));
 
     QCOMPARE(w.mode(), Mode::List);
-    const ContactRecord saved = w.store().read("Ann Lee");
+    const ContactRecord saved = storedRecord(w.store(), "Ann Lee");
     QCOMPARE(saved[ContactField::Company].size(), company.size());
     QCOMPARE(saved[ContactField::Company], company);
     QCOMPARE(saved[ContactField::Town], QString("Leeds"));

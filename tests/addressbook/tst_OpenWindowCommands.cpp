@@ -7,6 +7,7 @@
 #include "controls/XPButton.h"
 #include "storage/ContactStore.h"
 #include "support/MainWindowFixture.h"
+#include "support/StoredContact.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -157,7 +158,7 @@ void tst_OpenWindowCommands::notesSavedToTheContactTheyWereOpenedFor()
     QTest::keyClicks(notes->Text_Notes, " after six");
     f.click(notes->XPButton_Save);
 
-    QCOMPARE(ContactStore().readField("Alice Jones", ContactField::Notes),
+    QCOMPARE(storedField(ContactStore(), "Alice Jones", ContactField::Notes),
              QStringLiteral("Call back after six"));
     QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Bob Smith")), bob);
     QCOMPARE(f.boxes.count(), 0);

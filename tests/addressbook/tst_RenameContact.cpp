@@ -1,5 +1,6 @@
 #include "controls/XPButton.h"
 #include "support/MainWindowFixture.h"
+#include "support/StoredContact.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -111,7 +112,7 @@ void tst_RenameContact::rename()
     const QString renamed = entries.first();
     QCOMPARE(w.mode(), Mode::List);
     QCOMPARE(w.entryText(), renamed);
-    const ContactFile stored = w.store().readWhole(renamed);
+    const ContactFile stored = storedContact(w.store(), renamed);
     QCOMPARE(stored.record[ContactField::Name] + u' ' + stored.record[ContactField::Surname],
              renamed);
     QCOMPARE(stored.record[ContactField::Town], QString("Leeds"));

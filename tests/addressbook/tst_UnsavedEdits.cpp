@@ -2,6 +2,7 @@
 #include "controls/ImageControl.h"
 #include "controls/XPButton.h"
 #include "support/MainWindowFixture.h"
+#include "support/StoredContact.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -88,7 +89,7 @@ void tst_UnsavedEdits::question()
         QCOMPARE(w.mode(), Mode::List);
         QCOMPARE(w.entryText(), QString("Ann Lee"));
     }
-    QCOMPARE(ContactStore().readField("Ann Lee", ContactField::Town),
+    QCOMPARE(storedField(ContactStore(), "Ann Lee", ContactField::Town),
              answer == Answer::Save ? QString("Leeds") : QString());
     if (answer != Answer::Save)
         QCOMPARE(TempAppFolder::readFile(f.folder.contactPath("Ann Lee")), before);

@@ -4,6 +4,7 @@
 #include "exchange/ContactMapping.h"
 #include "exchange/ExtraLines.h"
 #include "support/FullDisk.h"
+#include "support/StoredContact.h"
 #include "support/TempAppFolder.h"
 
 #include <QDir>
@@ -83,11 +84,11 @@ void tst_ContactImport::cardsBecomeContactFiles()
     const ImportSummary summary = ContactImport(*m_store, DuplicateChoice::Skip).run({path});
     QCOMPARE(summary.text(), "Imported: 2\nUpdated: 0\nSkipped: 0\nFailed: 0");
     QCOMPARE(files(), (QStringList{"Ann Lee", "Bo Ek"}));
-    const ContactFile ann = m_store->readWhole("Ann Lee");
+    const ContactFile ann = storedContact(*m_store, "Ann Lee");
     QCOMPARE(ann.record[F::MobilePhone], "123");
     QCOMPARE(ann.extraLines, (QStringList{"BDAY:1980-01-02", "UID:u-ann"}));
-    QCOMPARE(m_store->readWhole("Bo Ek").record[F::Email], "bo@ek.se");
-    QVERIFY(m_store->readWhole("Bo Ek").extraLines.isEmpty());
+    QCOMPARE(storedContact(*m_store, "Bo Ek").record[F::Email], "bo@ek.se");
+    QVERIFY(storedContact(*m_store, "Bo Ek").extraLines.isEmpty());
 }
 
 void tst_ContactImport::duplicates_data()
@@ -126,11 +127,11 @@ void tst_ContactImport::duplicates()
                                      prop("TEL", {"new"}, {"TYPE=voice"}), prop("UID", {"x"})})});
     QCOMPARE(ContactImport(*m_store, choice).run({path}).text(), summary);
     QCOMPARE(files(), expectedFiles);
-    QCOMPARE(m_store->read("Ann Lee")[F::Phone], phoneOfAnnLee);
+    QCOMPARE(storedRecord(*m_store, "Ann Lee")[F::Phone], phoneOfAnnLee);
     if (choice == DuplicateChoice::KeepBoth) {
         // The number is in the surname too, so that the name boxes name this file on Save.
-        QCOMPARE(m_store->read("Ann Lee (3)")[F::Surname], "Lee (3)");
-        QCOMPARE(m_store->read("Ann Lee (3)")[F::Phone], "new");
+        QCOMPARE(storedRecord(*m_store, "Ann Lee (3)")[F::Surname], "Lee (3)");
+        QCOMPARE(storedRecord(*m_store, "Ann Lee (3)")[F::Phone], "new");
     }
 }
 
@@ -145,7 +146,7 @@ void tst_ContactImport::sameUidUpdatesTheContact()
     // Skip is for names; a known UID updates whatever the choice.
     const ImportSummary again = import.run({writeCards("b.vcf", {ann("Lee", "2")})});
     QCOMPARE(again.updated, 1);
-    QCOMPARE(m_store->read("Ann Lee")[F::Phone], "2");
+    QCOMPARE(storedRecord(*m_store, "Ann Lee")[F::Phone], "2");
     // A new name moves the contact to its new file.
     QCOMPARE(import.run({writeCards("c.vcf", {ann("Ray", "3")})}).updated, 1);
     QCOMPARE(files(), QStringList{"Ann Ray"});
@@ -289,7 +290,7 @@ void tst_ContactImport::stoppedImportLeavesWholeContacts()
     QVERIFY(summary.text().contains("Stopped: 6 contacts were not imported"));
     QCOMPARE(files(), (QStringList{"G S0", "G S1", "G S2", "G S3"}));
     for (int i = 0; i < 4; ++i) {
-        const ContactFile c = m_store->readWhole(QString("G S%1").arg(i));
+        const ContactFile c = storedContact(*m_store, QString("G S%1").arg(i));
         QCOMPARE(c.record[F::MobilePhone], QString::number(i));
         QCOMPARE(c.extraLines, QStringList{QString("X-N:%1").arg(i)});
     }
@@ -424,7 +425,7 @@ void tst_ContactImport::csvLayouts()
     const ImportSummary summary =
         ContactImport(*m_store, DuplicateChoice::Skip).run({writeFile("c.csv", csv)});
     QCOMPARE(summary.imported, 1);
-    const ContactRecord r = m_store->read("Ann Lee");
+    const ContactRecord r = storedRecord(*m_store, "Ann Lee");
     const QStringList got{r[F::Name], r[F::Surname], r[F::Company], r[F::Address1],
                           r[F::Town], r[F::Email],   r[F::Phone],   r[F::MobilePhone],
                           r[F::Fax],  r[F::WebSite]};

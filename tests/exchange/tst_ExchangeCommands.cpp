@@ -1,6 +1,7 @@
 #include "CardBuilder.h"
 #include "exchange/ExchangeCommands.h"
 #include "storage/RegularFile.h"
+#include "support/StoredContact.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,7 +190,7 @@ void tst_ExchangeCommands::killedImportLeavesWholeContacts()
     for (const QString &name : names) {
         QVERIFY2(name.startsWith("G S"), qPrintable(name));
         const QString n = name.sliced(3);
-        const ContactFile c = m_store->readWhole(name);
+        const ContactFile c = storedContact(*m_store, name);
         QCOMPARE(c.record[F::MobilePhone], n);
         QCOMPARE(c.extraLines, QStringList{"X-N:" + n});
     }
@@ -360,7 +361,7 @@ void tst_ExchangeCommands::csvCellsAreNoFormulasAndReadBack()
         r[F::Surname] = "S";
         r[F::Phone] = cells[i];
         QVERIFY(m_store->write(r[F::Name] + " S", r).ok());
-        QCOMPARE(m_store->read(r[F::Name] + " S")[F::Phone], cells[i]);
+        QCOMPARE(storedRecord(*m_store, r[F::Name] + " S")[F::Phone], cells[i]);
     }
     const QString path = m_dir->filePath("out.csv");
     QCOMPARE(exportTo(*m_store, path).code, 0);
@@ -378,7 +379,7 @@ void tst_ExchangeCommands::csvCellsAreNoFormulasAndReadBack()
     QTextStream out(&text);
     QCOMPARE(ExchangeCommands::runImport(again, {path}, DuplicateChoice::Skip, out), 0);
     for (qsizetype i = 0; i < cells.size(); ++i)
-        QCOMPARE(again.read(QString("N%1 S").arg(i))[F::Phone], cells[i]);
+        QCOMPARE(storedRecord(again, QString("N%1 S").arg(i))[F::Phone], cells[i]);
 }
 
 void tst_ExchangeCommands::photosTakeTheirVersionsForm_data()

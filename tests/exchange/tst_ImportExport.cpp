@@ -3,13 +3,14 @@
 #include "controls/XPButton.h"
 #include "exchange/ImportExport.h"
 #include "storage/RegularFile.h"
+#include "support/Control.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QLineEdit>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
@@ -41,7 +42,7 @@ private:
 
 ImportExport *tst_ImportExport::openWindow(MainWindowFixture &fx)
 {
-    MainWindowFixture::click(fx.window->XPButton_Import_Export);
+    MainWindowFixture::click(control<XPButton>(fx.window, "XPButton_Import_Export"));
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *found = qobject_cast<ImportExport *>(w); found && found->isVisible())
             return found;
@@ -65,24 +66,29 @@ void tst_ImportExport::chooseFileNext(const QString &path)
 void tst_ImportExport::buttonSitsBelowBackupRestoreInListMode()
 {
     MainWindowFixture fx({"Bo Ek"});
-    XPButton *above = fx.window->XPButton_Back_Rest;
-    XPButton *button = fx.window->XPButton_Import_Export;
+    XPButton *above = control<XPButton>(fx.window, "XPButton_Back_Rest");
+    XPButton *button = control<XPButton>(fx.window, "XPButton_Import_Export");
     QVERIFY(button->isVisible());
     QCOMPARE(button->caption(), "Import/Export");
     QCOMPARE(button->size(), above->size());
     QCOMPARE(button->x(), above->x());
-    QCOMPARE(button->y() - above->y(), above->y() - fx.window->XPButton_Print_All_Contacts->y());
+    QCOMPARE(button->y() - above->y(),
+             above->y() - control<XPButton>(fx.window, "XPButton_Print_All_Contacts")->y());
     // It covers none of the pictures of the side column, nor do they cover each other.
-    const QList<QWidget *> pictures{fx.window->Image5, fx.window->Image6, fx.window->Image8};
+    const QList<QWidget *> pictures{control<ImageControl>(fx.window, "Image5"),
+                                    control<ImageControl>(fx.window, "Image6"),
+                                    control<ImageControl>(fx.window, "Image8")};
     for (QWidget *picture : pictures) {
         QVERIFY(picture->isVisible());
         QVERIFY2(!button->geometry().intersects(picture->geometry()),
                  qPrintable(picture->objectName()));
     }
-    QVERIFY(!fx.window->Image6->geometry().intersects(fx.window->Image5->geometry()));
+    QVERIFY(!control<ImageControl>(fx.window, "Image6")
+                 ->geometry()
+                 .intersects(control<ImageControl>(fx.window, "Image5")->geometry()));
     // A contact shown: the side column goes, the button with it.
     fx.select("Bo Ek");
-    MainWindowFixture::click(fx.window->XPButton_View);
+    MainWindowFixture::click(control<XPButton>(fx.window, "XPButton_View"));
     QVERIFY(!button->isVisible());
 }
 
@@ -138,10 +144,11 @@ void tst_ImportExport::phoneCardWithAPhotoIsShownInView()
     QCOMPARE(window->importFiles({path}).imported, 1);
     const QString name = QString::fromUtf8("Ma\xC5\x82gorzata Wi\xC5\x9Bniewska");
     fx.select(name);
-    MainWindowFixture::click(fx.window->XPButton_View);
+    MainWindowFixture::click(control<XPButton>(fx.window, "XPButton_View"));
     QCOMPARE(fx.boxes.count(), 1); // the summary; no refusal to show the contact
-    QCOMPARE(fx.window->Text_Name->text(), QString::fromUtf8("Ma\xC5\x82gorzata"));
-    QCOMPARE(fx.window->Text_Mobile->text(), "+48 600 000 000");
+    QCOMPARE(control<QLineEdit>(fx.window, "Text_Name")->text(),
+             QString::fromUtf8("Ma\xC5\x82gorzata"));
+    QCOMPARE(control<QLineEdit>(fx.window, "Text_Mobile")->text(), "+48 600 000 000");
 }
 
 void tst_ImportExport::summaryOfManySkippedCardsFitsTheScreen()

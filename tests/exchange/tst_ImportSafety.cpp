@@ -6,6 +6,7 @@
 #include "exchange/ContactImport.h"
 #include "exchange/ExtraLines.h"
 #include "storage/RegularFile.h"
+#include "support/StoredContact.h"
 #include "support/TempAppFolder.h"
 
 #include <QDir>
@@ -195,7 +196,7 @@ void tst_ImportSafety::contactChangedMeanwhileIsNotOverwritten()
     QCOMPARE(summary.lines, QStringList{line});
     QCOMPARE(summary.failed, 1);
     QCOMPARE(m_store->list(), QStringList{"Ann Lee"});
-    QCOMPARE(m_store->read("Ann Lee")[F::Phone], "theirs");
+    QCOMPARE(storedRecord(*m_store, "Ann Lee")[F::Phone], "theirs");
 }
 
 void tst_ImportSafety::nameTooLongForAFileNameSaysSo_data()
@@ -294,7 +295,7 @@ void tst_ImportSafety::namesInNfcAndNfdAreOneContact()
     QCOMPARE(summary.imported, 1);
     QCOMPARE(summary.skipped, 1);
     QCOMPARE(m_store->list(), QStringList{nfc});
-    QCOMPARE(m_store->read(nfc)[F::Name], nfc.section(u' ', 0, 0));
+    QCOMPARE(storedRecord(*m_store, nfc)[F::Name], nfc.section(u' ', 0, 0));
 
     // A file named in NFD by another program is found by the NFC name, and updated in place.
     QVERIFY(m_store->remove(nfc).ok());
@@ -308,7 +309,7 @@ void tst_ImportSafety::namesInNfcAndNfdAreOneContact()
                      DuplicateChoice::Replace);
     QCOMPARE(summary.updated, 1);
     QCOMPARE(m_store->list(), QStringList{nfd});
-    QCOMPARE(m_store->read(nfd)[F::Phone], "3");
+    QCOMPARE(storedRecord(*m_store, nfd)[F::Phone], "3");
 }
 
 QTEST_GUILESS_MAIN(tst_ImportSafety)

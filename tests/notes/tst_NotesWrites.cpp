@@ -10,6 +10,7 @@
 #include "storage/ContactStore.h"
 #include "storage/RegularFile.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/StoredContact.h"
 #include "support/TempAppFolder.h"
 
 #include <QApplication>
@@ -237,7 +238,7 @@ void tst_NotesWrites::savedTwiceAsksNothing()
     QTest::mouseClick(window->XPButton_Save, Qt::LeftButton);
 
     QCOMPARE(m_boxes->count(), 0);
-    QCOMPARE(ContactStore().readField(kAnn, ContactField::Notes),
+    QCOMPARE(storedField(ContactStore(), kAnn, ContactField::Notes),
              QString("Do call after six, or Sunday"));
 }
 

@@ -6,6 +6,7 @@
 #include "controls/XPButton.h"
 #include "storage/ContactStore.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/StoredContact.h"
 #include "support/TempAppFolder.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ QByteArray contactWithNotes(const char *notes)
 
 QString storedNotes(const QString &entry)
 {
-    return ContactStore().readField(entry, ContactField::Notes);
+    return storedField(ContactStore(), entry, ContactField::Notes);
 }
 
 using namespace MsgBox;

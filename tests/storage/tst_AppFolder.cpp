@@ -1,4 +1,5 @@
 #include "storage/AppFolder.h"
+#include "storage/ContactStore.h"
 #include "storage/DB_Module.h"
 #include "support/TempAppFolder.h"
 
@@ -26,6 +27,14 @@ bool makeUnwritable(TempAppFolder &fixture, const QString &path)
     return ::geteuid() != 0 || fixture.makeImmutable(path);
 }
 
+QStringList everythingIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
 const QStringList kRefusals = {QStringLiteral("Permission denied"),
                                QStringLiteral("Operation not permitted")};
 
@@ -43,6 +52,7 @@ private slots:
     void aFolderThatCannotBeCreated();
     void unwritable_data();
     void unwritable();
+    void temporariesGoAtStartUp();
 };
 
 void tst_AppFolder::choice_data()
@@ -205,6 +215,24 @@ void tst_AppFolder::unwritable()
     QVERIFY2(kRefusals.contains(problem->reason), qPrintable(problem->reason));
     if (!settingsThere)
         QVERIFY(!QFile::exists(fixture.settingsFile()));
+}
+
+void tst_AppFolder::temporariesGoAtStartUp()
+{
+    TempAppFolder folder;
+    folder.writeContact("Ann Lee", "[Name]\r\nName=Ann\r\n");
+    folder.writeContact(".dalvor-Ab12Cd", "[Name]\r\nName=half");
+    folder.writeContact(".dalvor-x Lee", "[Name]\r\nName=x\r\n"); // a contact, not a temporary
+    TempAppFolder::writeFile(folder.path() + "/.dalvor-Zz99zz", "[DataSource]\r\n");
+    // A link of a temporary's name is left alone, and so is what it points at.
+    QVERIFY(QFile::link(folder.dataFolder() + "Ann Lee", folder.dataFolder() + ".dalvor-Ln12ab"));
+
+    // In the data folder and beside Settings.ini.
+    QCOMPARE(removeStaleTemporaries(), 2);
+    QCOMPARE(everythingIn(folder.dataFolder()),
+             (QStringList{".dalvor-Ln12ab", ".dalvor-x Lee", "Ann Lee"}));
+    QVERIFY(ContactStore().lookup("Ann Lee").found());
+    QVERIFY(!QFile::exists(folder.path() + "/.dalvor-Zz99zz"));
 }
 
 QTEST_GUILESS_MAIN(tst_AppFolder)

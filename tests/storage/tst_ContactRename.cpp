@@ -2,6 +2,7 @@
 #include "storage/DB_Module.h"
 #include "support/ExFatStick.h"
 #include "support/FullDisk.h"
+#include "support/StoredContact.h"
 #include "support/TempAppFolder.h"
 
 #include <QDir>
@@ -75,7 +76,7 @@ void tst_ContactRename::renameKeepsEverythingButTheNewFields()
     QVERIFY2(result.ok(), qPrintable(result.reason));
 
     QCOMPARE(filesIn(folder.dataFolder()), QStringList{"Anne Lee"});
-    const ContactFile moved = store.readWhole("Anne Lee");
+    const ContactFile moved = storedContact(store, "Anne Lee");
     QCOMPARE(moved.record[ContactField::Name], QString("Anne"));
     QCOMPARE(moved.record[ContactField::Phone], QString("222"));
     QCOMPARE(moved.record[ContactField::Notes], QString("call after six"));
@@ -116,12 +117,12 @@ void tst_ContactRename::names()
     QCOMPARE(result.ok(), done);
     QCOMPARE(filesIn(folder.dataFolder()), after);
     if (done) {
-        QCOMPARE(ContactStore().readField(to, ContactField::Phone), QString("222"));
+        QCOMPARE(storedField(ContactStore(), to, ContactField::Phone), QString("222"));
     } else {
         QVERIFY(!result.reason.isEmpty());
         // Neither the contact nor the one in the way was touched.
         QCOMPARE(TempAppFolder::readFile(folder.contactPath(present.last())), other);
-        QVERIFY(ContactStore().readField("ann lee", ContactField::Phone).isEmpty());
+        QVERIFY(storedField(ContactStore(), "ann lee", ContactField::Phone).isEmpty());
     }
 }
 
@@ -173,10 +174,10 @@ void tst_ContactRename::namesOnAnExFatStick()
     QVERIFY2(result.ok() == done, qPrintable(result.reason));
     QCOMPARE(filesIn(store.dataFolder()), after);
     if (done) {
-        QCOMPARE(store.readField(to, ContactField::Phone), QString("222"));
+        QCOMPARE(storedField(store, to, ContactField::Phone), QString("222"));
     } else {
         QCOMPARE(TempAppFolder::readFile(store.pathOf(present.last())), other);
-        QVERIFY(store.readField("ann lee", ContactField::Phone).isEmpty());
+        QVERIFY(storedField(store, "ann lee", ContactField::Phone).isEmpty());
     }
 }
 

@@ -1,9 +1,13 @@
+#include "controls/ContactMessages.h"
+#include "storage/AppFolder.h"
 #include "storage/AtomicFile.h"
+#include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 #include "storage/DB_Module.h"
 #include "storage/RegularFile.h"
 #include "storage/Settings.h"
 #include "support/FullDisk.h"
+#include "support/StoredContact.h"
 #include "support/TempAppFolder.h"
 
 #include <QDir>
@@ -24,11 +28,6 @@ class tst_ContactStore : public QObject {
     Q_OBJECT
 
 private slots:
-    void dataFolderIsTheAppFoldersOwn();
-    void listsEveryFileButFolders();
-    void missingFolderListsNothingUntilCreated();
-    void exists_data();
-    void exists();
     void readsBothSurnameSpellings();
     void fileWithExtensionReadsEmpty();
     void writeMakesTheMainSectionsInOrder();
@@ -43,25 +42,18 @@ private slots:
     void entryNamesItsOwnFileFirst();
     void removeTakesExactlyOneFile();
     void removeReportsWhatHappened();
-    void fileNameFor_data();
-    void fileNameFor();
-    void allowedInFileName_data();
-    void allowedInFileName();
 
     // Issue 12.
     void fullDiskKeepsTheOldContact();
     void failedStepsAreReported_data();
     void failedStepsAreReported();
     void temporariesAreHiddenAndShort();
-    void temporariesAreNotListedAndGoAtStartUp();
     void killedSavesLeaveNoContactBehind();
     void newFilesAndFoldersArePrivate();
-    void onlyRegularFilesAreListed();
     void entriesThatAreNotRegularFilesAreRefused_data();
     void entriesThatAreNotRegularFilesAreRefused();
     void lookupSaysWhenAContactIsMissing();
     void notesNeverMakeAStrayFile();
-    void namesNotValidUtf8AreLeftOutAndCounted();
 
 private:
     static ContactRecord sample();
@@ -79,73 +71,19 @@ ContactRecord tst_ContactStore::sample()
     return r;
 }
 
-void tst_ContactStore::dataFolderIsTheAppFoldersOwn()
-{
-    TempAppFolder folder;
-    QCOMPARE(ContactStore().dataFolder(), folder.dataFolder());
-}
-
-void tst_ContactStore::listsEveryFileButFolders()
-{
-    TempAppFolder folder;
-    for (const char *name : {"bob smith", "Alice Jones", "notes.txt", ".hidden one"})
-        folder.writeContact(name, "[Name]\r\nName=x\r\n");
-    QDir(folder.dataFolder()).mkdir("a folder");
-    QFile::link(folder.contactPath("bob smith"), folder.contactPath("link to bob"));
-
-    QStringList names = ContactStore().list();
-    names.sort();
-    QCOMPARE(names,
-             (QStringList{".hidden one", "Alice Jones", "bob smith", "link to bob", "notes.txt"}));
-}
-
-void tst_ContactStore::missingFolderListsNothingUntilCreated()
-{
-    TempAppFolder folder;
-    QVERIFY(QDir(folder.dataFolder()).removeRecursively());
-    ContactStore store;
-    QCOMPARE(store.list(), QStringList());
-    QVERIFY(store.ensureDataFolder());
-    QVERIFY(QFileInfo(folder.dataFolder()).isDir());
-}
-
-void tst_ContactStore::exists_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("expected");
-    QTest::newRow("ordinary file") << "Ann Lee" << true;
-    QTest::newRow("other letter case") << "ann lee" << false;
-    QTest::newRow("missing") << "Bo Lee" << false;
-    // Counting these as present keeps a new contact from replacing or running into them.
-    QTest::newRow("hidden file") << ".Dot Lee" << true;
-    QTest::newRow("folder") << "Dir Lee" << true;
-    QTest::newRow("outside the folder") << "../Settings.ini" << false;
-    QTest::newRow("empty") << "" << false;
-}
-
-void tst_ContactStore::exists()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, expected);
-    TempAppFolder folder;
-    folder.writeContact("Ann Lee", "");
-    folder.writeContact(".Dot Lee", "");
-    folder.writeSettings("");
-    QDir(folder.dataFolder()).mkdir("Dir Lee");
-    QCOMPARE(ContactStore().exists(name), expected);
-}
-
 void tst_ContactStore::readsBothSurnameSpellings()
 {
     TempAppFolder folder;
     folder.writeContact("a", "[Surname]\r\nSurName=Lee\r\n[Notes]\r\nNotes=hi\r\n");
     folder.writeContact("b", "[Surname]\r\nSurname=Lee\r\n");
     ContactStore store;
-    QCOMPARE(store.read("a")[ContactField::Surname], QString("Lee"));
-    QCOMPARE(store.read("b")[ContactField::Surname], QString("Lee"));
-    QCOMPARE(store.readField("a", ContactField::Surname), QString("Lee"));
-    QCOMPARE(store.readField("a", ContactField::Notes), QString("hi"));
-    QCOMPARE(store.read("missing"), ContactRecord());
+    QCOMPARE(storedRecord(store, "a")[ContactField::Surname], QString("Lee"));
+    QCOMPARE(storedRecord(store, "b")[ContactField::Surname], QString("Lee"));
+    QCOMPARE(storedField(store, "a", ContactField::Surname), QString("Lee"));
+    QCOMPARE(storedField(store, "a", ContactField::Notes), QString("hi"));
+    const ContactLookup missing = store.lookup("missing");
+    QCOMPARE(missing.status, ContactLookup::Status::NotFound);
+    QCOMPARE(missing.record, ContactRecord());
 }
 
 void tst_ContactStore::fileWithExtensionReadsEmpty()
@@ -154,7 +92,7 @@ void tst_ContactStore::fileWithExtensionReadsEmpty()
     folder.writeContact("readme.txt", "just some text\r\n");
     ContactStore store;
     QVERIFY(store.list().contains("readme.txt"));
-    QCOMPARE(store.read("readme.txt"), ContactRecord());
+    QCOMPARE(storedRecord(store, "readme.txt"), ContactRecord());
 }
 
 void tst_ContactStore::writeMakesTheMainSectionsInOrder()
@@ -182,7 +120,7 @@ void tst_ContactStore::writeKeepsNotes()
     QVERIFY(store.write("Alice Jones", r).ok());
 
     r[ContactField::Notes] = "call after six";
-    QCOMPARE(store.read("Alice Jones"), r);
+    QCOMPARE(storedRecord(store, "Alice Jones"), r);
     QVERIFY(TempAppFolder::readFile(folder.contactPath("Alice Jones"))
                 .endsWith("[Notes]\r\nNotes=call after six\r\n"));
 }
@@ -203,7 +141,7 @@ void tst_ContactStore::writeRefusedLeavesNothingBehind()
 void tst_ContactStore::blankFileNameIsNeverWritten()
 {
     TempAppFolder folder;
-    const StoreResult result = ContactStore().write(ContactStore::fileNameFor("", ""), sample());
+    const StoreResult result = ContactStore().write(ContactFileName::fileNameFor("", ""), sample());
     QVERIFY(!result.ok());
     QCOMPARE(ContactStore().list(), QStringList());
 }
@@ -227,7 +165,7 @@ void tst_ContactStore::writeNotesUsesTrimmedEntry()
     ContactStore store;
     QVERIFY(store.write("Ann Lee", sample()).ok());
     QVERIFY(store.writeNotes("  Ann Lee ", "hello").ok());
-    QCOMPARE(store.readField("Ann Lee", ContactField::Notes), QString("hello"));
+    QCOMPARE(storedField(store, "Ann Lee", ContactField::Notes), QString("hello"));
     QCOMPARE(store.list(), QStringList{"Ann Lee"});
 }
 
@@ -261,12 +199,12 @@ void tst_ContactStore::entryNamesItsOwnFileFirst()
         folder.writeContact(file, "[Name]\r\nName=<" + file.toLatin1() + ">\r\n");
     ContactStore store;
     QCOMPARE(store.fileOf(entry), named);
-    QCOMPARE(store.read(entry)[ContactField::Name], '<' + named + '>');
-    QCOMPARE(store.readField(entry, ContactField::Name), '<' + named + '>');
+    QCOMPARE(storedRecord(store, entry)[ContactField::Name], '<' + named + '>');
+    QCOMPARE(storedField(store, entry, ContactField::Name), '<' + named + '>');
 
     QVERIFY(store.writeNotes(entry, "hello").ok());
     for (const QString &file : files)
-        QCOMPARE(store.readField(file, ContactField::Notes),
+        QCOMPARE(storedField(store, file, ContactField::Notes),
                  file == named ? QString("hello") : QString());
 
     QCOMPARE(store.remove(entry).status, StoreResult::Status::Done);
@@ -312,58 +250,6 @@ void tst_ContactStore::removeReportsWhatHappened()
     }
 }
 
-void tst_ContactStore::fileNameFor_data()
-{
-    QTest::addColumn<QString>("given");
-    QTest::addColumn<QString>("surname");
-    QTest::addColumn<QString>("fileName");
-    QTest::newRow("plain") << "Ann"
-                           << "Lee"
-                           << "Ann Lee";
-    QTest::newRow("blanks around the given name go") << "  Ann "
-                                                     << "Lee"
-                                                     << "Ann Lee";
-    QTest::newRow("the surname stays as typed") << "Ann"
-                                                << " Lee "
-                                                << "Ann  Lee ";
-    QTest::newRow("blank-only given name") << "   "
-                                           << "Lee"
-                                           << " Lee";
-    QTest::newRow("only blanks are trimmed") << "\tAnn"
-                                             << "Lee"
-                                             << "\tAnn Lee";
-}
-
-void tst_ContactStore::fileNameFor()
-{
-    QFETCH(QString, given);
-    QFETCH(QString, surname);
-    QFETCH(QString, fileName);
-    QCOMPARE(ContactStore::fileNameFor(given, surname), fileName);
-}
-
-void tst_ContactStore::allowedInFileName_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("allowed");
-    QTest::newRow("letters and blanks") << "Mary Ann" << true;
-    QTest::newRow("apostrophe, hyphen, dot") << "O'Neil-Smith Jr." << true;
-    QTest::newRow("accents") << QString::fromUtf8("Zoë Łukasz") << true;
-    for (const char *c : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"})
-        QTest::newRow(c) << QString("a%1b").arg(c) << false;
-    QTest::newRow("tab") << "a\tb" << false;
-    QTest::newRow("line feed") << "a\nb" << false;
-    QTest::newRow("C1 control") << QString("a\u0085b") << false;
-}
-
-void tst_ContactStore::allowedInFileName()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, allowed);
-    QCOMPARE(ContactStore::isAllowedInFileName(text), allowed);
-    QCOMPARE(ContactStore::forbiddenCharacters(), QString("\\ / : * ? \" < > |"));
-}
-
 void tst_ContactStore::writeWholeKeepsExtraLinesExactly()
 {
     TempAppFolder folder;
@@ -371,7 +257,7 @@ void tst_ContactStore::writeWholeKeepsExtraLinesExactly()
     ContactFile contact{sample(), {"NOTE:two blanks  ", "X-Q:\"quoted\"", "TITLE:Chef", "X-Z:Ζωή"}};
     contact.record[ContactField::Notes].clear();
     QVERIFY(store.writeWhole("Alice Jones", contact).ok());
-    QCOMPARE(store.readWhole("Alice Jones"), contact);
+    QCOMPARE(storedContact(store, "Alice Jones"), contact);
     // A Greek letter makes the file UTF-16; empty notes add no section; lines the engine would
     // trim stand in quotes.
     const QByteArray bytes = TempAppFolder::readFile(folder.contactPath("Alice Jones"));
@@ -392,7 +278,7 @@ void tst_ContactStore::writeWholeReplacesTheExtraSection()
     smaller.record[ContactField::Notes].clear();
     QVERIFY(store.writeWhole("Alice Jones", smaller).ok());
     // The notes the file had are cleared, not left behind.
-    QCOMPARE(store.readWhole("Alice Jones"), smaller);
+    QCOMPARE(storedContact(store, "Alice Jones"), smaller);
 }
 
 namespace {
@@ -457,7 +343,7 @@ void tst_ContactStore::fullDiskKeepsTheOldContact()
 
     disk.drain();
     QVERIFY(store.write("Alice Jones", changed).ok());
-    QCOMPARE(store.read("Alice Jones")[ContactField::Phone], QString("0123 456 789"));
+    QCOMPARE(storedRecord(store, "Alice Jones")[ContactField::Phone], QString("0123 456 789"));
 }
 
 void tst_ContactStore::failedStepsAreReported_data()
@@ -518,28 +404,7 @@ void tst_ContactStore::temporariesAreHiddenAndShort()
     const StoreResult saved = ContactStore().write(longName, sample());
     QVERIFY2(saved.ok(), qPrintable(saved.reason));
     QCOMPARE(ContactStore().list(), QStringList{longName});
-    QCOMPARE(ContactStore().read(longName)[ContactField::Surname], QString("Jones"));
-}
-
-void tst_ContactStore::temporariesAreNotListedAndGoAtStartUp()
-{
-    TempAppFolder folder;
-    folder.writeContact("Ann Lee", "[Name]\r\nName=Ann\r\n");
-    folder.writeContact(".dalvor-Ab12Cd", "[Name]\r\nName=half");
-    folder.writeContact(".dalvor-x Lee", "[Name]\r\nName=x\r\n"); // a contact, not a temporary
-    TempAppFolder::writeFile(folder.path() + "/.dalvor-Zz99zz", "[DataSource]\r\n");
-    // A link of a temporary's name is left alone, and so is what it points at.
-    QVERIFY(QFile::link(folder.dataFolder() + "Ann Lee", folder.dataFolder() + ".dalvor-Ln12ab"));
-    QStringList listed = ContactStore().list();
-    listed.sort();
-    QCOMPARE(listed, (QStringList{".dalvor-x Lee", "Ann Lee"}));
-    QCOMPARE(ContactStore().lookup(".dalvor-Ab12Cd").status, ContactLookup::Status::NotFound);
-
-    QCOMPARE(ContactStore().removeStaleTemporaries(), 2);
-    QCOMPARE(everythingIn(folder.dataFolder()),
-             (QStringList{".dalvor-Ln12ab", ".dalvor-x Lee", "Ann Lee"}));
-    QVERIFY(ContactStore().lookup("Ann Lee").found());
-    QVERIFY(!QFile::exists(folder.path() + "/.dalvor-Zz99zz"));
+    QCOMPARE(storedRecord(ContactStore(), longName)[ContactField::Surname], QString("Jones"));
 }
 
 void tst_ContactStore::killedSavesLeaveNoContactBehind()
@@ -576,7 +441,7 @@ void tst_ContactStore::killedSavesLeaveNoContactBehind()
           temporariesSeen);
     QVERIFY(kills >= 20);
     // Start-up clears what the kills left.
-    ContactStore().removeStaleTemporaries();
+    removeStaleTemporaries();
     QCOMPARE(everythingIn(folder.dataFolder()), QStringList{"Ann Lee"});
 }
 
@@ -608,23 +473,6 @@ void tst_ContactStore::newFilesAndFoldersArePrivate()
     struct stat contact {};
     QCOMPARE(::stat(QFile::encodeName(store.pathOf("Ann Lee")).constData(), &contact), 0);
     QCOMPARE(contact.st_mode & 07777, mode_t(0640));
-}
-
-void tst_ContactStore::onlyRegularFilesAreListed()
-{
-    TempAppFolder folder;
-    folder.writeContact("Ann Lee", "[Name]\r\nName=Ann\r\n");
-    QVERIFY(QFile::link(folder.contactPath("Ann Lee"), folder.contactPath("Link Lee")));
-    QVERIFY(QFile::link("/dev/zero", folder.contactPath("Zed Zero")));
-    QVERIFY(QFile::link(folder.contactPath("nowhere"), folder.contactPath("Dangling Lee")));
-    QCOMPARE(::mkfifo(QFile::encodeName(folder.contactPath("Fifo Lee")).constData(), 0600), 0);
-    if (::geteuid() == 0)
-        QCOMPARE(::mknod(QFile::encodeName(folder.contactPath("Null Lee")).constData(),
-                         S_IFCHR | 0600, makedev(1, 3)),
-                 0);
-    QStringList listed = ContactStore().list();
-    listed.sort();
-    QCOMPARE(listed, (QStringList{"Ann Lee", "Link Lee"}));
 }
 
 void tst_ContactStore::entriesThatAreNotRegularFilesAreRefused_data()
@@ -672,9 +520,9 @@ void tst_ContactStore::entriesThatAreNotRegularFilesAreRefused()
     const ContactLookup found = store.lookup("Zed Lee");
     QCOMPARE(found.status, ContactLookup::Status::Refused);
     QVERIFY2(found.reason.contains(reason), qPrintable(found.reason));
-    QVERIFY2(found.problemText("Zed Lee").contains("\"Zed Lee\" cannot be read"),
-             qPrintable(found.problemText("Zed Lee")));
-    QCOMPARE(store.read("Zed Lee"), ContactRecord());
+    const QString text = ContactMessages::unshown("Zed Lee", found.refused(), found.reason).text;
+    QVERIFY2(text.contains("\"Zed Lee\" cannot be read"), qPrintable(text));
+    QCOMPARE(found.record, ContactRecord());
     // A save or a notes save never reads it either, and changes nothing.
     QCOMPARE(store.writeNotes("Zed Lee", "x").status, StoreResult::Status::Failed);
     QCOMPARE(store.write("Zed Lee", sample()).status, StoreResult::Status::Failed);
@@ -692,9 +540,11 @@ void tst_ContactStore::lookupSaysWhenAContactIsMissing()
     QCOMPARE(store.lookup("Ann Lee").record[ContactField::Name], QString("Ann"));
     const ContactLookup missing = store.lookup("Ann  Lee");
     QCOMPARE(missing.status, ContactLookup::Status::NotFound);
-    QCOMPARE(missing.problemText("Ann  Lee"),
+    const ContactMessages::Message message =
+        ContactMessages::unshown("Ann  Lee", missing.refused(), missing.reason);
+    QCOMPARE(message.text,
              QString("\"Ann  Lee\" could not be found: there is no contact file of that name. "));
-    QCOMPARE(missing.problemTitle(), QString(" Contact Not Found"));
+    QCOMPARE(message.title, QString(" Contact Not Found"));
     // An empty file is there: its fields are empty, but it is found.
     folder.writeContact("Empty Lee", "");
     QVERIFY(store.lookup("Empty Lee").found());
@@ -708,28 +558,6 @@ void tst_ContactStore::notesNeverMakeAStrayFile()
     QCOMPARE(result.status, StoreResult::Status::Failed);
     QVERIFY2(result.reason.contains("could not be found"), qPrintable(result.reason));
     QCOMPARE(everythingIn(folder.dataFolder()), QStringList{"Ann Lee"});
-}
-
-void tst_ContactStore::namesNotValidUtf8AreLeftOutAndCounted()
-{
-    TempAppFolder folder;
-    folder.writeContact("Ann Lee", "[Name]\r\nName=Ann\r\n");
-    const QByteArray dir = QFile::encodeName(folder.dataFolder());
-    for (const QByteArray &raw : {QByteArray("Zo\xEB Lee"), QByteArray("Ren\xE9 Roy")}) {
-        const int fd = ::open((dir + raw).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-        QVERIFY(fd >= 0);
-        QCOMPARE(::write(fd, "[Name]\r\nName=Zoe\r\n", 18), ssize_t(18));
-        ::close(fd);
-    }
-    int leftOut = -1;
-    QCOMPARE(ContactStore().list(&leftOut), QStringList{"Ann Lee"});
-    QCOMPARE(leftOut, 2);
-    // The files stay as they were (QDir cannot list them either: count them by their bytes).
-    for (const QByteArray &raw : {QByteArray("Zo\xEB Lee"), QByteArray("Ren\xE9 Roy")}) {
-        struct stat st {};
-        QCOMPARE(::stat((dir + raw).constData(), &st), 0);
-        QCOMPARE(::unlink((dir + raw).constData()), 0); // QTemporaryDir cannot remove them
-    }
 }
 
 QTEST_GUILESS_MAIN(tst_ContactStore)

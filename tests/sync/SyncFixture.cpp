@@ -1,5 +1,8 @@
 #include "SyncFixture.h"
 
+#include "storage/ContactFileName.h"
+#include "support/StoredContact.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -46,7 +49,7 @@ void SyncFixture::addContact(const QString &name, const QString &surname, const 
     c.record[ContactField::Surname] = surname;
     c.record[ContactField::Email] = email;
     c.record[ContactField::Notes] = notes;
-    store().writeWhole(ContactStore::fileNameFor(name, surname), c);
+    store().writeWhole(ContactFileName::fileNameFor(name, surname), c);
 }
 
 int SyncFixture::putCard(const QString &uid, const QString &name, const QString &surname,
@@ -85,7 +88,7 @@ QStringList emailsIn(const QString &dataFolder)
     const ContactStore store(dataFolder);
     QStringList out;
     for (const QString &name : store.list())
-        out.append(store.readField(name, ContactField::Email));
+        out.append(storedField(store, name, ContactField::Email));
     out.sort();
     return out;
 }

@@ -1,4 +1,5 @@
 #include "SyncFixture.h"
+#include "support/StoredContact.h"
 #include "sync/AddressBookDiscovery.h"
 #include "sync/SyncCommand.h"
 #include "sync/SyncLocal.h"
@@ -114,7 +115,7 @@ void tst_CardDavSync::changeOnOneSideReachesTheOther()
 
     switch (change) {
     case Change::EditHere: {
-        ContactFile c = f.store().readWhole(file);
+        ContactFile c = storedContact(f.store(), file);
         c.record[ContactField::Email] = emails.first();
         QVERIFY(f.store().writeWhole(file, c).ok());
         break;
@@ -145,7 +146,7 @@ void tst_CardDavSync::changeOnBothSidesKeepsBoth()
     f.putCard(QStringLiteral("u1"), QStringLiteral("Ann"), QStringLiteral("Lee"),
               QStringLiteral("ann@example.org"));
     QVERIFY(f.sync().ok);
-    ContactFile mine = f.store().readWhole(QStringLiteral("Ann Lee"));
+    ContactFile mine = storedContact(f.store(), QStringLiteral("Ann Lee"));
     mine.record[ContactField::Email] = QStringLiteral("ann@here.example.org");
     QVERIFY(f.store().writeWhole(QStringLiteral("Ann Lee"), mine).ok());
     f.putCard(QStringLiteral("u1"), QStringLiteral("Ann"), QStringLiteral("Lee"),
@@ -156,9 +157,9 @@ void tst_CardDavSync::changeOnBothSidesKeepsBoth()
     QCOMPARE(s.conflicts.size(), 1);
     QVERIFY2(s.conflicts.first().contains(QStringLiteral("Ann Lee (conflict)")),
              qPrintable(s.conflicts.first()));
-    QCOMPARE(f.store().readField(QStringLiteral("Ann Lee"), ContactField::Email),
+    QCOMPARE(storedField(f.store(), QStringLiteral("Ann Lee"), ContactField::Email),
              QStringLiteral("ann@there.example.org"));
-    QCOMPARE(f.store().readField(QStringLiteral("Ann Lee (conflict)"), ContactField::Email),
+    QCOMPARE(storedField(f.store(), QStringLiteral("Ann Lee (conflict)"), ContactField::Email),
              QStringLiteral("ann@here.example.org"));
     // The saved local version is a contact of its own, sent like any other.
     const QStringList both{QStringLiteral("ann@here.example.org"),

@@ -2,6 +2,7 @@
 // empty, or changed by another program while the sync runs. Nothing of them may be lost, here or
 // on the server.
 #include "SyncFixture.h"
+#include "support/StoredContact.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,7 +214,7 @@ void tst_SyncLocalFiles::fileGivingNoContactNeverGoesOverTheCard()
              qPrintable(s.conflicts.first()));
     QCOMPARE(f.serverEmails(), QStringList{QStringLiteral("ann@example.org")});
     // The server's version is back under the name; the file as it was is kept beside it.
-    QCOMPARE(f.store().readField(kAnn, ContactField::Email), QStringLiteral("ann@example.org"));
+    QCOMPARE(storedField(f.store(), kAnn, ContactField::Email), QStringLiteral("ann@example.org"));
     QCOMPARE(TempAppFolder::readFile(f.app.contactPath(kAnn + QStringLiteral(" (conflict)"))),
              bytes);
     // That copy is never sent, and says so.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "storage/ContactFile.h"
+#include "storage/IniDocument.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// How one contact lies in its INI file: each field in the section and under the key the field
+// table gives, and the extra lines in the section "[vCard]" under the keys "1", "2", ... .
+// Sections other programs add stay as they are: every change here is made to the document read.
+namespace ContactIniLayout {
+
+// The name of the extra section.
+QString extraSection();
+
+// The fields the document holds (a field it lacks is empty).
+ContactRecord recordOf(const IniDocument &doc);
+// The lines of the extra section, in the order of their keys in the file.
+QStringList extraLinesOf(const IniDocument &doc);
+
+// The main fields (Name to WebSite) in the order a contact file holds them.
+QList<IniWrite> mainFieldWrites(const ContactRecord &record);
+// The notes field.
+IniWrite notesWrite(const QString &notes);
+// Puts every field and the extra section into the document: the extra section is replaced
+// whole, other sections stay. Empty notes add no Notes section where none was.
+void putWhole(IniDocument &doc, const ContactFile &contact);
+
+} // namespace ContactIniLayout
