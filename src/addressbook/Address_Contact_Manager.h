@@ -24,6 +24,8 @@ class XPButton;
 // and works through the methods below; the controls are the window's own.
 // The list shows a ContactListModel: commands change the list through the methods below, which
 // keep the model, its index and the selection in step.
+// The Windows program's name for this window, kept (see "Names kept from the Windows program" in
+// the README).
 class Address_Contact_Manager : public BorderlessWindow {
     Q_OBJECT
 

@@ -293,6 +293,7 @@ void EditingCommands::Delete()
         inform(QStringLiteral("Please highlight name to delete! "), kHighlightTitle, &w);
         return;
     }
+    // "Comfirm" and "address  book" with two blanks: kept as the Windows program shows them.
     if (MsgBox::ask(QStringLiteral("Delete ") + entry +
                         QStringLiteral(" from your address  book? "),
                     Icon::None, QStringLiteral(" Comfirm Delete: ") + entry, MsgBox::Answer::Yes,

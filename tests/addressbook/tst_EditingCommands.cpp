@@ -358,6 +358,7 @@ void tst_EditingCommands::deleteAsksFirst()
     f.select("Ann Lee");
     f.boxes.answerNext(Answer::No);
     f.click(control<XPButton>(f.window, "XPButton_Delete"));
+    // "Comfirm" and the double blank are the Windows program's, kept.
     const Box question{"Delete Ann Lee from your address  book? ", " Comfirm Delete: Ann Lee",
                        Icon::None, Buttons::YesNo, Answer::Yes};
     QCOMPARE(f.boxes.boxes(), QList<Box>{question});
