@@ -126,8 +126,7 @@ StoreResult SyncLocal::ensureUid(const QString &fileName, LocalFile &file)
         return {};
     ContactFile contact = file.contact;
     setUid(contact.extraLines, ContactMapping::uidFor(fileName));
-    const StoreResult written =
-        m_store.writeWhole(fileName, contact, QByteArray::fromHex(file.digest));
+    StoreResult written = m_store.writeWhole(fileName, contact, QByteArray::fromHex(file.digest));
     if (written.ok())
         file = read(fileName);
     return written;
@@ -200,7 +199,7 @@ QString SyncLocal::saveConflictCopy(const ContactFile &content, QString *error)
     QString &surname = contact.record[F::Surname];
     surname =
         surname.isEmpty() ? QStringLiteral("(conflict)") : surname + QStringLiteral(" (conflict)");
-    const QString name = freeContactName(m_store, contact.record);
+    QString name = freeContactName(m_store, contact.record);
     setUid(contact.extraLines,
            QStringLiteral("urn:uuid:") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     const StoreResult written = m_store.writeWhole(name, contact, QByteArray());
