@@ -29,7 +29,7 @@ QString UnsavedEdits::contactName() const
     if (m_window->mode() == Address_Contact_Manager::Mode::Edit)
         return m_window->entryText();
     const QString typed = ContactFileName::trimBlanks(m_window->boxText(ContactField::Name) + u' ' +
-                                                       m_window->boxText(ContactField::Surname));
+                                                      m_window->boxText(ContactField::Surname));
     return typed.isEmpty() ? QStringLiteral("the new contact") : typed;
 }
 
