@@ -10,7 +10,8 @@ const QString kVersion = QStringLiteral("version");
 
 } // namespace
 
-CommandLine::CommandLine(QString version, QString description, QList<CommandLineOption> options)
+CommandLine::CommandLine(QString version, const QString &description,
+                         QList<CommandLineOption> options)
     : m_version(std::move(version)), m_options(std::move(options))
 {
     m_parser.setApplicationDescription(description);

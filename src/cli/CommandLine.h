@@ -42,7 +42,7 @@ struct CommandLineOption {
 // before it makes one.
 class CommandLine {
 public:
-    CommandLine(QString version, QString description, QList<CommandLineOption> options);
+    CommandLine(QString version, const QString &description, QList<CommandLineOption> options);
 
     // What the program does after parse().
     enum class Next {

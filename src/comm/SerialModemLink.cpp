@@ -70,8 +70,8 @@ QString modemPortDevice(int portNumber)
         return {};
     clsIniFile settings;
     settings.setFile(DB_Module::SettingsFile());
-    const QString mapped = settings.GetValue(QStringLiteral("ModemPorts"),
-                                             QStringLiteral("COM") + QString::number(portNumber));
+    QString mapped = settings.GetValue(QStringLiteral("ModemPorts"),
+                                       QStringLiteral("COM") + QString::number(portNumber));
     if (!mapped.isEmpty())
         return mapped;
 #ifdef Q_OS_WIN

@@ -50,7 +50,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const QString own = QAccessibleWidget::text(t);
+        QString own = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && own.isEmpty())
             return captionWithoutAmpersands(control()->caption());
         if (t == QAccessible::Accelerator && own.isEmpty() && !control()->accessKey().isEmpty()) {
@@ -70,7 +70,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const QString own = QAccessibleWidget::text(t);
+        QString own = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && own.isEmpty())
             return control()->toolTip().trimmed();
         return own;

@@ -133,7 +133,7 @@ Result write(const ContactStore &store, const QStringList &entries, const QStrin
     }
     if (leftOut > 0) {
         result.failed = leftOut;
-        const QString folder = store.dataFolder();
+        const QString &folder = store.dataFolder();
         result.lines.append(
             leftOut == 1
                 ? QStringLiteral("1 contact was left out: its file name in %1 is not valid UTF-8; "

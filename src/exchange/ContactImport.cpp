@@ -165,7 +165,7 @@ QString ContactImport::fileOfUid(const QString &uid, ContactLookup *lookup) cons
     const auto at = m_fileByUid.constFind(uidKey(uid));
     if (at == m_fileByUid.cend())
         return {};
-    const QString file = QString::fromUtf8(m_names.constData() + *at);
+    QString file = QString::fromUtf8(m_names.constData() + *at);
     // The hash may stand for another UID, and the file may have changed: its own UID decides.
     *lookup = m_store.lookupWhole(file);
     if (lookup->status == ContactLookup::Status::NotFound)

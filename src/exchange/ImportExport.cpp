@@ -34,7 +34,7 @@ template <class Work> auto withProgress(QWidget *parent, const QString &label, W
     QProgressDialog progress(label, QStringLiteral("Cancel"), 0, 0, parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(1000);
-    const auto result = work([&progress](qsizetype done, qsizetype total) {
+    auto result = work([&progress](qsizetype done, qsizetype total) {
         progress.setMaximum(int(total));
         progress.setValue(int(done));
         return !progress.wasCanceled();
@@ -152,7 +152,7 @@ void ImportExport::importChosen()
 
 ImportSummary ImportExport::importFiles(const QStringList &files)
 {
-    const ImportSummary summary =
+    ImportSummary summary =
         withProgress(this, QStringLiteral("Importing contacts..."),
                      [this, &files](const ContactImport::Progress &progress) {
                          return ContactImport(m_store, duplicateChoice()).run(files, progress);

@@ -104,7 +104,7 @@ QString mediaTypeOf(const VCardProperty &p)
     for (const VCardParam &param : p.params) {
         if (!namedParam(param, u"TYPE") || param.values.isEmpty())
             continue;
-        const QString type = param.values.front().toLower();
+        QString type = param.values.front().toLower();
         if (type.contains(u'/'))
             return type;
         if (p.name == u"KEY")

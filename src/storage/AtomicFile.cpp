@@ -296,7 +296,7 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode 
             return std::nullopt;
         return QStringLiteral("%1 is %2, not a regular file").arg(path, *kind);
     };
-    if (const std::optional<QString> refused = refusal())
+    if (std::optional<QString> refused = refusal())
         return refused;
 
     struct stat old {};
@@ -312,7 +312,7 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode 
     // The rename replaces whatever the name holds then: what counts is what is there now, not
     // when the write began. (A rename never writes into a FIFO or through a link; it would only
     // take the name from one.)
-    if (const std::optional<QString> refused = refusal()) {
+    if (std::optional<QString> refused = refusal()) {
         ::unlink(temporary.path.constData());
         return refused;
     }

@@ -122,7 +122,7 @@ struct CardDavClient::Request {
     qint64 maxBytes;
 };
 
-CardDavClient::CardDavClient(QString user, QString password)
+CardDavClient::CardDavClient(const QString &user, const QString &password)
     : m_authorization("Basic " + (user + u':' + password).toUtf8().toBase64())
 {
     // Every redirect is checked here, never followed blindly.
@@ -156,7 +156,7 @@ void CardDavClient::send(const QByteArray &verb, const QUrl &url, const QByteArr
              url, 5);
 }
 
-void CardDavClient::sendOnce(std::shared_ptr<const Request> request, const QUrl &url,
+void CardDavClient::sendOnce(const std::shared_ptr<const Request> &request, const QUrl &url,
                              int redirectsLeft)
 {
     if (const std::optional<QString> refused = refusal(url)) {
@@ -178,7 +178,7 @@ void CardDavClient::sendOnce(std::shared_ptr<const Request> request, const QUrl 
     ++m_requests;
     QNetworkReply *reply = m_manager.sendCustomRequest(out, request->verb, request->body);
     // The answer is taken in as it comes, so nothing beyond the cap is ever held.
-    reply->setReadBufferSize(256 * 1024);
+    reply->setReadBufferSize(qint64{256} * 1024);
     auto in = std::make_shared<Incoming>();
     const qint64 maxBytes = request->maxBytes;
     const auto stop = [reply, in](Stop why) {

@@ -39,7 +39,7 @@ public:
     static constexpr qint64 kLargeAnswer = qint64{64} * 1024 * 1024;
     static constexpr qint64 kSmallAnswer = qint64{1024} * 1024;
 
-    CardDavClient(QString user, QString password);
+    CardDavClient(const QString &user, const QString &password);
 
     // Why a URL may not be used, or nothing: only http(s), and http:// only to this machine.
     static std::optional<QString> refusal(const QUrl &url);
@@ -53,7 +53,8 @@ public:
 
 private:
     struct Request;
-    void sendOnce(std::shared_ptr<const Request> request, const QUrl &url, int redirectsLeft);
+    void sendOnce(const std::shared_ptr<const Request> &request, const QUrl &url,
+                  int redirectsLeft);
 
     QNetworkAccessManager m_manager;
     QByteArray m_authorization;

@@ -28,7 +28,7 @@ PasswordLookup SyncAccount::password(const SyncSettings &account, const QString 
     // Only for the same server and user: another server never gets this one's password.
     if (!stored.found && earlier.url == account.url && earlier.user == account.user &&
         SyncPassword::key(earlier) != SyncPassword::key(account)) {
-        const PasswordLookup before = SyncPassword::readStored(earlier);
+        PasswordLookup before = SyncPassword::readStored(earlier);
         if (before.found)
             return before;
     }

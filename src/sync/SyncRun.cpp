@@ -309,7 +309,7 @@ void SyncRun::plan()
         kBatch);
 }
 
-void SyncRun::fetch(QStringList hrefs, Step then, qsizetype batchSize)
+void SyncRun::fetch(const QStringList &hrefs, const Step &then, qsizetype batchSize)
 {
     if (m_cancelled)
         return fail(QStringLiteral("The sync was stopped."));

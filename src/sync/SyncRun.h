@@ -44,7 +44,7 @@ private:
     std::optional<QString> cardPath(const QString &href);
     void plan();
     LocalFile::State localState(const QString &fileName);
-    void fetch(QStringList hrefs, Step then, qsizetype batchSize);
+    void fetch(const QStringList &hrefs, const Step &then, qsizetype batchSize);
     void fetched(const QStringList &batch, const DavXml::Multistatus &m);
 
     // The changes on each side (SyncRunChanges.cpp).
@@ -57,7 +57,7 @@ private:
     // Saves the local version of a conflict as a contact of its own; false when it failed.
     bool keepConflictCopy(const QString &file, const LocalFile &mine, const QString &why);
     void leaveForNextSync(const QString &href, const QString &line);
-    void pushNext(qsizetype i, Step then);
+    void pushNext(qsizetype i, const Step &then);
     // Sends one push; false when it needed no request.
     bool send(qsizetype i, const Step &then);
     void pushed(qsizetype i, const DavReply &r, const QByteArray &digest,

@@ -192,7 +192,7 @@ void SyncRun::leaveForNextSync(const QString &href, const QString &line)
     m_changedAnything = true;
 }
 
-void SyncRun::pushNext(qsizetype i, Step then)
+void SyncRun::pushNext(qsizetype i, const Step &then)
 {
     // Pushes that need no request (a file gone or unreadable since the scan) are passed over here,
     // not one call deeper each.
