@@ -60,8 +60,10 @@ QList<CommandLineOption> exchangeOptions()
          .valueName = QStringLiteral("FILE"),
          .run = exportContacts},
         {.names = {kFormat},
-         .description = QStringLiteral("With --export: vcard4, vcard3 or csv; by default from "
-                                       "FILE's extension (.vcf, .vcard: vcard4)."),
+         .description =
+             QStringLiteral("With --export: vcard4, vcard3, csv (this program's columns), "
+                            "google-csv, google-old-csv or outlook-csv; by default from "
+                            "FILE's extension (.vcf, .vcard: vcard4)."),
          .valueName = QStringLiteral("WORD"),
          .partOf = kExport},
         {.names = {kOpenImport},

@@ -4,6 +4,7 @@
 #include "exchange/Csv.h"
 #include "exchange/CsvMapping.h"
 #include "exchange/ExtraLines.h"
+#include "exchange/ForeignCsvExport.h"
 #include "storage/AtomicFile.h"
 
 #include <QFileInfo>
@@ -31,6 +32,12 @@ std::optional<ExportFormat> formatFromWord(const QString &word)
         return ExportFormat::VCard3;
     if (word == u"csv")
         return ExportFormat::Csv;
+    if (word == u"google-csv")
+        return ExportFormat::GoogleCsv;
+    if (word == u"google-old-csv")
+        return ExportFormat::GoogleOlderCsv;
+    if (word == u"outlook-csv")
+        return ExportFormat::OutlookCsv;
     return std::nullopt;
 }
 
@@ -41,6 +48,20 @@ struct Part {
     QByteArray bytes;
     QString failure;
 };
+
+std::optional<ForeignCsvExport::Layout> foreignLayout(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::GoogleCsv:
+        return ForeignCsvExport::Layout::Google;
+    case ExportFormat::GoogleOlderCsv:
+        return ForeignCsvExport::Layout::GoogleOlder;
+    case ExportFormat::OutlookCsv:
+        return ForeignCsvExport::Layout::Outlook;
+    default:
+        return std::nullopt;
+    }
+}
 
 Part partOf(const ContactStore &store, const QString &entry, ExportFormat format)
 {
@@ -59,6 +80,8 @@ Part partOf(const ContactStore &store, const QString &entry, ExportFormat format
         format == ExportFormat::VCard3 ? VCardWriter::Version::V3 : VCardWriter::Version::V4;
     const VCard card = ContactMapping::toCard(
         found.record, ExtraLines::toProperties(found.extraLines), store.fileOf(entry));
+    if (const std::optional<ForeignCsvExport::Layout> layout = foreignLayout(format))
+        return {Csv::writeRow(ForeignCsvExport::row(*layout, card), false), {}};
     Part part;
     VCardWriter::append(part.bytes, VCardWriter::forVersion(card, version), version);
     return part;
@@ -82,6 +105,8 @@ std::optional<QByteArray> collect(const ContactStore &store, const QStringList &
     QByteArray out;
     if (format == ExportFormat::Csv)
         out = Csv::writeRow(CsvMapping::header(), true);
+    else if (const std::optional<ForeignCsvExport::Layout> layout = foreignLayout(format))
+        out = Csv::writeRow(ForeignCsvExport::header(*layout), true);
     constexpr qsizetype kBatch = 256;
     for (qsizetype start = 0; start < total; start += kBatch) {
         const QStringList batch = entries.sliced(start, std::min(kBatch, total - start));

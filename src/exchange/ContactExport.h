@@ -9,13 +9,15 @@
 
 #include <optional>
 
-enum class ExportFormat { VCard4, VCard3, Csv };
+// Csv: this program's own columns; the others the layouts of Google Contacts (now and before)
+// and Outlook.
+enum class ExportFormat { VCard4, VCard3, Csv, GoogleCsv, GoogleOlderCsv, OutlookCsv };
 
 namespace ContactExport {
 
 // From the file's extension: .vcf and .vcard give vCard 4.0, .csv gives CSV.
 std::optional<ExportFormat> formatFromFileName(const QString &fileName);
-// From a word: vcard4, vcard3 or csv.
+// From a word: vcard4, vcard3, csv, google-csv, google-old-csv or outlook-csv.
 std::optional<ExportFormat> formatFromWord(const QString &word);
 
 // The contacts the entries name, as one file's bytes; a contact that cannot be read is left out.

@@ -1,5 +1,8 @@
 #include "exchange/CsvLayouts.h"
 
+#include "exchange/Csv.h"
+#include "exchange/ForeignCsvExport.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -126,7 +129,7 @@ public:
         if (at < 0)
             return {};
         m_layout.m_read.setBit(at);
-        const QString value = m_row.value(at);
+        const QString value = Csv::unguardFormula(m_row.value(at));
         return saysNothing(header, value) ? QString() : value;
     }
     // The first of the columns that holds something.
@@ -380,7 +383,7 @@ void webAndMore(const Cells &c, int highest, CardBuilder &card)
     for (const auto &[column, name] :
          {std::pair{"Birthday", "BDAY"}, std::pair{"Anniversary", "ANNIVERSARY"}})
         if (const QString v = c(QString::fromLatin1(column)); !v.isEmpty())
-            card.add(property(QString::fromLatin1(name), {v}));
+            card.add(property(QString::fromLatin1(name), {ForeignCsvExport::cardDate(v)}));
     QStringList categories;
     for (const QString &v : c("Categories").split(u';'))
         if (!v.trimmed().isEmpty())

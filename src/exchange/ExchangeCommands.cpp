@@ -38,8 +38,10 @@ std::optional<ExportFormat> exportFormat(const QString &file, const QString &wor
     else
         *problem = word.isEmpty()
                        ? QStringLiteral("The file name must end in .vcf, .vcard or .csv, "
-                                        "or a format be given (vcard4, vcard3, csv)")
-                       : QStringLiteral("The format must be vcard4, vcard3 or csv");
+                                        "or a format be given (vcard4, vcard3, csv, google-csv, "
+                                        "google-old-csv, outlook-csv)")
+                       : QStringLiteral("The format must be vcard4, vcard3, csv, google-csv, "
+                                        "google-old-csv or outlook-csv");
     return std::nullopt;
 }
 

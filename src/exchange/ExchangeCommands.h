@@ -18,8 +18,8 @@ std::optional<DuplicateChoice> duplicateChoiceFrom(const QString &word);
 
 int runImport(const ContactStore &store, const QStringList &files, DuplicateChoice choice,
               QTextStream &out);
-// The export's format: from the word (vcard4, vcard3, csv), or from the file's extension when the
-// word is empty. Nothing, with the reason in problem, when neither names one.
+// The export's format: from the word (vcard4, vcard3, csv, google-csv, ...), or from the file's
+// extension when the word is empty. Nothing, with the reason in problem, when neither names one.
 std::optional<ExportFormat> exportFormat(const QString &file, const QString &word,
                                          QString *problem);
 // The format as exportFormat() finds it.

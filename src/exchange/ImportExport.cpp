@@ -26,6 +26,8 @@ const QString kTitle = QStringLiteral(" Import - Export");
 const QString kVCard4Filter = QStringLiteral("vCard 4.0 (*.vcf *.vcard)");
 const QString kVCard3Filter = QStringLiteral("vCard 3.0, for older phones (*.vcf *.vcard)");
 const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
+const QString kGoogleCsvFilter = QStringLiteral("CSV for Google Contacts (*.csv)");
+const QString kOutlookCsvFilter = QStringLiteral("CSV for Outlook (*.csv)");
 
 // Runs the work with a progress bar that shows only when it takes over a second; its Cancel asks
 // the work to stop.
@@ -179,9 +181,11 @@ void ImportExport::exportContacts(bool selectedOnly)
         }
         entries = {entry};
     }
-    QFileDialog dialog(this, QStringLiteral("Export Contacts"),
-                       QDir::home().filePath(QStringLiteral("contacts.vcf")),
-                       QStringList{kVCard4Filter, kVCard3Filter, kCsvFilter}.join(u";;"));
+    QFileDialog dialog(
+        this, QStringLiteral("Export Contacts"),
+        QDir::home().filePath(QStringLiteral("contacts.vcf")),
+        QStringList{kVCard4Filter, kVCard3Filter, kCsvFilter, kGoogleCsvFilter, kOutlookCsvFilter}
+            .join(u";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -191,11 +195,16 @@ void ImportExport::exportContacts(bool selectedOnly)
     std::optional<ExportFormat> format = ContactExport::formatFromFileName(path);
     const QString filter = dialog.selectedNameFilter();
     if (!format) {
-        format = filter == kCsvFilter ? ExportFormat::Csv : ExportFormat::VCard4;
+        format = filter.endsWith(u"(*.csv)") ? ExportFormat::Csv : ExportFormat::VCard4;
         path += format == ExportFormat::Csv ? QStringLiteral(".csv") : QStringLiteral(".vcf");
     }
+    // The extension says which kind; the chosen type says which layout of it.
     if (format == ExportFormat::VCard4 && filter == kVCard3Filter)
         format = ExportFormat::VCard3;
+    if (format == ExportFormat::Csv && filter == kGoogleCsvFilter)
+        format = ExportFormat::GoogleCsv;
+    if (format == ExportFormat::Csv && filter == kOutlookCsvFilter)
+        format = ExportFormat::OutlookCsv;
     const ContactExport::Result result = withProgress(
         this, QStringLiteral("Exporting contacts..."),
         [&](const ContactImport::Progress &progress) {

@@ -138,7 +138,10 @@ QByteArray write(const QList<VCard> &cards, Version version = Version::V4);
 void append(QByteArray &out, const VCard &card, Version version = Version::V4);
 // The card with its base64 media (PHOTO, LOGO, SOUND, KEY) in the form the version defines: a
 // data: URI in 4.0 ("PHOTO:data:image/jpeg;base64,..."), ENCODING=b with the format in TYPE in 3.0
-// ("PHOTO;TYPE=JPEG;ENCODING=b:..."). Cards are kept as they came; a file written for another
+// ("PHOTO;TYPE=JPEG;ENCODING=b:..."); birthdays and anniversaries as the version writes dates
+// (4.0 "19850315" / "--0315", 3.0 "1985-03-15" / "--03-15", X-APPLE-OMIT-YEAR taken out), and
+// 4.0's ANNIVERSARY as 3.0's X-ANNIVERSARY and back. For 3.0 also a "tel:" URI as the plain
+// number and PREF=1 as TYPE=pref. Cards are kept as they came; a file written for another
 // program is converted with this first.
 VCard forVersion(const VCard &card, Version version);
 } // namespace VCardWriter

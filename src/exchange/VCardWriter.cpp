@@ -1,5 +1,6 @@
 #include "exchange/VCard.h"
 
+#include "exchange/CardDate.h"
 #include "exchange/VCardHeader.h"
 #include "exchange/VCardValue.h"
 
@@ -157,6 +158,90 @@ void toBase64(VCardProperty &p)
     p.rawValue = p.rawValue.sliced(comma + 1);
 }
 
+bool hasValueParam(const VCardProperty &p, QStringView value)
+{
+    return std::any_of(p.params.cbegin(), p.params.cend(), [value](const VCardParam &param) {
+        return namedParam(param, u"VALUE") && param.values.size() == 1 &&
+               param.values.front().compare(value, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool isDateProperty(const QString &name)
+{
+    return name == u"BDAY" || name == u"ANNIVERSARY" || name == u"X-ANNIVERSARY";
+}
+
+// A birthday or anniversary in the version's own form ("19850315", "--0315" in 4.0;
+// "1985-03-15", "--03-15" in 3.0), a year Apple marks as none taken out. A value with a time, a
+// text ("circa 1800") or anything else that is no plain date stays as it came.
+void settleDate(VCardProperty &p, VCardWriter::Version version)
+{
+    const QString value = p.value();
+    if (p.isBinary || hasValueParam(p, u"text") || value.contains(u'T'))
+        return;
+    const CardDate date = CardDate::of(p);
+    if (!date.isValid())
+        return;
+    p.params.removeIf([](const VCardParam &param) {
+        return namedParam(param, u"X-APPLE-OMIT-YEAR") ||
+               (namedParam(param, u"VALUE") && param.values.size() == 1 &&
+                param.values.front().compare(u"date", Qt::CaseInsensitive) == 0);
+    });
+    const QString text =
+        date.text(version == VCardWriter::Version::V3 ? CardDate::Form::V3 : CardDate::Form::V4);
+    p.components = {text};
+    p.rawValue = text;
+}
+
+// A 4.0 "tel:" URI as the plain number 3.0 cards carry.
+void toPlainNumber(VCardProperty &p)
+{
+    if (!hasValueParam(p, u"uri") || !p.value().startsWith(u"tel:", Qt::CaseInsensitive))
+        return;
+    p.params.removeIf([](const VCardParam &param) { return namedParam(param, u"VALUE"); });
+    const QString number = p.value().sliced(4);
+    p.components = {number};
+    p.rawValue = number;
+}
+
+// 4.0's PREF=1 as the TYPE=pref 3.0 knows; a lower preference, which 3.0 cannot say, stays.
+void toPrefType(VCardProperty &p)
+{
+    const qsizetype before = p.params.size();
+    p.params.removeIf([](const VCardParam &param) {
+        return namedParam(param, u"PREF") && param.values == QStringList{QStringLiteral("1")};
+    });
+    if (p.params.size() == before || p.hasType(QStringLiteral("PREF")))
+        return;
+    for (VCardParam &param : p.params)
+        if (namedParam(param, u"TYPE")) {
+            param.values.append(QStringLiteral("pref"));
+            return;
+        }
+    p.params.append({QStringLiteral("TYPE"), {QStringLiteral("pref")}});
+}
+
+bool hasProperty(const VCard &card, QStringView name)
+{
+    return std::any_of(card.properties.cbegin(), card.properties.cend(),
+                       [name](const VCardProperty &p) { return p.name == name; });
+}
+
+// The wedding day: ANNIVERSARY is 4.0's; 3.0 writers (Apple, Evolution) use X-ANNIVERSARY. One
+// already there under the other name is left as it is.
+void renameAnniversary(VCard &card, VCardWriter::Version version)
+{
+    const QString from = version == VCardWriter::Version::V3 ? QStringLiteral("ANNIVERSARY")
+                                                             : QStringLiteral("X-ANNIVERSARY");
+    const QString to = version == VCardWriter::Version::V3 ? QStringLiteral("X-ANNIVERSARY")
+                                                           : QStringLiteral("ANNIVERSARY");
+    if (hasProperty(card, to))
+        return;
+    for (VCardProperty &p : card.properties)
+        if (p.name == from && p.group.isEmpty())
+            p.name = to;
+}
+
 } // namespace
 
 namespace VCardWriter {
@@ -164,7 +249,15 @@ namespace VCardWriter {
 VCard forVersion(const VCard &card, Version version)
 {
     VCard out = card;
+    renameAnniversary(out, version);
     for (VCardProperty &p : out.properties) {
+        if (isDateProperty(p.name))
+            settleDate(p, version);
+        if (version == Version::V3 && (p.name == u"TEL" || p.name == u"EMAIL" || p.name == u"ADR" ||
+                                       p.name == u"URL" || p.name == u"IMPP"))
+            toPrefType(p);
+        if (version == Version::V3 && p.name == u"TEL")
+            toPlainNumber(p);
         if (!p.isBinary || !isMedia(p.name.toUpper()))
             continue;
         const bool dataUri = VCardValue::isDataUri(p.name.toUpper(), p.params, p.rawValue);

@@ -156,11 +156,13 @@ void tst_Installed::answersWithoutADisplay_data()
         << "dalvor: --on-duplicate goes with --import only.\n" + tryHelp;
     QTest::newRow("export, unknown format")
         << QStringList{"--export", "out.vcf", "--format", "vcard5"} << 2 << ""
-        << "dalvor: The format must be vcard4, vcard3 or csv.\n" + tryHelp;
+        << "dalvor: The format must be vcard4, vcard3, csv, google-csv, google-old-csv or "
+           "outlook-csv.\n" +
+               tryHelp;
     QTest::newRow("export, no format from the name")
         << QStringList{"--export", "out.txt"} << 2 << ""
         << "dalvor: The file name must end in .vcf, .vcard or .csv, or a format be given "
-           "(vcard4, vcard3, csv).\n" +
+           "(vcard4, vcard3, csv, google-csv, google-old-csv, outlook-csv).\n" +
                tryHelp;
     QTest::newRow("empty data folder")
         << QStringList{"--data-dir", "", "--export", "b.vcf"} << 2 << ""

@@ -86,7 +86,7 @@ void tst_ContactImport::cardsBecomeContactFiles()
     QCOMPARE(files(), (QStringList{"Ann Lee", "Bo Ek"}));
     const ContactFile ann = storedContact(*m_store, "Ann Lee");
     QCOMPARE(ann.record[F::MobilePhone], "123");
-    QCOMPARE(ann.extraLines, (QStringList{"BDAY:1980-01-02", "UID:u-ann"}));
+    QCOMPARE(ann.extraLines, (QStringList{"BDAY:19800102", "UID:u-ann"}));
     QCOMPARE(storedContact(*m_store, "Bo Ek").record[F::Email], "bo@ek.se");
     QVERIFY(storedContact(*m_store, "Bo Ek").extraLines.isEmpty());
 }
@@ -205,7 +205,7 @@ void tst_ContactImport::importThenExportKeepsEveryProperty()
               prop("ADR", {"", "", "1 St\n2 Fl", "T", "C", "P", "UK"}, {"TYPE=home"}),
               prop("URL", {"http://acme.example"}), prop("NOTE", {"a, b; c\nd "}),
               prop("CATEGORIES", {"x", "y"}), prop("UID", {"urn:uuid:42"}),
-              prop("BDAY", {"2000-01-01"})});
+              prop("BDAY", {"20000101"})});
     QCOMPARE(ContactImport(*m_store, DuplicateChoice::Skip)
                  .run({writeCards("in.vcf", {original})})
                  .imported,

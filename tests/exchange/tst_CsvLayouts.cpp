@@ -59,7 +59,7 @@ void tst_CsvLayouts::rowKeepsWhatItHolds_data()
                        "TEL;TYPE=work:01 2",
                        "ADR;TYPE=home:;;1 St;Ely;Cambs;CB1;United Kingdom",
                        "NOTE:line one\\nline two",
-                       "BDAY:1980-01-02",
+                       "BDAY:19800102",
                        "CATEGORIES:Friends,starred",
                        "item1.URL:http://a.example",
                        "item1.X-ABLABEL:Profile"}
@@ -87,7 +87,7 @@ void tst_CsvLayouts::rowKeepsWhatItHolds_data()
                        "ADR;TYPE=work:;;9 Work Rd;Bath;;BA1;UK",
                        "ADR;TYPE=home:;;1 St;Ely;;CB1;UK",
                        "EMAIL:b@x.org",
-                       "BDAY:1/2/1980",
+                       "BDAY:19800102",
                        "CATEGORIES:Friends,Golf",
                        "GENDER:F",
                        "RELATED;VALUE=text;TYPE=spouse:Bo",
