@@ -196,16 +196,15 @@ void tst_ContactImport::exportThenImportGivesTheSameFiles()
 
 void tst_ContactImport::importThenExportKeepsEveryProperty()
 {
-    const VCard original =
-        card({prop("N", {"Lee", "Ann", "M", "Dr.", ""}), prop("FN", {"Dr. Ann M Lee"}),
-              prop("ORG", {"Acme", "Sales"}), prop("TEL", {"1"}, {"TYPE=work,voice", "PREF=1"}),
-              prop("TEL", {"2"}, {"TYPE=cell"}), prop("TEL", {"3"}, {"TYPE=cell"}),
-              prop("EMAIL", {"a@x"}), prop("EMAIL", {"b@x"}, {}, "item1"),
-              prop("X-ABLABEL", {"Other"}, {}, "item1"),
-              prop("ADR", {"", "", "1 St\n2 Fl", "T", "C", "P", "UK"}, {"TYPE=home"}),
-              prop("URL", {"http://acme.example"}), prop("NOTE", {"a, b; c\nd "}),
-              prop("CATEGORIES", {"x", "y"}), prop("UID", {"urn:uuid:42"}),
-              prop("BDAY", {"20000101"})});
+    const VCard original = card(
+        {prop("N", {"Lee", "Ann", "M", "Dr.", ""}), prop("FN", {"Dr. Ann M Lee"}),
+         prop("ORG", {"Acme", "Sales"}), prop("TEL", {"1"}, {"TYPE=work,voice", "PREF=1"}),
+         prop("TEL", {"2"}, {"TYPE=cell"}), prop("TEL", {"3"}, {"TYPE=cell"}),
+         prop("EMAIL", {"a@x"}), prop("EMAIL", {"b@x"}, {}, "item1"),
+         prop("X-ABLABEL", {"Other"}, {}, "item1"),
+         prop("ADR", {"", "", "1 St\n2 Fl", "T", "C", "P", "UK"}, {"TYPE=home"}),
+         prop("URL", {"http://acme.example"}), prop("NOTE", {"a, b; c\nd "}),
+         prop("CATEGORIES", {"x", "y"}), prop("UID", {"urn:uuid:42"}), prop("BDAY", {"20000101"})});
     QCOMPARE(ContactImport(*m_store, DuplicateChoice::Skip)
                  .run({writeCards("in.vcf", {original})})
                  .imported,

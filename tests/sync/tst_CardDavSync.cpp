@@ -30,6 +30,7 @@ private slots:
     void commandLineSyncPrintsTheSummary_data();
     void commandLineSyncPrintsTheSummary();
     void cardsCarryPhotosInTheFormOf30();
+    void detailsComeBackWhole();
 };
 
 #define SET_UP(fixture, ...)                                                                       \
@@ -390,6 +391,64 @@ void tst_CardDavSync::cardsCarryPhotosInTheFormOf30()
     const ContactFile contact{r, {"PHOTO:data:image/jpeg;base64,/9j/4AAQ"}};
     const QByteArray card = SyncLocal::cardBytes(contact, "Ann");
     QVERIFY2(card.contains("\r\nPHOTO;TYPE=JPEG;ENCODING=b:/9j/4AAQ\r\n"), card.constData());
+}
+
+// Everything a phone card holds goes to the server in 3.0's forms and comes back from it, into
+// a folder that had nothing, as the contact kept it.
+void tst_CardDavSync::detailsComeBackWhole()
+{
+    SyncFixture f;
+    SET_UP(f);
+    // As an import of a phone's card makes it.
+    const QByteArray phoneCard = "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Lee;Ann;;;\r\n"
+                                 "EMAIL:ann@example.org\r\n"
+                                 "TEL;TYPE=voice:0113 496 0000\r\n"
+                                 "PHOTO:data:image/jpeg;base64,/9j/4AAQSkZJRgABAQAAAQABAAD/\r\n"
+                                 "BDAY:--0229\r\n"
+                                 "ANNIVERSARY:20100612\r\n"
+                                 // One nickname: Radicale keeps only the first of a list.
+                                 "NICKNAME:Annie\r\n"
+                                 "ORG:Acme;Kitchen\r\n"
+                                 "TITLE:Chef\r\n"
+                                 "ROLE:Head cook\r\n"
+                                 "CATEGORIES:Friends,Chess club\r\n"
+                                 "TEL;TYPE=work:0113 496 0999\r\n"
+                                 "EMAIL;TYPE=work:ann@work.example\r\n"
+                                 "ADR;TYPE=home:;;1 High St;Leeds;;LS1 1AA;UK\r\n"
+                                 "ADR;TYPE=work:;;2 Low Road;York;;YO1 1AA;UK\r\n"
+                                 "URL:http://ann.example\r\n"
+                                 "URL;TYPE=work:https://work.example\r\n"
+                                 "IMPP;TYPE=home:xmpp:ann@jabber.example\r\n"
+                                 "X-SOCIALPROFILE;TYPE=twitter:https://twitter.com/ann\r\n"
+                                 "RELATED;TYPE=spouse;VALUE=text:Bob Lee\r\n"
+                                 "END:VCARD\r\n";
+    const ContactFile ann = SyncLocal::contactOf(VCardReader::read(phoneCard).cards.first());
+    QVERIFY(f.store().writeWhole(QStringLiteral("Ann Lee"), ann).ok());
+    SyncSummary s = f.sync();
+    QVERIFY2(s.ok, qPrintable(s.failure));
+    QVERIFY2(s.sent == 1, qPrintable(s.text()));
+    const ContactLookup sent = f.store().lookupWhole(QStringLiteral("Ann Lee"));
+    QVERIFY(sent.found());
+    const QByteArray card = SyncLocal::cardBytes(sent.contact(), QStringLiteral("Ann Lee"));
+    for (const char *line : {"\r\nBDAY:--02-29\r\n", "\r\nX-ANNIVERSARY:2010-06-12\r\n",
+                             "\r\nPHOTO;TYPE=JPEG;ENCODING=b:"})
+        QVERIFY2(card.contains(line), card.constData());
+
+    // A folder that never saw it: no state, no file.
+    QVERIFY(QFile::remove(f.app.path() + QStringLiteral("/CardDAV-state.json")));
+    QVERIFY(QFile::remove(f.app.contactPath(QStringLiteral("Ann Lee"))));
+    s = f.sync();
+    QVERIFY2(s.ok, qPrintable(s.failure));
+    QCOMPARE(s.fetched, 1);
+    const ContactLookup back = f.store().lookupWhole(QStringLiteral("Ann Lee"));
+    QVERIFY(back.found());
+    QCOMPARE(back.record, sent.record);
+    // Radicale puts a card's properties in order of their names: the lines, not their order.
+    QStringList before = sent.extraLines;
+    QStringList after = back.extraLines;
+    before.sort();
+    after.sort();
+    QCOMPARE(after.join(u'\n'), before.join(u'\n'));
 }
 
 QTEST_GUILESS_MAIN(tst_CardDavSync)
