@@ -107,8 +107,7 @@ QString eventUid(const ContactBirthday &birthday)
 
 QByteArray text(const QList<ContactBirthday> &birthdays, const QDateTime &stamp)
 {
-    const QString stampText =
-        stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString stampText = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QByteArray out;
     appendLine(out, QStringLiteral("BEGIN:VCALENDAR"));
     appendLine(out, QStringLiteral("VERSION:2.0"));

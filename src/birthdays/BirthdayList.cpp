@@ -1,6 +1,6 @@
 #include "birthdays/BirthdayList.h"
 
-#include <QCollator>
+#include "search/ContactSort.h"
 
 #include <algorithm>
 
@@ -62,9 +62,8 @@ QList<UpcomingBirthday> upcoming(const QList<ContactBirthday> &birthdays, QDate 
                       .daysAway = int(away),
                       .age = age});
     }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
+    // Names on the same day in the order the main list gives them.
+    const QCollator collator = contactCollator();
     std::stable_sort(found.begin(), found.end(),
                      [&collator](const UpcomingBirthday &a, const UpcomingBirthday &b) {
                          if (a.next != b.next)

@@ -43,8 +43,8 @@ inline constexpr int kMaxDays = 366;
 QDate nextOccurrence(const CardDate &date, QDate today);
 
 // The birthdays kept within the next days (0: today only; days away from 0 up to days), sorted by
-// the day, then by name as people read it; a date that names no day is left out, and so is a
-// birth year after the day it would be kept on.
+// the day, then by name as the main list orders names; a date that names no day is left out, and so
+// is a birth year after the day it would be kept on.
 QList<UpcomingBirthday> upcoming(const QList<ContactBirthday> &birthdays, QDate today, int days);
 
 // The number of days a command line's word gives: a whole number from 0 to kMaxDays; nothing

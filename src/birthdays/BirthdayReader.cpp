@@ -6,11 +6,12 @@
 #include "storage/IniDocument.h"
 #include "storage/RegularFile.h"
 
-#include <QtConcurrent/QtConcurrentMap>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
-#include <numeric>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -80,6 +81,24 @@ bool isBdayLine(QStringView line)
     return name.sliced(dot + 1).compare(u"BDAY", Qt::CaseInsensitive) == 0;
 }
 
+void readChunk(const ContactFolder &folder, const QStringList &files, qsizetype from, qsizetype to,
+               QList<ContactBirthday> &birthdays, QStringList &unreadable)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        const RegularFile::ReadResult file = RegularFile::read(folder.pathOf(files[i]));
+        if (!file.ok()) {
+            // Gone since the listing: nothing to say of it.
+            if (file.status != RegularFile::ReadResult::Status::Missing)
+                unreadable.append(files[i] + QStringLiteral(": ") + file.reason);
+            continue;
+        }
+        QString uid;
+        const CardDate date = BirthdayReader::birthdayIn(file.bytes, &uid);
+        if (date.isValid())
+            birthdays.append({.fileName = files[i], .date = date, .uid = uid});
+    }
+}
+
 } // namespace
 
 namespace BirthdayReader {
@@ -112,34 +131,35 @@ Result read(const QString &dataFolder)
     const QStringList files = folder.list(&result.undecodable);
 
     // Chunks of files, each read by one thread into its own slot, then joined in listing order.
+    // The threads are the read's own, not a shared pool's: a read started from a pool thread
+    // would otherwise wait on work queued behind itself (and the painting that uses the pool).
     struct Chunk {
         qsizetype from = 0;
         qsizetype to = 0;
         QList<ContactBirthday> birthdays;
         QStringList unreadable;
     };
-    constexpr qsizetype kChunk = 512;
+    constexpr qsizetype kChunk = 256;
     std::vector<Chunk> chunks;
     for (qsizetype from = 0; from < files.size(); from += kChunk)
         chunks.push_back({.from = from,
                           .to = std::min(files.size(), from + kChunk),
                           .birthdays = {},
                           .unreadable = {}});
-    QtConcurrent::blockingMap(chunks, [&files, &folder](Chunk &chunk) {
-        for (qsizetype i = chunk.from; i < chunk.to; ++i) {
-            const RegularFile::ReadResult file = RegularFile::read(folder.pathOf(files[i]));
-            if (!file.ok()) {
-                // Gone since the listing: nothing to say of it.
-                if (file.status != RegularFile::ReadResult::Status::Missing)
-                    chunk.unreadable.append(files[i] + QStringLiteral(": ") + file.reason);
-                continue;
-            }
-            QString uid;
-            const CardDate date = birthdayIn(file.bytes, &uid);
-            if (date.isValid())
-                chunk.birthdays.append({.fileName = files[i], .date = date, .uid = uid});
-        }
-    });
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t c = next++; c < chunks.size(); c = next++)
+            readChunk(folder, files, chunks[c].from, chunks[c].to, chunks[c].birthdays,
+                      chunks[c].unreadable);
+    };
+    const int threads =
+        int(std::min<std::size_t>(std::max(1, QThread::idealThreadCount()), chunks.size()));
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
     for (Chunk &chunk : chunks) {
         result.birthdays += std::move(chunk.birthdays);
         result.unreadable += std::move(chunk.unreadable);
