@@ -1,5 +1,6 @@
 #include "addressbook/Address_Contact_Manager.h"
 
+#include "addressbook/BirthdayCommands.h"
 #include "addressbook/ContactForm.h"
 #include "addressbook/EditingCommands.h"
 #include "addressbook/ImportExportCommands.h"
@@ -22,6 +23,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -137,6 +139,7 @@ QList<QWidget *> Address_Contact_Manager::sideSet() const
             XPButton_Back_Rest,
             XPButton_Import_Export,
             XPButton_Sync,
+            XPButton_Birthdays,
             XPButton_Settings,
             XPButton_Print_All_Contacts,
             Image5,
@@ -183,6 +186,11 @@ void Address_Contact_Manager::connectCommands()
             &ImportExportCommands::ImportExportWindow);
     auto *sync = new SyncCommands(this);
     connect(XPButton_Sync, &XPButton::Click, sync, &SyncCommands::Sync);
+    auto *birthdays = new BirthdayCommands(this);
+    connect(XPButton_Birthdays, &XPButton::Click, birthdays, &BirthdayCommands::Birthdays);
+    // Ctrl+B opens them from any mode, as the button does from the list.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated,
+            birthdays, &BirthdayCommands::Birthdays);
 
     new ListSearch(this,
                    {.list = List1,

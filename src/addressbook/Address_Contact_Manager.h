@@ -184,6 +184,7 @@ private:
     XPButton *XPButton_Back_Rest = nullptr;
     XPButton *XPButton_Import_Export = nullptr;
     XPButton *XPButton_Sync = nullptr;
+    XPButton *XPButton_Birthdays = nullptr;
     XPButton *XPButton_Settings = nullptr;
 
     // The boxes of the contact's fields and their labels (Text_Name, Label_Name, ...).
