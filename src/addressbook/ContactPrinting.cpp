@@ -1,5 +1,7 @@
 #include "addressbook/ContactPrinting.h"
 
+#include "addressbook/ContactPrintDetails.h"
+#include "addressbook/ContactPrintList.h"
 #include "addressbook/ContactPrintout.h"
 #include "addressbook/PrintTarget.h"
 #include "controls/ContactMessages.h"
@@ -65,13 +67,15 @@ ContactPrinting::Outcome ContactPrinting::printAllContacts(Progress progress)
     const std::optional<bool> notes = notesWanted(Settings::kPrintNotesOfAll);
     if (!notes)
         return Outcome::NotAsked;
+    if (Settings::readFlag(Settings::kPrintAllAsList) == Settings::FlagValue::One)
+        return printList();
     return *notes ? Print_All_Notes() : Print_All();
 }
 
 ContactPrinting::Outcome ContactPrinting::printSelected(bool withNotes)
 {
     const QString entry = m_host.entryText();
-    const ContactLookup found = ContactStore().lookup(entry);
+    const ContactLookup found = ContactStore().lookupWhole(entry);
     if (!found.found()) {
         const auto problem = ContactMessages::unshown(entry, found.refused(), found.reason);
         m_problems = {problem.text};
@@ -79,13 +83,16 @@ ContactPrinting::Outcome ContactPrinting::printSelected(bool withNotes)
         return Outcome::NotRead;
     }
     const ContactRecord contact = asShown(found.record);
+    const PrintedDetails details = PrintedDetails::of(found.record, found.extraLines);
     return run(m_chooser.choosePrinter(), [&](PrintTarget &printer) {
         m_host.setBusy(true);
         printer.endLine();
         setFieldFont(printer);
         for (int i = 0; i < 4; ++i)
             printer.printLine(kFiveSpaces);
+        drawPhoto(printer, details, printer.currentY());
         printContactBlock(printer, contact);
+        printDetailLines(printer, details);
         if (withNotes) {
             printNotesHeading(printer);
             Print_Wrapped(printer, contact[ContactField::Notes], kNotesLeftOfOne, kNotesRightGap);
@@ -105,17 +112,11 @@ ContactPrinting::Outcome ContactPrinting::printEvery(bool withNotes)
                 stopped = true;
                 return;
             }
-            m_host.selectEntry(i);
-            const QString entry = m_host.entryText();
-            const ContactLookup found = store.lookup(entry);
-            if (!found.found()) {
-                // Left out and reported afterwards: never printed as an empty contact.
-                const auto problem = ContactMessages::unshown(entry, found.refused(), found.reason);
-                m_problems.append(problem.text);
-                m_problemTitle = problem.title;
+            const ContactLookup found = readEntry(store, i);
+            if (!found.found())
                 continue;
-            }
             const ContactRecord contact = asShown(found.record);
+            const PrintedDetails details = PrintedDetails::of(found.record, found.extraLines);
             m_host.setBusy(true);
             printer.endLine();
             printer.setCurrentX(kOneInch);
@@ -123,7 +124,9 @@ ContactPrinting::Outcome ContactPrinting::printEvery(bool withNotes)
             setFieldFont(printer);
             // Only this first line starts an inch in; its end brings x back to the left edge.
             printer.printLine(kFiveSpaces);
+            drawPhoto(printer, details, printer.currentY());
             printContactBlock(printer, contact);
+            printDetailLines(printer, details);
             if (withNotes) {
                 printNotesHeading(printer);
                 Print_Wrapped(printer, contact[ContactField::Notes], kNotesLeftOfAll,
@@ -136,6 +139,44 @@ ContactPrinting::Outcome ContactPrinting::printEvery(bool withNotes)
         }
     });
     return stopped && outcome == Outcome::Printed ? Outcome::Stopped : outcome;
+}
+
+ContactPrinting::Outcome ContactPrinting::printList()
+{
+    bool stopped = false;
+    const Outcome outcome = run(m_chooser.choosePrinter(), [&](PrintTarget &printer) {
+        const ContactStore store;
+        ContactListPrintout list(printer);
+        const int count = m_host.entryCount();
+        for (int i = 0; i < count; ++i) {
+            // The lines printed so far go out as one document.
+            if (m_progress && !m_progress(i, count)) {
+                stopped = true;
+                break;
+            }
+            const ContactLookup found = readEntry(store, i, false);
+            if (!found.found())
+                continue;
+            m_host.setBusy(true);
+            list.add(asShown(found.record));
+        }
+        printer.endDocument();
+    });
+    return stopped && outcome == Outcome::Printed ? Outcome::Stopped : outcome;
+}
+
+ContactLookup ContactPrinting::readEntry(const ContactStore &store, int index, bool whole)
+{
+    m_host.selectEntry(index);
+    const QString entry = m_host.entryText();
+    ContactLookup found = whole ? store.lookupWhole(entry) : store.lookup(entry);
+    if (!found.found()) {
+        // Left out and reported afterwards: never printed as an empty contact.
+        const auto problem = ContactMessages::unshown(entry, found.refused(), found.reason);
+        m_problems.append(problem.text);
+        m_problemTitle = problem.title;
+    }
+    return found;
 }
 
 ContactPrinting::Outcome ContactPrinting::run(PrintTarget *printer,

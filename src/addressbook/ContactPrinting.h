@@ -1,10 +1,13 @@
 #pragma once
 
+#include "storage/StoreResult.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class ContactStore;
 class PrintTarget;
 class PrinterChooser;
 
@@ -21,9 +24,11 @@ public:
     virtual void setBusy(bool busy) = 0;
 };
 
-// The Print and Print All Contacts commands: the contact's fields as labelled lines and, when the
-// settings say so, its notes word-wrapped below them. Each run asks for the printer first; cancel
-// prints nothing. Shows nothing itself: the window tells the user what the outcome calls for.
+// The Print and Print All Contacts commands: the contact's fields as labelled lines, its details
+// that have a value and its photo and, when the settings say so, its notes word-wrapped below
+// them; Print All prints a compact list instead when the settings ask for it. Each run asks for the
+// printer first; cancel prints nothing. Shows nothing itself: the window tells the user what the
+// outcome calls for.
 class ContactPrinting {
 public:
     enum class Outcome {
@@ -46,7 +51,8 @@ public:
     // The selected contact, with notes when "Checked2" is 1, without when it is 2.
     Outcome printSelectedContact();
     // Every contact in list order, one document each, with notes when "Checked3" is 1, without
-    // when it is 2. Leaves the last entry printed selected.
+    // when it is 2; or, when the settings ask for the compact list, one document of a line per
+    // contact (still only when "Checked3" is 1 or 2). Leaves the last entry printed selected.
     Outcome printAllContacts(Progress progress = {});
 
     Outcome Print_Contact_Notes() { return printSelected(true); }
@@ -62,6 +68,9 @@ public:
 private:
     Outcome printSelected(bool withNotes);
     Outcome printEvery(bool withNotes);
+    Outcome printList();
+    // Selects the entry and reads its contact; one that cannot be read is noted as a problem.
+    ContactLookup readEntry(const ContactStore &store, int index, bool whole = true);
     // Runs the body on the chosen printer; on a failure drops the open document. Either way the
     // pointer is normal again afterwards.
     Outcome run(PrintTarget *printer, const std::function<void(PrintTarget &)> &body);

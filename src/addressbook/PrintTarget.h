@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class QImage;
+class QRectF;
+
 #include <stdexcept>
 
 // Raised by a print target when the printer fails; the run stops where it is.
@@ -35,6 +38,13 @@ public:
     // The printable area across the page.
     virtual qreal printableLeft() const = 0;
     virtual qreal printableWidth() const = 0;
+    // The printable area down the page.
+    virtual qreal printableHeight() const = 0;
+    // Ends the page within the document: the next line starts at the top of a new one.
+    virtual void newPage() = 0;
+    // Draws the picture into the place (in twips, as the text), from its own pixels at the
+    // device's resolution; the print position stays where it was.
+    virtual void drawPicture(const QImage &picture, const QRectF &place) = 0;
 
     virtual void setFont(const QString &name, qreal pointSize, bool bold) = 0;
 

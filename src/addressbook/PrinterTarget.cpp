@@ -1,6 +1,7 @@
 #include "addressbook/PrinterTarget.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -91,6 +92,30 @@ void PrinterTarget::print(const QString &text, bool endsLine)
     } else {
         m_x += textWidth(text);
     }
+}
+
+void PrinterTarget::newPage()
+{
+    open();
+    if (!m_printer.newPage())
+        throw PrintFailed("the printer refused a new page");
+    m_x = 0;
+    m_y = 0;
+}
+
+void PrinterTarget::drawPicture(const QImage &picture, const QRectF &place)
+{
+    open();
+    // The picture's own pixels go to the device, scaled there: on a printer of 1200 dpi a photo
+    // stays as sharp as it was taken, never first cut down to a screen's resolution.
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_painter.drawImage(QRectF(toDevice(place.x()), toDevice(place.y()), toDevice(place.width()),
+                               toDevice(place.height())),
+                        picture);
+    m_painter.restore();
+    if (m_printer.printerState() == QPrinter::Error)
+        throw PrintFailed("the printer failed");
 }
 
 void PrinterTarget::open()

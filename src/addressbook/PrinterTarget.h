@@ -36,6 +36,9 @@ public:
     qreal textWidth(const QString &text) const override;
     qreal printableLeft() const override { return 0; }
     qreal printableWidth() const override;
+    qreal printableHeight() const override;
+    void newPage() override;
+    void drawPicture(const QImage &picture, const QRectF &place) override;
     void setFont(const QString &name, qreal pointSize, bool bold) override;
     void endDocument() override;
     void finish() override;
@@ -45,7 +48,6 @@ private:
     void print(const QString &text, bool endsLine);
     void open();
     void endJob();
-    qreal printableHeight() const;
     qreal toDevice(qreal twips) const { return twips * m_deviceUnitsPerTwip; }
     qreal toTwips(qreal device) const { return device / m_deviceUnitsPerTwip; }
 

@@ -28,14 +28,14 @@ frmSettings::frmSettings(QWidget *parent)
     : BorderlessWindow({.name = "frmSettings",
                         .caption = QStringLiteral("Dalvor  Contact Manager Login"),
                         .width = 6855,
-                        .height = 5415,
+                        .height = 6015,
                         .inTaskBar = true},
                        parent)
 {
     using namespace LoginLook;
-    addShape({.name = "Shape2", .place = {120, 960, 6615, 4335}, .border = Qt::white});
+    addShape({.name = "Shape2", .place = {120, 960, 6615, 4935}, .border = Qt::white});
     addShape({.name = "Shape3",
-              .place = {240, 1080, 6375, 4095},
+              .place = {240, 1080, 6375, 4695},
               .kind = ShapeControl::RoundedRectangle,
               .fill = kCream,
               .border = kCream});
@@ -67,12 +67,14 @@ frmSettings::frmSettings(QWidget *parent)
     Check_Birthdays = addWidget<QCheckBox>("Check_Birthdays", {1440, 3840, 5055, 375});
     styleCheckBox(Check_Birthdays, QStringLiteral("Show birthdays of today and tomorrow at start"),
                   true);
+    Check_PrintList = addWidget<QCheckBox>("Check_PrintList", {1440, 4440, 5055, 375});
+    styleCheckBox(Check_PrintList, QStringLiteral("Print all contacts as a compact list"), false);
 
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Ok =
-        addXPButton(boldButton("XPButton_Ok", {3000, 4560, 975, 375}, QStringLiteral("OK"), frame));
+        addXPButton(boldButton("XPButton_Ok", {3000, 5160, 975, 375}, QStringLiteral("OK"), frame));
     XPButton_Cancel = addXPButton(
-        boldButton("XPButton_Cancel", {4440, 4560, 1095, 375}, QStringLiteral("Cancel"), frame));
+        boldButton("XPButton_Cancel", {4440, 5160, 1095, 375}, QStringLiteral("Cancel"), frame));
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });
@@ -86,6 +88,8 @@ void frmSettings::Form_Load()
     // Not one of the numbered flags: it loads whatever they hold.
     Check_Surname->setChecked(readContactOrder() == ContactOrder::Surname);
     Check_Birthdays->setChecked(Settings::showBirthdaysAtStart());
+    Check_PrintList->setChecked(Settings::readFlag(Settings::kPrintAllAsList) ==
+                                Settings::FlagValue::One);
     // Another number stops the load, leaving the later boxes as they were made. A flag that is
     // missing, empty or not a number leaves its box as it was made and the load goes on.
     const std::array<FlagBox, 3> boxes{{{Check1, Settings::kLogon},
@@ -118,7 +122,8 @@ void frmSettings::XPButton_Ok_Click()
             {{Settings::kLogon, Check1->isChecked()},
              {Settings::kPrintNotesOfContact, Check2->isChecked()},
              {Settings::kPrintNotesOfAll, Check3->isChecked()},
-             {Settings::kBirthdaysAtStart, Check_Birthdays->isChecked()}},
+             {Settings::kBirthdaysAtStart, Check_Birthdays->isChecked()},
+             {Settings::kPrintAllAsList, Check_PrintList->isChecked()}},
             contactOrderText(order), &error)) {
         MsgBox::informSettingsNotSaved(error, this);
         return;

@@ -9,7 +9,8 @@ class XPButton;
 
 // The settings window: whether start-up asks for the login, whether printing one contact or all
 // contacts also prints the notes, whether the main list is in surname order, and whether
-// start-up shows the birthdays of today and tomorrow. It loads the
+// start-up shows the birthdays of today and tomorrow, and whether Print All prints the compact
+// list. It loads the
 // settings when it is made and writes them only on OK; Cancel and Close drop the changes.
 // The Windows program's name for this window, kept (see "Names kept from the Windows program" in
 // the README).
@@ -29,6 +30,7 @@ public:
     QCheckBox *Check3 = nullptr;
     QCheckBox *Check_Surname = nullptr;
     QCheckBox *Check_Birthdays = nullptr;
+    QCheckBox *Check_PrintList = nullptr;
     XPButton *XPButton_Ok = nullptr;
     XPButton *XPButton_Cancel = nullptr;
 

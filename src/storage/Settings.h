@@ -19,6 +19,9 @@ inline constexpr FlagKey kLogon{"DataSource", "logon"};
 // Whether printing one contact, or all contacts, also prints the notes.
 inline constexpr FlagKey kPrintNotesOfContact{"CheckedDataSource", "Checked2"};
 inline constexpr FlagKey kPrintNotesOfAll{"CheckedDataSource", "Checked3"};
+// Whether Print All Contacts prints the compact list (1) instead of a page a contact (any other
+// value, and the default). The Windows program ignores the section.
+inline constexpr FlagKey kPrintAllAsList{"Options", "PrintAllAsList"};
 // Whether the notice before dialling is switched off.
 inline constexpr FlagKey kPhoneNoticeOff{"CheckedPhoneMsg", "CheckedYN"};
 // Whether start-up opens the upcoming birthdays when one is today or tomorrow. The Windows

@@ -6,6 +6,8 @@
 #include "support/PrintRecorder.h"
 #include "support/TempAppFolder.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 #include <algorithm>
@@ -49,6 +51,18 @@ QStringList aliceBlock(const QString &address2)
             kBlank};
 }
 
+// A JPEG photo of the size, as a kept card line holds it.
+QString photoLine(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return QStringLiteral("PHOTO:data:image/jpeg;base64,") + QString::fromLatin1(jpeg.toBase64());
+}
+
 } // namespace
 
 class tst_ContactPrinting : public QObject {
@@ -69,6 +83,8 @@ private slots:
     void failureStopsTheRun();
     void progressIsToldAndCanStop_data();
     void progressIsToldAndCanStop();
+    void detailsPrintWhereTheyHaveAValue();
+    void compactListOfAllContacts();
 };
 
 void tst_ContactPrinting::printWrapped_data()
@@ -399,6 +415,99 @@ void tst_ContactPrinting::progressIsToldAndCanStop()
     QCOMPARE(printer.aborted(), 0);
     QCOMPARE(host.selections.size(), printed);
     QCOMPARE(host.busyChanges.last(), false);
+}
+
+// Beyond the fields, the page holds the details that have a value, and the photo at the right;
+// phones and e-mails the fields show already are not repeated.
+void tst_ContactPrinting::detailsPrintWhereTheyHaveAValue()
+{
+    TempAppFolder folder;
+    folder.writeSettings(printFlags("1", "2"));
+    const ContactRecord alice = sampleContact();
+    QVERIFY(ContactStore()
+                .writeWhole("Alice Jones",
+                            {alice,
+                             {photoLine(400, 300), "BDAY:19850315", "ANNIVERSARY:--0612",
+                              "NICKNAME:Ally", "TITLE:Chef", "ROLE:",
+                              "TEL;TYPE=voice:0113 496 0000", "TEL;TYPE=work:0113 496 0999",
+                              "EMAIL:alice@example.com", "item1.EMAIL:ally@chat.example",
+                              "item1.X-ABLABEL:Chat", "CATEGORIES:Friends,Chess club"}})
+                .ok());
+    QVERIFY(ContactStore().writeNotes("Alice Jones", "two words").ok());
+    FakePrintHost host({"Alice Jones"});
+    host.selected = 0;
+    PrintRecorder printer;
+    ScriptedPrinterChooser chooser(&printer);
+
+    QCOMPARE(ContactPrinting(host, chooser).printSelectedContact(), Outcome::Printed);
+
+    const QStringList details{"@0      Nickname:  Ally",
+                              kBlank,
+                              "@0      Birthday:  15 March 1985",
+                              kBlank,
+                              "@0      Anniversary:  12 June",
+                              kBlank,
+                              "@0      Job Title:  Chef",
+                              kBlank,
+                              "@0      Phone (work):  0113 496 0999",
+                              kBlank,
+                              "@0      Email (Chat):  ally@chat.example",
+                              kBlank,
+                              "@0      Groups:  Friends, Chess club",
+                              kBlank};
+    const QStringList expected = QStringList{"", kBlank, kBlank, kBlank, kBlank} +
+                                 aliceBlock("Flat 2") + details +
+                                 QStringList{"@0      Notes: ", "@280 two words"};
+    QCOMPARE(printer.lines(0), expected);
+    // An inch and a half on its long side, at the right edge, level with the name.
+    QCOMPARE(printer.pictures().size(), 1);
+    const PrintRecorder::Picture &photo = printer.pictures().first();
+    QCOMPARE(photo.size, QSize(400, 300));
+    QCOMPARE(photo.place, QRectF(11000 - 2160, 288 + 4 * 240, 2160, 1620));
+}
+
+// With the setting, Print All prints one document: a line a contact, many to a page, each page
+// with the title, its number and the columns' captions.
+void tst_ContactPrinting::compactListOfAllContacts()
+{
+    TempAppFolder folder;
+    folder.writeSettings(printFlags("2", "2") + "[Options]\r\nPrintAllAsList=1\r\n");
+    QStringList names;
+    for (int i = 0; i < 150; ++i) {
+        const QString name = QStringLiteral("Name%1").arg(i, 3, 10, QLatin1Char('0'));
+        names.append(name + " Jones");
+        writeContact(names.last(), sampleContact(name), "notes");
+    }
+    FakePrintHost host(names);
+    PrintRecorder printer;
+    ScriptedPrinterChooser chooser(&printer);
+
+    QCOMPARE(ContactPrinting(host, chooser).printAllContacts(), Outcome::Printed);
+
+    QCOMPARE(printer.documentsEnded(), 1);
+    QCOMPARE(host.entryText(), names.last());
+    QStringList headers;
+    QList<int> rowsOnPage;
+    for (const PrintRecorder::Item &item : printer.items()) {
+        if (item.text.startsWith("Page "))
+            headers.append(item.text);
+        if (item.text.startsWith("Name") && item.text.endsWith(" Jones")) {
+            while (rowsOnPage.size() <= item.page)
+                rowsOnPage.append(0);
+            ++rowsOnPage[item.page];
+        }
+    }
+    QCOMPARE(headers, (QStringList{"Page 1", "Page 2", "Page 3"}));
+    QCOMPARE(rowsOnPage.size(), 3);
+    QCOMPARE(rowsOnPage[0] + rowsOnPage[1] + rowsOnPage[2], 150);
+    QVERIFY2(rowsOnPage[0] > 50, qPrintable(QString::number(rowsOnPage[0])));
+    // Every page starts with the title and its number, then the captions; then the lines.
+    const QStringList lines = printer.lines(0);
+    QCOMPARE(lines[0], "@0 Contacts@10280 Page 1");
+    QCOMPARE(lines[2], "@0 Name@2970 Phones@6050 Email@9020 Town");
+    QCOMPARE(lines[3], "@0 Name000 Jones@2970 0113 496 0000, 07700 900000@6050 "
+                       "alice@example.com@9020 Leeds");
+    QCOMPARE(lines.count("@0 Name@2970 Phones@6050 Email@9020 Town"), 3);
 }
 
 QTEST_MAIN(tst_ContactPrinting)

@@ -6,7 +6,9 @@
 #include "support/PrintRecorder.h"
 #include "support/TempAppFolder.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -93,12 +95,14 @@ private slots:
     void twipsScaleToTheResolution_data();
     void twipsScaleToTheResolution();
     void printerThatCannotOpenFails();
+    void detailsAndPhotoIntoPdf();
+    void compactListIntoPdf();
 };
 
 void tst_PrinterTarget::initTestCase()
 {
     installFontSubstitutions();
-    for (const char *tool : {"pdftotext", "pdfinfo"})
+    for (const char *tool : {"pdftotext", "pdfinfo", "pdfimages"})
         QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), "poppler-utils are needed");
 }
 
@@ -241,6 +245,80 @@ void tst_PrinterTarget::printerThatCannotOpenFails()
     QCOMPARE(run.host.selections, QList<int>{0}); // stopped at the first contact
     QCOMPARE(run.host.busyChanges.last(), false);
     QVERIFY(!QFile::exists(pdf));
+}
+
+// The details print as lines of text, and the photo goes into the file with every one of its
+// pixels: drawn at the printer's resolution, not a screen's.
+void tst_PrinterTarget::detailsAndPhotoIntoPdf()
+{
+    TempAppFolder folder;
+    folder.writeSettings(printFlags("2", "2"));
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(image.save(&buffer, "JPEG"));
+    QVERIFY(ContactStore()
+                .writeWhole(
+                    "Alice Jones",
+                    {sampleContact(),
+                     {"PHOTO:data:image/jpeg;base64," + jpeg.toBase64(), "BDAY:--0229",
+                      "TITLE:Chef", "EMAIL;TYPE=work:alice@work.example", "CATEGORIES:Friends"}})
+                .ok());
+    PdfRun run(folder, {}, {});
+    run.host.entries = {"Alice Jones"};
+    run.host.selected = 0;
+
+    QCOMPARE(run.print(false), Outcome::Printed);
+
+    const QStringList lines = pdfLines(run.pdf);
+    const qsizetype web = lines.indexOf("Web Site: www.example.com");
+    QVERIFY2(web >= 0, qPrintable(lines.join(u'\n')));
+    QCOMPARE(lines.mid(web + 1),
+             (QStringList{"Birthday: 29 February", "Job Title: Chef",
+                          "Email (work): alice@work.example", "Groups: Friends"}));
+    // "page num type width height ...": the one picture, 640 by 480.
+    const QStringList images = runTool("pdfimages", {"-list", run.pdf}).split(u'\n');
+    QCOMPARE(images.size() > 2, true);
+    const QStringList photo = images[2].simplified().split(u' ');
+    QCOMPARE(photo.mid(2, 3), (QStringList{"image", "640", "480"}));
+}
+
+// The compact list: many contacts to a page, each page numbered, with the columns' captions.
+void tst_PrinterTarget::compactListIntoPdf()
+{
+    TempAppFolder folder;
+    folder.writeSettings(printFlags("2", "2") + "[Options]\r\nPrintAllAsList=1\r\n");
+    QStringList names;
+    for (int i = 0; i < 120; ++i)
+        names.append(QStringLiteral("Name%1 Jones").arg(i, 3, 10, QLatin1Char('0')));
+    PdfRun run(folder, names, "notes");
+    run.printer.setPageSize(QPageSize(QPageSize::A4));
+
+    QCOMPARE(run.print(true), Outcome::Printed);
+
+    const int pages = pdfPages(run.pdf);
+    QCOMPARE(pages, 2);
+    int rows = 0;
+    for (int page = 1; page <= pages; ++page) {
+        // As laid out on the page: a table's line is one line of text.
+        QStringList lines;
+        for (const QString &line : runTool("pdftotext", {"-layout", "-f", QString::number(page),
+                                                         "-l", QString::number(page), run.pdf, "-"})
+                                       .split(u'\n'))
+            if (!line.simplified().isEmpty())
+                lines.append(line.simplified());
+        QCOMPARE(lines.value(0), QStringLiteral("Contacts Page %1").arg(page));
+        QCOMPARE(lines.value(1), "Name Phones Email Town");
+        QVERIFY(!lines.contains("notes"));
+        for (const QString &line : lines)
+            rows += line.startsWith("Name0") || line.startsWith("Name1");
+        if (page == 1)
+            QCOMPARE(lines.value(2), "Name000 Jones 0113 496 0000, 07700 900000 "
+                                     "alice@example.com Leeds");
+    }
+    QCOMPARE(rows, 120);
 }
 
 QTEST_MAIN(tst_PrinterTarget)

@@ -46,6 +46,7 @@ private slots:
     void load();
     void okWritesTheThreeFlagsInOrder();
     void okOverwritesAnotherNumber();
+    void printListBoxLoadsAndSaves();
     void cancelAndCloseWriteNothing_data();
     void cancelAndCloseWriteNothing();
     void okReportsARefusedWriteAndStaysOpen_data();
@@ -146,7 +147,8 @@ void tst_frmSettings::okWritesTheThreeFlagsInOrder()
     QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()),
              QByteArray("[DataSource]\r\nlogon=2\r\n"
                         "[CheckedDataSource]\r\nChecked2=1\r\nChecked3=2\r\n"
-                        "[Options]\r\nListOrder=Surname\r\n"));
+                        "[Birthdays]\r\nShowAtStart=1\r\n"
+                        "[Options]\r\nPrintAllAsList=2\r\nListOrder=Surname\r\n"));
     QTRY_VERIFY(window.isNull());
 }
 
@@ -156,7 +158,26 @@ void tst_frmSettings::okOverwritesAnotherNumber()
     frmSettings *window = open();
     QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
     QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()),
-             settingsWith("1", "2", "2") + "[Options]\r\nListOrder=FirstName\r\n");
+             settingsWith("1", "2", "2") +
+                 "[Birthdays]\r\nShowAtStart=1\r\n"
+                 "[Options]\r\nPrintAllAsList=2\r\nListOrder=FirstName\r\n");
+}
+
+// The compact list for Print All: off unless the file says 1, written with the others on OK.
+void tst_frmSettings::printListBoxLoadsAndSaves()
+{
+    QPointer<frmSettings> window = open();
+    QCOMPARE(window->Check_PrintList->isChecked(), false);
+    window->Check_PrintList->setChecked(true);
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QCOMPARE(Settings::readFlag(Settings::kPrintAllAsList), Settings::FlagValue::One);
+    QTRY_VERIFY(window.isNull());
+
+    window = open();
+    QCOMPARE(window->Check_PrintList->isChecked(), true);
+    window->Check_PrintList->setChecked(false);
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QCOMPARE(Settings::readFlag(Settings::kPrintAllAsList), Settings::FlagValue::Two);
 }
 
 void tst_frmSettings::cancelAndCloseWriteNothing_data()

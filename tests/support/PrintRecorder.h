@@ -3,7 +3,9 @@
 #include "addressbook/ContactPrinting.h"
 #include "addressbook/PrintTarget.h"
 
+#include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,14 @@ public:
         int page = 0;     // within its document, from 0
     };
 
+    // A picture drawn, with its place.
+    struct Picture {
+        QSize size;
+        QRectF place;
+        int document = 0;
+        int page = 0;
+    };
+
     // The printer's font before a document sets one; the page's printable area.
     Font startFont{QStringLiteral("Courier New"), 12, false};
     qreal left = 0;
@@ -43,6 +53,18 @@ public:
     qreal textWidth(const QString &text) const override;
     qreal printableLeft() const override { return left; }
     qreal printableWidth() const override { return width; }
+    qreal printableHeight() const override { return height; }
+    void newPage() override
+    {
+        ++m_page;
+        m_x = 0;
+        m_y = 0;
+    }
+    void drawPicture(const QImage &picture, const QRectF &place) override
+    {
+        m_pictures.append({picture.size(), place, m_documents, m_page});
+    }
+    const QList<Picture> &pictures() const { return m_pictures; }
     void setFont(const QString &name, qreal pointSize, bool bold) override;
     void endDocument() override;
     void finish() override { ++m_finished; }
@@ -66,6 +88,7 @@ private:
     const Font &font() const { return m_fontSet ? m_font : startFont; }
 
     QList<Item> m_items;
+    QList<Picture> m_pictures;
     Font m_font;
     bool m_fontSet = false;
     qreal m_x = 0;
