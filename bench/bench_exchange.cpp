@@ -1,6 +1,8 @@
 // Import and export figures: importing a file of 10,000 cards against the store writing the same
 // 10,000 contacts itself, the part of the import that is reading and mapping alone, and exporting
-// an address book of 32,767 contacts to vCard 4.0 and to CSV.
+// an address book of 32,767 contacts to vCard 4.0 and to CSV; then the same book with a phone's
+// details (two further phones and e-mails, birthday, nickname, job title, groups; 5,000 of them
+// with a 30 KB photo) to vCard 4.0 and 3.0 and each CSV layout.
 #include "bench/ImportMemory.h"
 #include "exchange/ContactExport.h"
 #include "exchange/ContactImport.h"
@@ -42,6 +44,26 @@ VCard sampleCard(int i)
          property("EMAIL", {"given" + n + "@example.org"}, "work"),
          property("ADR", {"", "", n + " High Street", "Town", "County", "AB1 2CD", "UK"}, "home"),
          property("BDAY", {"1980-01-02"}), property("UID", {"urn:uuid:card-" + n})}};
+}
+
+// The kept lines of a phone's card beyond the fields; every sixth or so with a 30 KB photo.
+QStringList detailLines(int i, const QString &photo)
+{
+    const QString n = QString::number(i);
+    QStringList lines{"TEL;TYPE=work:+44 113 496 " + n,
+                      "TEL;TYPE=home:+44 113 497 " + n,
+                      "EMAIL;TYPE=work:w" + n + "@work.example",
+                      "EMAIL;TYPE=home:h" + n + "@home.example",
+                      QStringLiteral("BDAY:1980%1%2")
+                          .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                          .arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
+                      "NICKNAME:Nick" + n,
+                      "TITLE:Title " + n,
+                      "CATEGORIES:Friends,Group" + n};
+    // 5,000 of 32,767, spread evenly.
+    if ((i * 5000) / 32767 != ((i + 1) * 5000) / 32767)
+        lines.append("PHOTO:data:image/jpeg;base64," + photo);
+    return lines;
 }
 
 double seconds(const QElapsedTimer &t)
@@ -129,19 +151,49 @@ int main(int argc, char **argv)
                    r);
     }
     const QStringList entries = book.list();
-    // Three runs each: the first in a process that has not exported yet, as a user's first.
-    for (const auto &[format, label] :
-         {std::pair{ExportFormat::VCard4, "vCard 4.0"}, std::pair{ExportFormat::Csv, "CSV"}}) {
-        out << "export of " << entries.size() << " contacts to " << label << ":";
-        for (int run = 0; run < 3; ++run) {
-            t.restart();
-            const ContactExport::Result result =
-                ContactExport::write(book, entries, dir.filePath(QStringLiteral("out")), format);
-            out << " " << seconds(t) << " s"
-                << (result.exported == entries.size() ? "" : " FAILED");
+    const auto exportRuns = [&](const ContactStore &store, const QStringList &names,
+                                const QList<std::pair<ExportFormat, const char *>> &formats,
+                                const char *what) {
+        // Three runs each: the first in a process that has not exported yet, as a user's first.
+        for (const auto &[format, label] : formats) {
+            out << "export of " << names.size() << " contacts" << what << " to " << label << ":";
+            for (int run = 0; run < 3; ++run) {
+                t.restart();
+                const ContactExport::Result result =
+                    ContactExport::write(store, names, dir.filePath(QStringLiteral("out")), format);
+                out << " " << seconds(t) << " s"
+                    << (result.exported == names.size() ? "" : " FAILED");
+            }
+            out << "\n";
+            out.flush();
         }
-        out << "\n";
-        out.flush();
+    };
+    exportRuns(book, entries, {{ExportFormat::VCard4, "vCard 4.0"}, {ExportFormat::Csv, "CSV"}},
+               "");
+
+    // The same book with a phone's details.
+    const ContactStore detailed(folder(dir, QStringLiteral("detailed")));
+    QByteArray picture(30 * 1024, '\0');
+    for (qsizetype i = 0; i < picture.size(); ++i)
+        picture[i] = char(i * 31 % 251);
+    const QString photo = QString::fromLatin1(("\xff\xd8\xff\xe0" + picture).toBase64());
+    for (int i = 0; i < kBook; ++i) {
+        const QString name = ContactFileName::fileNameFor(QStringLiteral("Given%1").arg(i),
+                                                          QStringLiteral("Family%1").arg(i));
+        const ContactLookup plain = book.lookup(name);
+        // As an import keeps them: the fields' own phone and e-mail first, then the others.
+        const QStringList lines = QStringList{"TEL;TYPE=voice:" + plain.record[ContactField::Phone],
+                                              "EMAIL:" + plain.record[ContactField::Email]} +
+                                  detailLines(i, photo);
+        detailed.writeWhole(name, {plain.record, lines});
     }
+    exportRuns(detailed, detailed.list(),
+               {{ExportFormat::VCard4, "vCard 4.0"},
+                {ExportFormat::VCard3, "vCard 3.0"},
+                {ExportFormat::Csv, "CSV"},
+                // (foreign layouts)
+                {ExportFormat::GoogleCsv, "Google CSV"},
+                {ExportFormat::OutlookCsv, "Outlook CSV"}},
+               " with details");
     return 0;
 }
