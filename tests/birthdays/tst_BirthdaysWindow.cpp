@@ -2,6 +2,7 @@
 #include "app/ProgramStart.h"
 #include "birthdays/BirthdaysWindow.h"
 #include "controls/WindowLifetime.h"
+#include "exchange/ImportExport.h"
 #include "login/frmFirstLogin.h"
 #include "login/frmSettings.h"
 #include "storage/DB_Module.h"
@@ -11,8 +12,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileDialog>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -50,6 +53,23 @@ BirthdaysWindow *listedWindow()
     return window;
 }
 
+// Answers the next file dialog with the path, and the type of file when given.
+void chooseFileNext(const QString &path, const QString &filter = {})
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path, filter] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (!filter.isEmpty())
+            dialog->selectNameFilter(filter);
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its own accept protected
+        timer->deleteLater();
+    });
+    timer->start(10);
+}
+
 } // namespace
 
 // The "Upcoming birthdays" window from the main window, the contact it shows there, its opening
@@ -67,6 +87,7 @@ private slots:
     void lookAtStart();
     void startUpShowsThemOnlyOnceTheUserIsIn();
     void settingsKeepTheChoiceBesideTheOtherKeys();
+    void calendarFromTheImportExportWindow();
 
 private:
     QDate m_today;
@@ -288,6 +309,39 @@ void tst_BirthdaysWindow::settingsKeepTheChoiceBesideTheOtherKeys()
     auto *again = new frmSettings;
     QVERIFY(!again->Check_Birthdays->isChecked());
     delete again;
+}
+
+void tst_BirthdaysWindow::calendarFromTheImportExportWindow()
+{
+    MainWindowFixture f;
+    f.writeContact("Ann Lee", "Ann", "Lee", birthday(QDate(1985, 3, 15)));
+    f.writeContact("Bob Smith", "Bob", "Smith", birthdayWithoutYear(QDate(2000, 7, 4)));
+    Address_Contact_Manager *main = f.open();
+    MainWindowFixture::click(control<XPButton>(main, "XPButton_Import_Export"));
+    ImportExport *window = openWindow<ImportExport>();
+    QVERIFY(window);
+
+    // By the file's extension: every birthday.
+    const QString all = f.folder.path() + "/birthdays.ics";
+    chooseFileNext(all);
+    MainWindowFixture::click(window->XPButton_Export_All);
+    QTRY_COMPARE(f.boxes.count(), 1);
+    QCOMPARE(f.boxes.last().text, QString("Birthdays exported: 2"));
+    const QByteArray written = TempAppFolder::readFile(all);
+    QVERIFY(written.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"));
+    QVERIFY(written.contains("SUMMARY:Birthday: Ann Lee\r\n"));
+    QVERIFY(written.contains("DTSTART;VALUE=DATE:16040704\r\n"));
+
+    // By the type chosen, for a name without an extension: the selected contact's alone.
+    f.select("Bob Smith");
+    const QString one = f.folder.path() + "/bob";
+    chooseFileNext(one, "Birthdays, for a calendar: iCalendar (*.ics)");
+    MainWindowFixture::click(window->XPButton_Export_Selected);
+    QTRY_COMPARE(f.boxes.count(), 2);
+    QCOMPARE(f.boxes.last().text, QString("Birthdays exported: 1"));
+    const QByteArray bob = TempAppFolder::readFile(one + ".ics");
+    QVERIFY(bob.contains("SUMMARY:Birthday: Bob Smith\r\n"));
+    QVERIFY(!bob.contains("Ann Lee"));
 }
 
 QTEST_MAIN(tst_BirthdaysWindow)
