@@ -39,4 +39,6 @@ signals:
 private:
     void Form_Load();
     void XPButton_Ok_Click();
+
+    bool m_birthdaysLoaded = true;
 };

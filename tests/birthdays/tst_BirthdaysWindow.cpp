@@ -299,6 +299,11 @@ void tst_BirthdaysWindow::settingsKeepTheChoiceBesideTheOtherKeys()
     // Not covering the boxes above it nor the buttons below it.
     QVERIFY(window->Check_Birthdays->geometry().top() > window->Check_Surname->geometry().bottom());
     QVERIFY(window->Check_Birthdays->geometry().bottom() < window->XPButton_Ok->geometry().top());
+    // OK with the box as it was loaded leaves the file as it was.
+    MainWindowFixture::click(window->XPButton_Ok);
+    QCOMPARE(TempAppFolder::readFile(folder.settingsFile()), before);
+    window = new frmSettings;
+    window->show();
     window->Check_Birthdays->setChecked(false);
     MainWindowFixture::click(window->XPButton_Ok);
 
@@ -308,7 +313,13 @@ void tst_BirthdaysWindow::settingsKeepTheChoiceBesideTheOtherKeys()
     QVERIFY(!Settings::showBirthdaysAtStart());
     auto *again = new frmSettings;
     QVERIFY(!again->Check_Birthdays->isChecked());
-    delete again;
+    // Ticked again: written back as on, in its place.
+    again->show();
+    again->Check_Birthdays->setChecked(true);
+    MainWindowFixture::click(again->XPButton_Ok);
+    QCOMPARE(TempAppFolder::readFile(folder.settingsFile()),
+             QByteArray(after).replace("ShowAtStart=2", "ShowAtStart=1"));
+    QVERIFY(Settings::showBirthdaysAtStart());
 }
 
 void tst_BirthdaysWindow::calendarFromTheImportExportWindow()
