@@ -91,6 +91,7 @@ void BirthdayCommands::showContact(const QString &fileName)
             }
         }
     }
+    // A file gone since the list was read: View says so, as for any entry.
     w.findChild<EditingCommands *>()->View();
     w.raise();
     w.activateWindow();

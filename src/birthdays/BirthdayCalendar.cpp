@@ -6,6 +6,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 // Events made from contacts' birthdays: their UIDs come from this namespace.
@@ -122,7 +124,7 @@ QByteArray text(const QList<ContactBirthday> &birthdays, const QDateTime &stamp)
     return out;
 }
 
-Result write(const QString &dataFolder, const QString &path)
+Result write(const QString &dataFolder, const QString &path, const QStringList &only)
 {
     Result result;
     if (const std::optional<QString> kind = AtomicFile::nonRegularKind(path)) {
@@ -130,7 +132,17 @@ Result write(const QString &dataFolder, const QString &path)
                            .arg(path, *kind);
         return result;
     }
-    const BirthdayReader::Result read = BirthdayReader::read(dataFolder);
+    BirthdayReader::Result read = BirthdayReader::read(dataFolder);
+    if (!only.isEmpty()) {
+        read.birthdays.removeIf(
+            [&only](const ContactBirthday &b) { return !only.contains(b.fileName); });
+        read.unreadable.removeIf([&only](const QString &line) {
+            return std::none_of(only.begin(), only.end(), [&line](const QString &name) {
+                return line.startsWith(name + QStringLiteral(": "));
+            });
+        });
+        read.undecodable = 0;
+    }
     result.failed = read.unreadable;
     if (read.undecodable > 0)
         result.failed.append(QStringLiteral("%1 contact file(s) whose names are not valid UTF-8")

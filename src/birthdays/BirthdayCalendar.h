@@ -32,10 +32,11 @@ struct Result {
     QString text() const;
 };
 
-// Reads the birthdays of every contact in the data folder and writes them to path, whole and
-// atomically. Only a regular file or a new name is written: a FIFO, a device, a folder or a
-// symbolic link at the path is refused and stays as it is.
-Result write(const QString &dataFolder, const QString &path);
+// Reads the birthdays of every contact in the data folder (or of the contacts only names, when
+// given) and writes them to path, whole and atomically. Only a regular file or a new name is
+// written: a FIFO, a device, a folder or a symbolic link at the path is refused and stays as it
+// is.
+Result write(const QString &dataFolder, const QString &path, const QStringList &only = {});
 
 // Whether the file name or the format word asks for a calendar: ".ics", "ics" or "icalendar".
 bool isCalendarFile(const QString &path);

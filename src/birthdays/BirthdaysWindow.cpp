@@ -8,6 +8,7 @@
 #include "controls/XPButton.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QTreeWidget>
@@ -61,7 +62,10 @@ BirthdaysWindow::BirthdaysWindow(const QString &dataFolder, const QPixmap &logo,
     List_Birthdays->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     List_Birthdays->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     List_Birthdays->setAccessibleName(QStringLiteral("Upcoming birthdays"));
-    connect(List_Birthdays, &QTreeWidget::itemActivated, this, &BirthdaysWindow::viewSelected);
+    // Enter and a double-click, whatever the style makes of a click: a style that activates on
+    // one click would otherwise leave the window at every click in the list.
+    List_Birthdays->installEventFilter(this);
+    connect(List_Birthdays, &QTreeWidget::itemDoubleClicked, this, &BirthdaysWindow::viewSelected);
 
     const auto button = [this](const char *name, const TwipsRect &place, const QString &caption,
                                const QColor &fore, const QColor &hover) {
@@ -146,6 +150,19 @@ void BirthdaysWindow::showList(const QList<UpcomingBirthday> &list, int unreadab
         List_Birthdays->setCurrentItem(items.first());
     XPButton_View->setEnabled(!items.isEmpty());
     emit listed();
+}
+
+bool BirthdaysWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List_Birthdays && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            viewSelected();
+            return true;
+        }
+    }
+    return BorderlessWindow::eventFilter(watched, event);
 }
 
 void BirthdaysWindow::viewSelected()

@@ -50,6 +50,9 @@ signals:
     // The list is shown, read afresh or handed over.
     void listed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void viewSelected();
 

@@ -87,9 +87,10 @@ void frmSettings::Form_Load()
 {
     // Not one of the numbered flags: it loads whatever they hold.
     Check_Surname->setChecked(readContactOrder() == ContactOrder::Surname);
-    Check_Birthdays->setChecked(Settings::showBirthdaysAtStart());
-    Check_PrintList->setChecked(Settings::readFlag(Settings::kPrintAllAsList) ==
-                                Settings::FlagValue::One);
+    m_birthdaysLoaded = Settings::showBirthdaysAtStart();
+    Check_Birthdays->setChecked(m_birthdaysLoaded);
+    m_printListLoaded = Settings::readFlag(Settings::kPrintAllAsList) == Settings::FlagValue::One;
+    Check_PrintList->setChecked(m_printListLoaded);
     // Another number stops the load, leaving the later boxes as they were made. A flag that is
     // missing, empty or not a number leaves its box as it was made and the load goes on.
     const std::array<FlagBox, 3> boxes{{{Check1, Settings::kLogon},
@@ -118,13 +119,18 @@ void frmSettings::XPButton_Ok_Click()
     QString error;
     const ContactOrder order =
         Check_Surname->isChecked() ? ContactOrder::Surname : ContactOrder::FirstName;
-    if (!Settings::writeFlagsAndListOrder(
-            {{Settings::kLogon, Check1->isChecked()},
-             {Settings::kPrintNotesOfContact, Check2->isChecked()},
-             {Settings::kPrintNotesOfAll, Check3->isChecked()},
-             {Settings::kBirthdaysAtStart, Check_Birthdays->isChecked()},
-             {Settings::kPrintAllAsList, Check_PrintList->isChecked()}},
-            contactOrderText(order), &error)) {
+    QList<std::pair<Settings::FlagKey, bool>> flags = {
+        {Settings::kLogon, Check1->isChecked()},
+        {Settings::kPrintNotesOfContact, Check2->isChecked()},
+        {Settings::kPrintNotesOfAll, Check3->isChecked()}};
+    // Written once it differs from what the file said: a file without it means on, and stays as
+    // the Windows program wrote it.
+    if (Check_Birthdays->isChecked() != m_birthdaysLoaded)
+        flags.append({Settings::kBirthdaysAtStart, Check_Birthdays->isChecked()});
+    // Likewise: a file without it prints a page a contact.
+    if (Check_PrintList->isChecked() != m_printListLoaded)
+        flags.append({Settings::kPrintAllAsList, Check_PrintList->isChecked()});
+    if (!Settings::writeFlagsAndListOrder(flags, contactOrderText(order), &error)) {
         MsgBox::informSettingsNotSaved(error, this);
         return;
     }

@@ -41,4 +41,7 @@ signals:
 private:
     void Form_Load();
     void XPButton_Ok_Click();
+
+    bool m_birthdaysLoaded = true;
+    bool m_printListLoaded = false;
 };

@@ -147,8 +147,7 @@ void tst_frmSettings::okWritesTheThreeFlagsInOrder()
     QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()),
              QByteArray("[DataSource]\r\nlogon=2\r\n"
                         "[CheckedDataSource]\r\nChecked2=1\r\nChecked3=2\r\n"
-                        "[Birthdays]\r\nShowAtStart=1\r\n"
-                        "[Options]\r\nPrintAllAsList=2\r\nListOrder=Surname\r\n"));
+                        "[Options]\r\nListOrder=Surname\r\n"));
     QTRY_VERIFY(window.isNull());
 }
 
@@ -158,12 +157,10 @@ void tst_frmSettings::okOverwritesAnotherNumber()
     frmSettings *window = open();
     QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
     QCOMPARE(TempAppFolder::readFile(m_folder->settingsFile()),
-             settingsWith("1", "2", "2") +
-                 "[Birthdays]\r\nShowAtStart=1\r\n"
-                 "[Options]\r\nPrintAllAsList=2\r\nListOrder=FirstName\r\n");
+             settingsWith("1", "2", "2") + "[Options]\r\nListOrder=FirstName\r\n");
 }
 
-// The compact list for Print All: off unless the file says 1, written with the others on OK.
+// The compact list for Print All: off unless the file says 1, written on OK once changed.
 void tst_frmSettings::printListBoxLoadsAndSaves()
 {
     QPointer<frmSettings> window = open();

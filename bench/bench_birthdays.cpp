@@ -1,0 +1,102 @@
+// The upcoming birthdays of a made-up book: 32,767 contacts, 5,000 of them with a 30 KB photo, all
+// with two further phones and e-mails in their kept vCard lines, and a birthday on every second
+// one (a third of those without a year). Times the list as the window and --birthdays make it:
+// the folder read (BirthdayReader::read) and the list of the next 30 days, median of the rounds
+// with the files in the page cache, and the first round.
+//     bench_birthdays [contacts=32767] [rounds=7]
+#include "birthdays/BirthdayList.h"
+#include "birthdays/BirthdayReader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QByteArray contactFile(int i, QRandomGenerator &random, const QByteArray &photo)
+{
+    const QByteArray n = QByteArray::number(i);
+    QByteArray text = "[Name]\r\nName=Given" + n + "\r\n[Surname]\r\nSurName=Family" + n +
+                      "\r\n[Company]\r\nCompany=Firm " + n + "\r\n[Address1]\r\nAddress1=" + n +
+                      " High Street\r\n[Town]\r\nTown=Leeds\r\n[Phone]\r\nPhone=+44 113 " + n +
+                      "\r\n[Email]\r\nEmail=given" + n + "@example.org\r\n[vCard]\r\n";
+    int key = 1;
+    const auto line = [&](const QByteArray &content) {
+        text += QByteArray::number(key++) + '=' + content + "\r\n";
+    };
+    line("UID:urn:uuid:00000000-0000-4000-8000-" + n.rightJustified(12, '0'));
+    line("TEL;TYPE=work:+44 20 7946 " + n);
+    line("TEL;TYPE=home:+44 161 496 " + n);
+    line("EMAIL;TYPE=work:work" + n + "@example.com");
+    line("EMAIL;TYPE=home:home" + n + "@example.net");
+    if (i < 5000)
+        line("PHOTO:data:image/jpeg;base64," + photo);
+    if (i % 2 == 0) {
+        const QDate day = QDate(2001, 1, 1).addDays(random.bounded(365));
+        const int year = 1940 + random.bounded(70);
+        line(i % 3 == 0 ? "BDAY:--" + day.toString("MMdd").toLatin1()
+                        : "BDAY:" + QByteArray::number(year) + day.toString("MMdd").toLatin1());
+    }
+    line("TITLE:Engineer");
+    return text;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? atoi(argv[1]) : 32767;
+    const int rounds = argc > 2 ? atoi(argv[2]) : 7;
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/DalvorData/");
+    QDir().mkpath(folder);
+    QRandomGenerator random(1);
+    // 30 KB of base64, as a phone's small JPEG gives.
+    QByteArray photo(30 * 1024, 'A');
+    for (char &c : photo)
+        c = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[random.bounded(64)];
+    qint64 bytes = 0;
+    for (int i = 0; i < count; ++i) {
+        QFile file(folder + QStringLiteral("Given%1 Family%1").arg(i));
+        const QByteArray text = contactFile(i, random, photo);
+        bytes += text.size();
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            return 1;
+    }
+    std::printf("%d contacts, %.1f MB, %d threads\n", count, bytes / 1e6,
+                QThread::idealThreadCount());
+
+    std::vector<double> times;
+    int listed = 0;
+    qsizetype withBirthday = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const BirthdayReader::Result read = BirthdayReader::read(folder);
+        const QList<UpcomingBirthday> list =
+            BirthdayList::upcoming(read.birthdays, QDate::currentDate(), 30);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        listed = int(list.size());
+        withBirthday = read.birthdays.size();
+        std::printf("round %d: %.1f ms\n", round + 1, times.back());
+    }
+    std::printf("birthdays read: %lld, listed for 30 days: %d\n", qlonglong(withBirthday), listed);
+    std::printf("upcoming birthdays: first %.1f ms, median %.1f ms (goal: under 200 ms)\n",
+                times.front(), median(times));
+    return 0;
+}
