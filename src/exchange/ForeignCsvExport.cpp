@@ -150,6 +150,13 @@ QString genderText(const VCardProperty &p)
     return p.components.value(1);
 }
 
+// A column of one value takes the first property's: the one the window's field shows.
+void keepFirst(Cells &cells, const QString &column, const QString &value)
+{
+    if (!cells.contains(column))
+        cells.insert(column, value);
+}
+
 void googleRow(Layout layout, const VCard &card, Cells &cells)
 {
     Slots mail(cells, layout, "E-mail", kEmails);
@@ -186,28 +193,29 @@ void googleRow(Layout layout, const VCard &card, Cells &cells)
             im.add(n, QStringLiteral("Value"), p.value());
             for (const VCardParam &param : p.params)
                 if (param.name == u"X-SERVICE-TYPE" && !param.values.isEmpty())
-                    cells.insert(numbered("IM", n, QStringLiteral("Service")), param.values[0]);
+                    keepFirst(cells, numbered("IM", n, QStringLiteral("Service")), param.values[0]);
         } else if (name == u"CATEGORIES") {
             labels += p.components;
         } else if (name == u"ORG") {
             const QString org =
                 older ? QStringLiteral("Organization 1 - ") : QStringLiteral("Organization ");
-            cells.insert(org + QStringLiteral("Name"), p.components.value(0));
-            cells.insert(org + QStringLiteral("Department"), p.components.value(1));
+            keepFirst(cells, org + QStringLiteral("Name"), p.components.value(0));
+            keepFirst(cells, org + QStringLiteral("Department"), p.components.value(1));
         } else if (name == u"TITLE") {
-            cells.insert(older ? QStringLiteral("Organization 1 - Title")
-                               : QStringLiteral("Organization Title"),
-                         p.value());
+            keepFirst(cells,
+                      older ? QStringLiteral("Organization 1 - Title")
+                            : QStringLiteral("Organization Title"),
+                      p.value());
         } else if (name == u"ROLE" && older) {
-            cells.insert(QStringLiteral("Organization 1 - Job Description"), p.value());
+            keepFirst(cells, QStringLiteral("Organization 1 - Job Description"), p.value());
         } else if (name == u"GENDER" && older) {
-            cells.insert(QStringLiteral("Gender"), genderText(p));
+            keepFirst(cells, QStringLiteral("Gender"), genderText(p));
         } else if (name == u"PHOTO" && !p.isBinary) {
-            cells.insert(QStringLiteral("Photo"), p.value());
+            keepFirst(cells, QStringLiteral("Photo"), p.value());
         }
     }
-    cells.insert(older ? QStringLiteral("Group Membership") : QStringLiteral("Labels"),
-                 labels.join(kSeparator));
+    keepFirst(cells, older ? QStringLiteral("Group Membership") : QStringLiteral("Labels"),
+              labels.join(kSeparator));
 }
 
 void outlookAddress(Cells &cells, const VCardProperty &p)
@@ -224,14 +232,15 @@ void outlookAddress(Cells &cells, const VCardProperty &p)
         return; // Outlook has three addresses, one of each kind
     QStringList street = p.components.value(2).split(u'\n');
     const QStringList first = street.mid(0, 2);
-    cells.insert(prefix + QStringLiteral(" Street"), first.value(0));
-    cells.insert(prefix + QStringLiteral(" Street 2"), first.value(1));
-    cells.insert(prefix + QStringLiteral(" Street 3"), street.mid(2).join(QStringLiteral(", ")));
-    cells.insert(prefix + QStringLiteral(" Address PO Box"), p.components.value(0));
-    cells.insert(prefix + QStringLiteral(" City"), p.components.value(3));
-    cells.insert(prefix + QStringLiteral(" State"), p.components.value(4));
-    cells.insert(prefix + QStringLiteral(" Postal Code"), p.components.value(5));
-    cells.insert(prefix + QStringLiteral(" Country/Region"), p.components.value(6));
+    keepFirst(cells, prefix + QStringLiteral(" Street"), first.value(0));
+    keepFirst(cells, prefix + QStringLiteral(" Street 2"), first.value(1));
+    keepFirst(cells, prefix + QStringLiteral(" Street 3"),
+              street.mid(2).join(QStringLiteral(", ")));
+    keepFirst(cells, prefix + QStringLiteral(" Address PO Box"), p.components.value(0));
+    keepFirst(cells, prefix + QStringLiteral(" City"), p.components.value(3));
+    keepFirst(cells, prefix + QStringLiteral(" State"), p.components.value(4));
+    keepFirst(cells, prefix + QStringLiteral(" Postal Code"), p.components.value(5));
+    keepFirst(cells, prefix + QStringLiteral(" Country/Region"), p.components.value(6));
 }
 
 // The columns a phone of these types may go in, in the order tried.
@@ -283,7 +292,7 @@ void outlookRow(const VCard &card, Cells &cells)
     // Outlook's primary phone is read first, so it stays the one the window shows.
     const VCardProperty *primary = mainPhone(card);
     if (primary)
-        cells.insert(QStringLiteral("Primary Phone"), telNumber(*primary));
+        keepFirst(cells, QStringLiteral("Primary Phone"), telNumber(*primary));
     for (const VCardProperty &p : card.properties) {
         const QString &name = p.name;
         if (&p == primary)
@@ -297,26 +306,26 @@ void outlookRow(const VCard &card, Cells &cells)
         } else if (name == u"TEL") {
             for (const QString &column : outlookPhoneColumns(p))
                 if (!cells.contains(column)) {
-                    cells.insert(column, telNumber(p));
+                    keepFirst(cells, column, telNumber(p));
                     break;
                 }
         } else if (name == u"ADR") {
             outlookAddress(cells, p);
         } else if (name == u"URL" && !cells.contains(QStringLiteral("Web Page"))) {
-            cells.insert(QStringLiteral("Web Page"), p.value());
+            keepFirst(cells, QStringLiteral("Web Page"), p.value());
         } else if (name == u"ANNIVERSARY") {
-            cells.insert(QStringLiteral("Anniversary"), dateText(Layout::Outlook, p));
+            keepFirst(cells, QStringLiteral("Anniversary"), dateText(Layout::Outlook, p));
         } else if (name == u"CATEGORIES") {
             categories += p.components;
         } else if (name == u"ORG") {
-            cells.insert(QStringLiteral("Company"), p.components.value(0));
-            cells.insert(QStringLiteral("Department"), p.components.value(1));
+            keepFirst(cells, QStringLiteral("Company"), p.components.value(0));
+            keepFirst(cells, QStringLiteral("Department"), p.components.value(1));
         } else if (name == u"TITLE") {
-            cells.insert(QStringLiteral("Job Title"), p.value());
+            keepFirst(cells, QStringLiteral("Job Title"), p.value());
         } else if (name == u"ROLE") {
-            cells.insert(QStringLiteral("Profession"), p.value());
+            keepFirst(cells, QStringLiteral("Profession"), p.value());
         } else if (name == u"GENDER") {
-            cells.insert(QStringLiteral("Gender"), genderText(p));
+            keepFirst(cells, QStringLiteral("Gender"), genderText(p));
         } else if (name == u"RELATED") {
             const QString label = labelOf(card, p);
             const QString column = p.hasType(QStringLiteral("SPOUSE"))  ? QStringLiteral("Spouse")
@@ -326,13 +335,13 @@ void outlookRow(const VCard &card, Cells &cells)
                                    : label == u"Referred by" ? QStringLiteral("Referred By")
                                                              : QString();
             if (!column.isEmpty() && !cells.contains(column))
-                cells.insert(column, p.value());
+                keepFirst(cells, column, p.value());
         }
     }
     const char *mailColumns[] = {"E-mail Address", "E-mail 2 Address", "E-mail 3 Address"};
     for (qsizetype i = 0; i < mails.size() && i < 3; ++i)
-        cells.insert(QString::fromLatin1(mailColumns[i]), mails[i]);
-    cells.insert(QStringLiteral("Categories"), categories.join(u';'));
+        keepFirst(cells, QString::fromLatin1(mailColumns[i]), mails[i]);
+    keepFirst(cells, QStringLiteral("Categories"), categories.join(u';'));
 }
 
 } // namespace

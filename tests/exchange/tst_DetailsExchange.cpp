@@ -268,6 +268,10 @@ void tst_DetailsExchange::csvRoundTrip_data()
                                         << "2010-06-12" << anniversary;
     QTest::newRow("google relation") << google << spouse << "Relation 1 - Label"
                                      << "Spouse" << spouse;
+    // Google has one organisation: the window's company, whatever else the card holds.
+    QTest::newRow("google, a second organisation leaves the first")
+        << google << QStringList{"ORG:Acme Ltd;Kitchen", "ORG:Second Ltd"} << "Organization Name"
+        << "Acme Ltd" << dept;
     QTest::newRow("google, older layout, birthday") << older << bday << "Birthday"
                                                     << "1985-03-15" << bday;
     QTest::newRow("google, older layout, nickname") << older << nick << "Nickname"
