@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sys/stat.h>
 #include <vector>
 
@@ -49,6 +50,14 @@ QByteArray contactFile(int i, QRandomGenerator &random, const QByteArray &photo)
     }
     line("TITLE:Engineer");
     return text;
+}
+
+// The CPU time of the whole process (every thread), which a loaded machine does not stretch.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 double median(std::vector<double> v)
@@ -86,18 +95,21 @@ int main(int argc, char *argv[])
     // The first round reads every file and keeps what it found; the others look at the stamps.
     const QString cache = dir.path() + QStringLiteral("/Birthdays-cache");
     std::vector<double> times;
+    std::vector<double> cpu;
     int listed = 0;
     qsizetype withBirthday = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = processCpuMs();
         const BirthdayReader::Result read = BirthdayReader::read(folder, cache);
         const QList<UpcomingBirthday> list =
             BirthdayList::upcoming(read.birthdays, QDate::currentDate(), 30);
         times.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(processCpuMs() - cpuStart);
         listed = int(list.size());
         withBirthday = read.birthdays.size();
-        std::printf("round %d: %.1f ms\n", round + 1, times.back());
+        std::printf("round %d: %.1f ms (CPU %.1f ms)\n", round + 1, times.back(), cpu.back());
     }
     // Where the time goes, on this thread alone: the files read, then each one's birthday found.
     {
@@ -127,7 +139,8 @@ int main(int argc, char *argv[])
                     timer.nsecsElapsed() / 1e6, found);
     }
     std::printf("birthdays read: %lld, listed for 30 days: %d\n", qlonglong(withBirthday), listed);
-    std::printf("upcoming birthdays: first %.1f ms, median %.1f ms (goal: under 200 ms)\n",
-                times.front(), median(times));
+    std::printf("upcoming birthdays: first %.1f ms, median %.1f ms, median CPU %.1f ms on all "
+                "threads (goal: under 200 ms)\n",
+                times.front(), median(times), median(cpu));
     return 0;
 }
