@@ -29,14 +29,14 @@ DetailsCommands::DetailsCommands(Address_Contact_Manager *window, XPButton *butt
     auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window);
     connect(key, &QShortcut::activated, this, &DetailsCommands::Details);
 
-    // In view mode the right-hand panel is free: the photo stands at its top.
+    // In view mode Add is hidden: the photo takes the left column's room between New and Details.
     m_photo = new PhotoBox(window);
     m_photo->setObjectName(QStringLiteral("Image_Photo"));
     m_photo->setAccessibleName(QStringLiteral("Photo of the contact"));
     m_photo->setToolTip(QStringLiteral(" Details "));
     m_photo->setAcceptDrops(false);
-    placeTwips(m_photo, {7440, 1320, 1560, 1560});
-    m_photo->setFixedSize(m_photo->size());
+    m_photo->setFixedSize(twipsToPx(840), twipsToPx(840));
+    placeTwips(m_photo, {840, 5460, 840, 840});
     m_photo->hide();
     connect(m_photo, &PhotoBox::clicked, this, &DetailsCommands::Details);
     connect(window, &Address_Contact_Manager::modeChanged, this, &DetailsCommands::modeChanged);

@@ -63,7 +63,7 @@ frmDetails::frmDetails(QWidget *parent)
     Image3 = strip.minimize;
     Image2 = strip.close;
     Shape2 = addShape(
-        {.name = "Shape2", .place = {120, 960, kWidth - 255, kHeight - 1815}, .border = Qt::white});
+        {.name = "Shape2", .place = {120, 960, kWidth - 255, kHeight - 1065}, .border = Qt::white});
     Image1 =
         addImage({.name = "Image1", .place = {240, 160, 510, 510}, .picture = detailsEmblem()});
     Label_Details = addLabel({.name = "Label_Details",

@@ -181,15 +181,14 @@ void tst_DetailsWindow::buttonAndPhotoCoverNoControl()
     for (const Mode mode : {Mode::View, Mode::Edit, Mode::New}) {
         f.window->setMode(mode);
         QVERIFY(button->isVisible());
+        // Every control the user works with, the field boxes in their form too.
         for (QWidget *other : f.window->findChildren<QWidget *>()) {
-            if (other == button || other == photo || !other->isVisible() ||
-                other->parentWidget() != f.window.data() || !other->focusPolicy())
+            if (other == button || other == photo || !other->isVisible() || !other->focusPolicy())
                 continue;
-            QVERIFY2(!other->geometry().intersects(button->geometry()),
-                     qPrintable(other->objectName()));
+            const QRect place(other->mapTo(f.window.data(), QPoint(0, 0)), other->size());
+            QVERIFY2(!place.intersects(button->geometry()), qPrintable(other->objectName()));
             if (mode == Mode::View)
-                QVERIFY2(!other->geometry().intersects(photo->geometry()),
-                         qPrintable(other->objectName()));
+                QVERIFY2(!place.intersects(photo->geometry()), qPrintable(other->objectName()));
         }
     }
 }
