@@ -81,9 +81,12 @@ View read(const ContactRecord &record, const QStringList &lines)
         if (main.contains(i))
             continue;
         const QString label = abLabels.value(group, labelOfTypes(p));
-        if (name == u"PHOTO" && v.photoLine < 0 && !DetailLines::photoBytes(p).isEmpty()) {
+        QByteArray photo;
+        if (name == u"PHOTO" && v.photoLine < 0)
+            photo = DetailLines::photoBytes(p); // decoded once: it may be large
+        if (!photo.isEmpty()) {
             v.photoLine = i;
-            v.photo = DetailLines::photoBytes(p);
+            v.photo = std::move(photo);
         } else if (name == u"BDAY" && v.birthdayLine < 0 && CardDate::of(p).isValid()) {
             v.birthdayLine = i;
             v.birthday = CardDate::of(p);

@@ -75,6 +75,7 @@ frmDetails::frmDetails(QWidget *parent)
     Scroll_Details =
         addWidget<QScrollArea>("Scroll_Details", {240, 1080, kWidth - 495, kHeight - 2055});
     Scroll_Details->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Scroll_Details->setAccessibleName(kHeading);
     buildContent();
 
     const QColor frame = sysColor(SysColor::WindowFrame);

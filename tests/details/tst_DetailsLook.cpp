@@ -4,12 +4,15 @@
 #include "details/DetailsWidgets.h"
 #include "details/frmDetails.h"
 
+#include "controls/ImageControl.h"
 #include "controls/XPButton.h"
 #include "storage/ContactStore.h"
 #include "support/Control.h"
 #include "support/TempAppFolder.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 
@@ -19,6 +22,7 @@ class tst_DetailsLook : public QObject {
 private slots:
     void photoDrawnAtPixelRatioInFullDetail();
     void noCaptionClipped();
+    void everyControlNamed();
 
 private:
     frmDetails *open(TempAppFolder &folder);
@@ -33,13 +37,13 @@ frmDetails *tst_DetailsLook::open(TempAppFolder &folder)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, (x / 2 + y / 2) % 2 ? qRgb(250, 250, 250) : qRgb(20, 20, 120));
     const QByteArray jpeg = ContactPhoto::fromImage(image).jpeg;
-    folder.writeContact(QStringLiteral("Ada Byron"),
-                        crlfLines({"[Name]", "Name=Ada", "[Surname]", "SurName=Byron", "[vCard]",
-                                   "1=TEL;TYPE=home:333", "2=item1.EMAIL:ada@school.example",
-                                   "3=item1.X-ABLABEL:School",
-                                   "4=ADR;TYPE=work:;;9 Dock Rd;Port;;;",
-                                   QStringLiteral("5=PHOTO:data:image/jpeg;base64,") +
-                                       QString::fromLatin1(jpeg.toBase64())}));
+    folder.writeContact(
+        QStringLiteral("Ada Byron"),
+        crlfLines({"[Name]", "Name=Ada", "[Surname]", "SurName=Byron", "[vCard]",
+                   "1=TEL;TYPE=home:333", "2=item1.EMAIL:ada@school.example",
+                   "3=item1.X-ABLABEL:School", "4=ADR;TYPE=work:;;9 Dock Rd;Port;;;",
+                   QStringLiteral("5=PHOTO:data:image/jpeg;base64,") +
+                       QString::fromLatin1(jpeg.toBase64())}));
     auto *w = new frmDetails;
     w->bind(QStringLiteral("Ada Byron"), ContactStore().lookupWhole(QStringLiteral("Ada Byron")));
     w->show();
@@ -95,6 +99,29 @@ void tst_DetailsLook::noCaptionClipped()
     }
     // The whole window, drawn at the screen's ratio.
     QCOMPARE(w->grab().toImage().size(), w->size() * w->devicePixelRatioF());
+}
+
+void tst_DetailsLook::everyControlNamed()
+{
+    TempAppFolder folder;
+    std::unique_ptr<frmDetails> w(open(folder));
+    QVERIFY(w);
+    int reached = 0;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisibleTo(w.get()) || c->focusProxy() ||
+            qobject_cast<QComboBox *>(c->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox *>(c->parentWidget()))
+            continue; // a box's own editor is named by its box
+        ++reached;
+        const auto *button = qobject_cast<XPButton *>(c);
+        // Buttons are read by caption, the title strip's pictures by their tooltips.
+        QString name = button ? button->caption() : c->accessibleName();
+        if (name.isEmpty() && qobject_cast<ImageControl *>(c))
+            name = c->toolTip();
+        QVERIFY2(!name.isEmpty(), qPrintable(c->objectName() + u' ' +
+                                             QString::fromLatin1(c->metaObject()->className())));
+    }
+    QVERIFY(reached > 20);
 }
 
 QTEST_MAIN(tst_DetailsLook)
