@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Mode = Address_Contact_Manager::Mode;
@@ -64,6 +65,9 @@ private slots:
     void leavingAsksAboutUnsavedDetails_data();
     void leavingAsksAboutUnsavedDetails();
     void newContactGetsItsDetailsWithAdd();
+    void editSavesItsFieldsOverSavedDetails();
+    void detailsChangedElsewhereAsked();
+    void photoPastFileLimitRefusedBeforeWriting();
     void buttonAndPhotoCoverNoControl();
 
 private:
@@ -159,6 +163,83 @@ void tst_DetailsWindow::newContactGetsItsDetailsWithAdd()
     QVERIFY(now.found());
     QCOMPARE(now.extraLines,
              (QStringList{QStringLiteral("BDAY:--1209"), QStringLiteral("TITLE:Rear Admiral")}));
+}
+
+void tst_DetailsWindow::editSavesItsFieldsOverSavedDetails()
+{
+    MainWindowFixture f;
+    f.writeContact(kAda, QStringLiteral("Ada"), QStringLiteral("Byron"),
+                   kAdaFields + vCardSection(kAdaLines));
+    f.open();
+    f.select(kAda);
+    f.click(control<XPButton>(f.window, "XPButton_Edit"));
+    QCOMPARE(f.window->mode(), Mode::Edit);
+    QTest::keyClicks(fieldBoxes(*f.window)[int(ContactField::Company)], "Analytical Engines");
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    frmDetails *w = detailsWindow();
+    QVERIFY(w);
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Title"), "Analyst");
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Save"));
+    w->close();
+    f.click(control<XPButton>(f.window, "XPButton_Save"));
+
+    QCOMPARE(f.boxes.count(), 0); // Edit wrote none of the lines Details did: nothing to ask
+    const ContactLookup now = stored(kAda);
+    QCOMPARE(now.record[ContactField::Company], QStringLiteral("Analytical Engines"));
+    QCOMPARE(now.extraLines, kAdaLines + QStringList{QStringLiteral("TITLE:Analyst")});
+}
+
+void tst_DetailsWindow::detailsChangedElsewhereAsked()
+{
+    MainWindowFixture f;
+    frmDetails *w = openDetails(f);
+    QVERIFY(w);
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Role"), "Author");
+    // Another program keeps a line of its own meanwhile.
+    const QStringList theirs = kAdaLines + QStringList{QStringLiteral("NOTE;X-BY=other:theirs")};
+    f.writeContact(kAda, QStringLiteral("Ada"), QStringLiteral("Byron"),
+                   kAdaFields + vCardSection(theirs));
+    f.boxes.answerNext(Answer::Cancel);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Save"));
+    QCOMPARE(f.boxes.count(), 1);
+    QVERIFY(f.boxes.last().text.startsWith(u"The details of Ada Byron were changed by another"));
+    QCOMPARE(stored(kAda).extraLines, theirs); // nothing written over them
+    QVERIFY(w->hasUnsavedEdits());
+
+    f.boxes.answerNext(Answer::Discard);
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Save"));
+    QCOMPARE(stored(kAda).extraLines, theirs);
+    QCOMPARE(control<QLineEdit>(w, "Text_Role")->text(), QString()); // shown as they are now
+    QVERIFY(!w->hasUnsavedEdits());
+}
+
+void tst_DetailsWindow::photoPastFileLimitRefusedBeforeWriting()
+{
+    MainWindowFixture f;
+    // A kept line that leaves less room than a photo takes.
+    const QString filler = QStringLiteral("X-FILLER:") + QString(4 * 1024 * 1024 - 20'000, u'x');
+    f.writeContact(kAda, QStringLiteral("Ada"), QStringLiteral("Byron"), vCardSection({filler}));
+    const QByteArray before = f.folder.readFile(f.folder.contactPath(kAda));
+    f.open();
+    f.select(kAda);
+    f.click(control<XPButton>(f.window, "XPButton_View"));
+    f.click(control<XPButton>(f.window, "XPButton_Details"));
+    frmDetails *w = detailsWindow();
+    QVERIFY(w);
+
+    QImage noise(600, 600, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 31) % 256, (x * y) % 256, (x ^ y) % 256));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("noise.png"));
+    QVERIFY(noise.save(path));
+    QVERIFY(!w->loadPhotoFrom(path));
+    QCOMPARE(f.boxes.count(), 1);
+    QVERIFY(f.boxes.last().text.startsWith(u"The photo would make the contact too large"));
+    QVERIFY(!control<PhotoBox>(w, "Photo")->hasPhoto());
+    QVERIFY(!w->hasUnsavedEdits());
+    QCOMPARE(f.folder.readFile(f.folder.contactPath(kAda)), before);
 }
 
 void tst_DetailsWindow::buttonAndPhotoCoverNoControl()
