@@ -103,7 +103,8 @@ public:
     // Puts the fields into the boxes, as they are (a new contact's fields an entry of its
     // details filled).
     void fillBoxes(const ContactRecord &record);
-    // The details a new contact was given in the Details window, which Add writes with it.
+    // The details a new contact was given in the Details window (saved there or still open),
+    // which Add writes with it.
     QStringList pendingDetailLines() const;
 
 signals:

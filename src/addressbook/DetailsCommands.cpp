@@ -74,10 +74,24 @@ void DetailsCommands::keepNew(const ContactRecord &opened, const Details::Applie
         m_window->fillBoxes(boxes);
 }
 
+QStringList DetailsCommands::pendingLines()
+{
+    frmDetails *open = m_command.window();
+    if (m_window->mode() == Mode::New && open && open->boundContact().isEmpty() &&
+        open->hasUnsavedEdits())
+        open->save();
+    return m_pending;
+}
+
 void DetailsCommands::modeChanged()
 {
-    if (m_window->mode() != Mode::New)
+    if (m_window->mode() != Mode::New) {
         m_pending.clear();
+        // The new contact was added with its details, or left: its window has nothing to keep.
+        frmDetails *open = m_command.window();
+        if (open && open->boundContact().isEmpty())
+            open->closeDiscarding();
+    }
     if (m_window->mode() == Mode::View)
         showPhoto();
     else

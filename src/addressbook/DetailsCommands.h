@@ -23,8 +23,9 @@ public:
                     std::function<QStringList()> groups = {});
 
     void Details();
-    // The details a new contact was given, for Add to write with it.
-    QStringList pendingLines() const { return m_pending; }
+    // The details a new contact was given, for Add to write with it; edits still open in the
+    // Details window are part of the contact being added and are taken too.
+    QStringList pendingLines();
     DetailsCommand &command() { return m_command; }
     PhotoBox *photo() const { return m_photo; }
 

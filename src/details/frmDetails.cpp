@@ -276,6 +276,12 @@ bool frmDetails::save()
     }
 }
 
+void frmDetails::closeDiscarding()
+{
+    showContact(m_bound.record, m_bound.extraLines);
+    close();
+}
+
 void frmDetails::closeEvent(QCloseEvent *event)
 {
     if (hasUnsavedEdits()) {

@@ -50,6 +50,8 @@ public:
     bool loadPhotoFrom(const QString &path);
     // Save: whether the details were written (or handed over, for a new contact).
     bool save();
+    // Closes without asking, dropping unsaved details (those of a new contact that was left).
+    void closeDiscarding();
 
     ShapeControl *Shape1 = nullptr;
     ShapeControl *Shape2 = nullptr;

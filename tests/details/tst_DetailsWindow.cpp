@@ -156,13 +156,17 @@ void tst_DetailsWindow::newContactGetsItsDetailsWithAdd()
     QCOMPARE(year->value(), 0); // no year unless one is given
     MainWindowFixture::click(control<XPButton>(w, "XPButton_Save"));
     QVERIFY(!stored(QStringLiteral("Grace Hopper")).found()); // only Add writes a new contact
-    w->close();
+    // Typed but not saved in Details: Add takes it with the rest of the new contact.
+    QTest::keyClicks(control<QLineEdit>(w, "Text_Role"), "Teacher");
     f.click(control<XPButton>(f.window, "XPButton_Add"));
 
     const ContactLookup now = stored(QStringLiteral("Grace Hopper"));
     QVERIFY(now.found());
     QCOMPARE(now.extraLines,
-             (QStringList{QStringLiteral("BDAY:--1209"), QStringLiteral("TITLE:Rear Admiral")}));
+             (QStringList{QStringLiteral("BDAY:--1209"), QStringLiteral("TITLE:Rear Admiral"),
+                          QStringLiteral("ROLE:Teacher")}));
+    QCOMPARE(f.boxes.count(), 0);
+    QTRY_VERIFY(!detailsWindow()); // nothing left to keep for a contact added
 }
 
 void tst_DetailsWindow::editSavesItsFieldsOverSavedDetails()
