@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,7 @@ private slots:
     void editSavesItsFieldsOverSavedDetails();
     void detailsChangedElsewhereAsked();
     void photoPastFileLimitRefusedBeforeWriting();
+    void droppedImageIsThePhotoUntilRemoved();
     void buttonAndPhotoCoverNoControl();
 
 private:
@@ -244,6 +246,45 @@ void tst_DetailsWindow::photoPastFileLimitRefusedBeforeWriting()
     QVERIFY(!control<PhotoBox>(w, "Photo")->hasPhoto());
     QVERIFY(!w->hasUnsavedEdits());
     QCOMPARE(f.folder.readFile(f.folder.contactPath(kAda)), before);
+}
+
+void tst_DetailsWindow::droppedImageIsThePhotoUntilRemoved()
+{
+    MainWindowFixture f;
+    frmDetails *w = openDetails(f);
+    QVERIFY(w);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("face.png"));
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 80));
+    QVERIFY(image.save(path));
+
+    auto *photo = control<PhotoBox>(w, "Photo");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint middle = photo->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(photo, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(photo, &drop);
+    QVERIFY(photo->hasPhoto());
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Save"));
+
+    QStringList lines = stored(kAda).extraLines;
+    QCOMPARE(lines.size(), kAdaLines.size() + 1);
+    QCOMPARE(lines.first(kAdaLines.size()), kAdaLines);
+    QVERIFY(lines.last().startsWith(u"PHOTO:data:image/jpeg;base64,"));
+    const QByteArray stored64 = lines.last().section(u',', 1).toLatin1();
+    QCOMPARE(QImage::fromData(QByteArray::fromBase64(stored64)).size(), QSize(512, 384));
+    // The main window shows it in view mode at once.
+    QTRY_VERIFY(control<PhotoBox>(f.window, "Image_Photo")->isVisible());
+
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Remove_Photo"));
+    QVERIFY(!photo->hasPhoto());
+    MainWindowFixture::click(control<XPButton>(w, "XPButton_Save"));
+    QCOMPARE(stored(kAda).extraLines, kAdaLines);
+    QVERIFY(!control<PhotoBox>(f.window, "Image_Photo")->isVisible());
 }
 
 void tst_DetailsWindow::buttonAndPhotoCoverNoControl()
