@@ -46,8 +46,8 @@ int main(int argc, char *argv[])
                    crlfLines(ini));
     f.open();
     f.select(QStringLiteral("Ada Byron"));
-    MainWindowFixture::click(control<XPButton>(f.window, "XPButton_View"));
+    control<XPButton>(f.window, "XPButton_View")->press();
     if (qEnvironmentVariableIsSet("DEMO_DETAILS"))
-        MainWindowFixture::click(control<XPButton>(f.window, "XPButton_Details"));
+        control<XPButton>(f.window, "XPButton_Details")->press();
     return QApplication::exec();
 }
