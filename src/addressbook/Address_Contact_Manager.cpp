@@ -2,6 +2,7 @@
 
 #include "addressbook/BirthdayCommands.h"
 #include "addressbook/ContactForm.h"
+#include "addressbook/DetailsCommands.h"
 #include "addressbook/EditingCommands.h"
 #include "addressbook/ImportExportCommands.h"
 #include "addressbook/KeyboardCommands.h"
@@ -181,6 +182,11 @@ void Address_Contact_Manager::connectCommands()
     connect(XPButton_Settings, &XPButton::Click, open, &OpenWindowCommands::Settings);
     connect(XPButton_Back_Rest, &XPButton::Click, open, &OpenWindowCommands::BackRest);
 
+    m_details = new DetailsCommands(this, XPButton_Details);
+    // Reached from Save (or Add) and on to Exit, as it stands between them.
+    setTabOrder(XPButton_Save, XPButton_Details);
+    setTabOrder(XPButton_Details, XPButton_Exit);
+
     auto *exchange = new ImportExportCommands(this);
     connect(XPButton_Import_Export, &XPButton::Click, exchange,
             &ImportExportCommands::ImportExportWindow);
@@ -199,6 +205,11 @@ void Address_Contact_Manager::connectCommands()
                     .hint = Search_Hint,
                     .bySurname = Check_Surname},
                    [editing = m_editing] { editing->View(); });
+}
+
+QStringList Address_Contact_Manager::pendingDetailLines() const
+{
+    return m_details ? m_details->pendingLines() : QStringList();
 }
 
 void Address_Contact_Manager::readListOrder()

@@ -144,6 +144,13 @@ void Address_Contact_Manager::buildControls()
         {&Window::XPButton_New, "XPButton_New", "New", {600, 5040, 1335, 375}},
         {&Window::XPButton_Add, "XPButton_Add", "Add", {600, 5760, 1335, 375}, false, false},
         {&Window::XPButton_Save, "XPButton_Save", "Save", {600, 6240, 1335, 375}, true, false},
+        // Between Add (or Save, which takes Add's place) and Exit, in every mode but the list's.
+        {&Window::XPButton_Details,
+         "XPButton_Details",
+         "Details",
+         {600, 6360, 1335, 375},
+         true,
+         false},
         {&Window::XPButton_Exit,
          "XPButton_Exit",
          "Exit",

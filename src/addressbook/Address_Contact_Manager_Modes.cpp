@@ -30,6 +30,7 @@ struct ModeRow {
     bool newContact;      // the New button enabled
     bool add;             // the Add button shown
     bool save;            // the Save button shown, in Add's place
+    bool details;         // the Details button shown
     Focus focus;          // in list mode the list, or New when there is no contact
 };
 
@@ -45,6 +46,7 @@ constexpr ModeRow kModes[] = {
      .newContact = true,
      .add = false,
      .save = false,
+     .details = false,
      .focus = Focus::List},
     {.mode = Mode::View,
      .list = false,
@@ -55,6 +57,7 @@ constexpr ModeRow kModes[] = {
      .newContact = false,
      .add = false,
      .save = false,
+     .details = true,
      .focus = Focus::Contacts},
     {.mode = Mode::Edit,
      .list = false,
@@ -65,6 +68,7 @@ constexpr ModeRow kModes[] = {
      .newContact = false,
      .add = false,
      .save = true,
+     .details = true,
      .focus = Focus::Name},
     {.mode = Mode::New,
      .list = false,
@@ -75,6 +79,7 @@ constexpr ModeRow kModes[] = {
      .newContact = false,
      .add = true,
      .save = false,
+     .details = true,
      .focus = Focus::Name},
 };
 
@@ -105,6 +110,7 @@ void Address_Contact_Manager::setMode(Mode mode)
     if (row.save)
         XPButton_Save->setGeometry(XPButton_Add->geometry());
     XPButton_Save->setVisible(row.save);
+    XPButton_Details->setVisible(row.details);
     setListShown(row.list);
 
     switch (row.form) {
@@ -224,4 +230,9 @@ bool Address_Contact_Manager::anyShownCut() const
 void Address_Contact_Manager::trimNameBoxes()
 {
     m_form->trimNames();
+}
+
+void Address_Contact_Manager::fillBoxes(const ContactRecord &record)
+{
+    m_form->fill(record);
 }

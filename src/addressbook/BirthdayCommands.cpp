@@ -3,6 +3,7 @@
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/Address_Contact_Manager.h"
 #include "addressbook/EditingCommands.h"
+#include "birthdays/BirthdayCache.h"
 #include "birthdays/BirthdayReader.h"
 #include "birthdays/BirthdaysWindow.h"
 #include "controls/ContactMessages.h"
@@ -59,8 +60,9 @@ void BirthdayCommands::showAtStart()
         return;
     }
     m_startLook.setFuture(
-        QtConcurrent::run([folder = m_window->store().dataFolder(), today = QDate::currentDate()] {
-            return BirthdayList::upcoming(BirthdayReader::read(folder).birthdays, today,
+        QtConcurrent::run([folder = m_window->store().dataFolder(),
+                           cache = BirthdayCache::defaultPath(), today = QDate::currentDate()] {
+            return BirthdayList::upcoming(BirthdayReader::read(folder, cache).birthdays, today,
                                           BirthdayList::kDefaultDays);
         }));
 }

@@ -1,5 +1,6 @@
 #include "birthdays/BirthdayCalendar.h"
 
+#include "birthdays/BirthdayCache.h"
 #include "birthdays/BirthdayReader.h"
 #include "exchange/ContactMapping.h"
 #include "storage/AtomicFile.h"
@@ -132,7 +133,7 @@ Result write(const QString &dataFolder, const QString &path, const QStringList &
                            .arg(path, *kind);
         return result;
     }
-    BirthdayReader::Result read = BirthdayReader::read(dataFolder);
+    BirthdayReader::Result read = BirthdayReader::read(dataFolder, BirthdayCache::defaultPath());
     if (!only.isEmpty()) {
         read.birthdays.removeIf(
             [&only](const ContactBirthday &b) { return !only.contains(b.fileName); });

@@ -1,5 +1,6 @@
 #include "birthdays/BirthdayCommand.h"
 
+#include "birthdays/BirthdayCache.h"
 #include "birthdays/BirthdayCalendar.h"
 #include "birthdays/BirthdayReader.h"
 
@@ -8,7 +9,8 @@ namespace BirthdayCommand {
 int printUpcoming(const QString &dataFolder, QDate today, int days, QTextStream &out,
                   QTextStream &err)
 {
-    const BirthdayReader::Result read = BirthdayReader::read(dataFolder);
+    const BirthdayReader::Result read =
+        BirthdayReader::read(dataFolder, BirthdayCache::defaultPath());
     const QList<UpcomingBirthday> list = BirthdayList::upcoming(read.birthdays, today, days);
     for (const UpcomingBirthday &b : list) {
         out << b.next.toString(Qt::ISODate) << '\t' << b.fileName << '\t'

@@ -1,17 +1,22 @@
 #include "birthdays/BirthdayReader.h"
 
+#include "birthdays/BirthdayCache.h"
 #include "exchange/ExtraLines.h"
 #include "storage/ContactFolder.h"
 #include "storage/ContactIniLayout.h"
 #include "storage/IniDocument.h"
 #include "storage/RegularFile.h"
 
+#include <QFile>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -81,21 +86,46 @@ bool isBdayLine(QStringView line)
     return name.sliced(dot + 1).compare(u"BDAY", Qt::CaseInsensitive) == 0;
 }
 
-void readChunk(const ContactFolder &folder, const QStringList &files, qsizetype from, qsizetype to,
-               QList<ContactBirthday> &birthdays, QStringList &unreadable)
+// One thread's share of the files: each one's stamp looked at, and the file read only when the
+// cache has no entry of that stamp.
+struct Chunk {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    QList<ContactBirthday> birthdays;
+    QStringList unreadable;
+    QList<std::pair<QString, CachedBirthday>> entries; // every file read or found in the cache
+    bool changed = false;                              // a file was read
+};
+
+void readChunk(const ContactFolder &folder, int folderFd, const QStringList &files,
+               const QHash<QString, CachedBirthday> &cache, Chunk &chunk)
 {
-    for (qsizetype i = from; i < to; ++i) {
-        const RegularFile::ReadResult file = RegularFile::read(folder.pathOf(files[i]));
-        if (!file.ok()) {
-            // Gone since the listing: nothing to say of it.
-            if (file.status != RegularFile::ReadResult::Status::Missing)
-                unreadable.append(files[i] + QStringLiteral(": ") + file.reason);
-            continue;
+    for (qsizetype i = chunk.from; i < chunk.to; ++i) {
+        const QString &name = files[i];
+        const QString path = folder.pathOf(name);
+        const std::optional<FileStamp> stamp =
+            folderFd >= 0 ? FileStamp::at(folderFd, name) : FileStamp::of(path);
+        CachedBirthday entry;
+        const auto cached = stamp ? cache.constFind(name) : cache.cend();
+        if (cached != cache.cend() && cached->stamp == *stamp) {
+            entry = *cached;
+        } else {
+            const RegularFile::ReadResult file = RegularFile::read(path);
+            if (!file.ok()) {
+                // Gone since the listing: nothing to say of it.
+                if (file.status != RegularFile::ReadResult::Status::Missing)
+                    chunk.unreadable.append(name + QStringLiteral(": ") + file.reason);
+                continue;
+            }
+            chunk.changed = true;
+            entry.date = BirthdayReader::birthdayIn(file.bytes, &entry.uid);
+            entry.stamp = stamp.value_or(FileStamp{});
         }
-        QString uid;
-        const CardDate date = BirthdayReader::birthdayIn(file.bytes, &uid);
-        if (date.isValid())
-            birthdays.append({.fileName = files[i], .date = date, .uid = uid});
+        if (entry.date.isValid())
+            chunk.birthdays.append({.fileName = name, .date = entry.date, .uid = entry.uid});
+        // A file that could not be looked at is read again every time.
+        if (stamp)
+            chunk.entries.append({name, std::move(entry)});
     }
 }
 
@@ -124,33 +154,36 @@ CardDate birthdayIn(QByteArrayView fileBytes, QString *uid)
     return date;
 }
 
-Result read(const QString &dataFolder)
+Result read(const QString &dataFolder, const QString &cachePath)
 {
     const ContactFolder folder(dataFolder);
     Result result;
     const QStringList files = folder.list(&result.undecodable);
+    const QHash<QString, CachedBirthday> cache =
+        cachePath.isEmpty() ? QHash<QString, CachedBirthday>()
+                            : BirthdayCache::load(cachePath, folder.dataFolder());
 
     // Chunks of files, each read by one thread into its own slot, then joined in listing order.
     // The threads are the read's own, not a shared pool's: a read started from a pool thread
     // would otherwise wait on work queued behind itself (and the painting that uses the pool).
-    struct Chunk {
-        qsizetype from = 0;
-        qsizetype to = 0;
-        QList<ContactBirthday> birthdays;
-        QStringList unreadable;
-    };
     constexpr qsizetype kChunk = 256;
     std::vector<Chunk> chunks;
     for (qsizetype from = 0; from < files.size(); from += kChunk)
         chunks.push_back({.from = from,
                           .to = std::min(files.size(), from + kChunk),
                           .birthdays = {},
-                          .unreadable = {}});
+                          .unreadable = {},
+                          .entries = {},
+                          .changed = false});
+    // Each file's stamp is looked up from the folder itself, not along the whole path.
+    const int folderFd = cachePath.isEmpty()
+                             ? -1
+                             : ::open(QFile::encodeName(folder.dataFolder()).constData(),
+                                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t c = next++; c < chunks.size(); c = next++)
-            readChunk(folder, files, chunks[c].from, chunks[c].to, chunks[c].birthdays,
-                      chunks[c].unreadable);
+            readChunk(folder, folderFd, files, cache, chunks[c]);
     };
     const int threads =
         int(std::min<std::size_t>(std::max(1, QThread::idealThreadCount()), chunks.size()));
@@ -160,10 +193,22 @@ Result read(const QString &dataFolder)
     work();
     for (std::thread &helper : helpers)
         helper.join();
+    if (folderFd >= 0)
+        ::close(folderFd);
+
+    QHash<QString, CachedBirthday> entries;
+    entries.reserve(files.size());
+    bool changed = false;
     for (Chunk &chunk : chunks) {
         result.birthdays += std::move(chunk.birthdays);
         result.unreadable += std::move(chunk.unreadable);
+        changed = changed || chunk.changed;
+        for (auto &[name, entry] : chunk.entries)
+            entries.insert(name, std::move(entry));
     }
+    // Kept for the next list when a file was read or one is gone.
+    if (!cachePath.isEmpty() && (changed || entries.size() != cache.size()))
+        BirthdayCache::save(cachePath, folder.dataFolder(), entries);
     return result;
 }
 

@@ -22,7 +22,9 @@ struct Result {
     int undecodable = 0;
 };
 
-Result read(const QString &dataFolder);
+// cachePath: where the birthdays found are kept for the next read (BirthdayCache), so that only
+// the files changed since are read again; empty to read every file.
+Result read(const QString &dataFolder, const QString &cachePath = {});
 
 // The birthday a contact file's bytes hold; an invalid date when none (or none that is a date).
 // With one, the card's UID goes to *uid when given (empty when it has none).

@@ -1,5 +1,6 @@
 #include "birthdays/BirthdaysWindow.h"
 
+#include "birthdays/BirthdayCache.h"
 #include "birthdays/BirthdayReader.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
@@ -107,8 +108,9 @@ void BirthdaysWindow::reload()
     Label_Days->setText(QStringLiteral("Reading the contacts..."));
     const int days = m_days;
     m_reading.setFuture(
-        QtConcurrent::run([folder = m_dataFolder, days, today = QDate::currentDate()] {
-            const BirthdayReader::Result read = BirthdayReader::read(folder);
+        QtConcurrent::run([folder = m_dataFolder, cache = BirthdayCache::defaultPath(), days,
+                           today = QDate::currentDate()] {
+            const BirthdayReader::Result read = BirthdayReader::read(folder, cache);
             return qMakePair(BirthdayList::upcoming(read.birthdays, today, days),
                              int(read.unreadable.size()) + read.undecodable);
         }));

@@ -2,8 +2,10 @@
 #include "birthdays/BirthdayReader.h"
 #include "support/TempAppFolder.h"
 
+#include <QFileInfo>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -34,6 +36,7 @@ private slots:
     void fileBirthday_data();
     void fileBirthday();
     void folderWithUnreadableFiles();
+    void cacheFollowsEveryChange();
 };
 
 void tst_BirthdayList::dateRules_data()
@@ -211,6 +214,61 @@ void tst_BirthdayList::folderWithUnreadableFiles()
     QCOMPARE(read.birthdays[0].date.text(), QString("19850315"));
     QCOMPARE(read.unreadable.size(), 1);
     QVERIFY2(read.unreadable[0].startsWith("Big One: "), qPrintable(read.unreadable[0]));
+}
+
+void tst_BirthdayList::cacheFollowsEveryChange()
+{
+    TempAppFolder folder;
+    const QString cache = folder.path() + "/Birthdays-cache";
+    const auto dates = [&] {
+        QStringList found;
+        for (const ContactBirthday &b : BirthdayReader::read(folder.dataFolder(), cache).birthdays)
+            found.append(b.fileName + u'=' + b.date.text());
+        found.sort();
+        return found;
+    };
+    folder.writeContact("Ann Lee", contactWith("[vCard]\r\n1=BDAY:19850315\r\n"));
+    folder.writeContact("Bob Smith", contactWith("[vCard]\r\n1=BDAY:19900101\r\n"));
+    folder.writeContact("Cy Dee", contactWith("[vCard]\r\n1=TITLE:Chef\r\n"));
+    QCOMPARE(dates(), (QStringList{"Ann Lee=19850315", "Bob Smith=19900101"}));
+    QVERIFY(QFile::exists(cache));
+    QCOMPARE(QFileInfo(cache).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+             QFile::Permissions());
+    QCOMPARE(dates(), (QStringList{"Ann Lee=19850315", "Bob Smith=19900101"}));
+
+    // Rewritten in place with the same size and its old modification time put back: the change
+    // time still tells.
+    const QString ann = folder.contactPath("Ann Lee");
+    const QByteArray annPath = QFile::encodeName(ann);
+    struct stat before {};
+    QCOMPARE(::stat(annPath.constData(), &before), 0);
+    {
+        QFile file(ann);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll().replace("19850315", "19850316");
+        file.seek(0);
+        file.write(bytes);
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, annPath.constData(), times, 0), 0);
+    struct stat after {};
+    QCOMPARE(::stat(annPath.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    // A contact written anew, one given a birthday, one removed.
+    folder.writeContact("Cy Dee", contactWith("[vCard]\r\n1=BDAY:--0704\r\n"));
+    QVERIFY(QFile::remove(folder.contactPath("Bob Smith")));
+    QCOMPARE(dates(), (QStringList{"Ann Lee=19850316", "Cy Dee=--0704"}));
+
+    // A damaged cache, or one of another folder, is not used, and is made anew.
+    TempAppFolder::writeFile(cache, QByteArray("\0\0\0\x12garbage", 11));
+    QCOMPARE(dates(), (QStringList{"Ann Lee=19850316", "Cy Dee=--0704"}));
+    TempAppFolder other;
+    other.writeContact("Ann Lee", contactWith("[vCard]\r\n1=BDAY:20010101\r\n"));
+    QCOMPARE(BirthdayReader::read(other.dataFolder(), cache).birthdays.value(0).date.text(),
+             QString("20010101"));
+    QCOMPARE(dates(), (QStringList{"Ann Lee=19850316", "Cy Dee=--0704"}));
 }
 
 QTEST_GUILESS_MAIN(tst_BirthdayList)
