@@ -1,5 +1,6 @@
 #include "search/ContactIndex.h"
 
+#include "search/CardLineText.h"
 #include "search/ContactSort.h"
 #include "search/SearchText.h"
 #include "storage/ContactFileName.h"
@@ -44,10 +45,11 @@ QString ContactNames::shown() const
 
 IndexedContact IndexedContact::read(const ContactStore &store, const QString &fileName)
 {
-    const ContactLookup lookup = store.lookup(fileName);
+    const ContactLookup lookup = store.lookupWhole(fileName);
     if (!lookup.found())
-        return {{}, ContactNames::fromFileName(fileName)};
-    return {SearchText::indexText(lookup.record), ContactNames::of(fileName, lookup.record)};
+        return {{}, ContactNames::fromFileName(fileName), {}};
+    return {SearchText::indexText(lookup.record, lookup.extraLines),
+            ContactNames::of(fileName, lookup.record), CardLineText::groupsIn(lookup.extraLines)};
 }
 
 IndexBuild IndexBuild::run(const QString &dataFolder, const FileNameList &files,

@@ -34,10 +34,11 @@ struct ContactNames {
     bool operator==(const ContactNames &) const = default;
 };
 
-// One contact's searchable text and names, as read from its file.
+// One contact's searchable text, names and groups, as read from its file.
 struct IndexedContact {
     QByteArray text; // SearchText::indexText; empty when the file could not be read
     ContactNames names;
+    QStringList groups; // CardLineText::groupsIn its kept lines
 
     static IndexedContact read(const ContactStore &store, const QString &fileName);
 };

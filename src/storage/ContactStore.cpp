@@ -104,6 +104,18 @@ StoreResult ContactStore::writeWhole(const QString &fileName, const ContactFile 
         [&contact](IniDocument &doc) { ContactIniLayout::putWhole(doc, contact); }, expected);
 }
 
+StoreResult ContactStore::rewriteExtraLines(const QString &fileName,
+                                            const ContactIniLayout::ExtraLineRewrite &rewrite,
+                                            const Expected &expected) const
+{
+    if (const std::optional<StoreResult> refused = refusedName(fileName))
+        return *refused;
+    return ContactFileGuard::update(
+        pathOf(fileName),
+        [&rewrite](IniDocument &doc) { ContactIniLayout::rewriteExtraLines(doc, rewrite); },
+        expected);
+}
+
 StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
                                  const ContactRecord &record, const Expected &expected) const
 {

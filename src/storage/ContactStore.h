@@ -2,6 +2,7 @@
 
 #include "storage/ContactFile.h"
 #include "storage/ContactFolder.h"
+#include "storage/ContactIniLayout.h"
 #include "storage/StoreResult.h"
 
 #include <QString>
@@ -54,6 +55,11 @@ public:
     // replaced whole, other sections stay. Empty notes add no Notes section where none was.
     StoreResult writeWhole(const QString &fileName, const ContactFile &contact,
                            const Expected &expected = {}) const;
+    // Changes single lines of the extra section in one atomic replace (see
+    // ContactIniLayout::rewriteExtraLines); every other line of the file stays byte for byte.
+    StoreResult rewriteExtraLines(const QString &fileName,
+                                  const ContactIniLayout::ExtraLineRewrite &rewrite,
+                                  const Expected &expected = {}) const;
     // Gives the contact the entry names a new name: the file "to" is made with the main fields
     // and everything else the old file holds (notes, extra section), never over a file that is
     // there, and then the old file is removed. A change of letter case alone works on a file
