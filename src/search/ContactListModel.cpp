@@ -191,6 +191,23 @@ void ContactListModel::contactWritten(const QString &fileName)
     updateGroups();
 }
 
+void ContactListModel::contactsWritten(const QStringList &fileNames)
+{
+    changeLayout([&] {
+        for (const QString &fileName : fileNames) {
+            int slot = m_names.slotOf(fileName);
+            if (slot < 0)
+                slot = m_names.add(fileName);
+            if (!m_dataFolder.isEmpty())
+                m_names.setRead(slot, IndexedContact::read(ContactStore(m_dataFolder), fileName));
+            m_build->noteChanged(fileName);
+        }
+        m_rows = matchingRows(false);
+    });
+    emit countsChanged();
+    updateGroups();
+}
+
 void ContactListModel::contactRemoved(const QString &fileName)
 {
     const int slot = m_names.slotOf(fileName);

@@ -61,6 +61,8 @@ public:
     // removed). The written file is read at once, here.
     void contactWritten(const QString &fileName);
     void contactRemoved(const QString &fileName);
+    // Many contacts written at once (a group renamed): each read, the rows laid out once.
+    void contactsWritten(const QStringList &fileNames);
 
     // The bytes the index holds (texts, names and the lists that order them), for the benchmark.
     qsizetype indexBytes() const;
