@@ -45,7 +45,7 @@ QString ContactNames::shown() const
 
 IndexedContact IndexedContact::read(const ContactStore &store, const QString &fileName)
 {
-    const ContactLookup lookup = store.lookupWhole(fileName);
+    const ContactLookup lookup = store.lookupWithExtraLines(fileName);
     if (!lookup.found())
         return {{}, ContactNames::fromFileName(fileName), {}};
     return {SearchText::indexText(lookup.record, lookup.extraLines),

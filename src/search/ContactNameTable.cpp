@@ -212,7 +212,9 @@ void ContactNameTable::takeBuild(IndexBuild &build, const QSet<QString> &changed
     std::vector<int> slotAt(std::size_t(build.files.size()), -1);
     for (qsizetype i = 0; i < build.files.size(); ++i) {
         const QStringView file = build.files.at(i);
-        const int slot = slotOf(file);
+        // The build read the list as it was made: most contacts are in the same place still.
+        const int slot =
+            i < slotCount() && alive(int(i)) && fileNameOf(int(i)) == file ? int(i) : slotOf(file);
         if (slot < 0 || (!changedMeanwhile.isEmpty() && changedMeanwhile.contains(file.toString())))
             continue;
         slotAt[std::size_t(i)] = slot;

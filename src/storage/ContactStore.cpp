@@ -47,7 +47,7 @@ ContactStore::ContactStore(QString dataFolder) : m_folder(std::move(dataFolder))
 
 ContactStore::ContactStore() = default;
 
-ContactLookup ContactStore::lookupIn(const QString &entryText, bool whole) const
+ContactLookup ContactStore::lookupIn(const QString &entryText, Read read) const
 {
     ContactLookup result;
     const QString fileName = fileOf(entryText);
@@ -69,21 +69,26 @@ ContactLookup ContactStore::lookupIn(const QString &entryText, bool whole) const
     const IniDocument doc = IniDocument::fromBytes(file.bytes);
     result.record = ContactIniLayout::recordOf(doc);
     result.status = ContactLookup::Status::Found;
-    if (whole) {
+    if (read != Read::Fields)
         result.extraLines = ContactIniLayout::extraLinesOf(doc);
+    if (read == Read::Whole)
         result.digest = clsIniFile::digestOf(file.bytes);
-    }
     return result;
 }
 
 ContactLookup ContactStore::lookup(const QString &entryText) const
 {
-    return lookupIn(entryText, false);
+    return lookupIn(entryText, Read::Fields);
 }
 
 ContactLookup ContactStore::lookupWhole(const QString &entryText) const
 {
-    return lookupIn(entryText, true);
+    return lookupIn(entryText, Read::Whole);
+}
+
+ContactLookup ContactStore::lookupWithExtraLines(const QString &entryText) const
+{
+    return lookupIn(entryText, Read::WithExtraLines);
 }
 
 StoreResult ContactStore::write(const QString &fileName, const ContactRecord &record,

@@ -42,6 +42,8 @@ public:
     ContactLookup lookup(const QString &entryText) const;
     // As lookup(), with the extra section and the digest of the file as read.
     ContactLookup lookupWhole(const QString &entryText) const;
+    // As lookupWhole(), without the digest: for reading many contacts to show, not to write.
+    ContactLookup lookupWithExtraLines(const QString &entryText) const;
 
     // Writes the main fields (Name to WebSite) in one atomic replace; other sections of the
     // file, the notes in particular, stay.
@@ -75,7 +77,8 @@ public:
     StoreResult remove(const QString &entryText, const Expected &expected = {}) const;
 
 private:
-    ContactLookup lookupIn(const QString &entryText, bool whole) const;
+    enum class Read { Fields, WithExtraLines, Whole };
+    ContactLookup lookupIn(const QString &entryText, Read read) const;
 
     ContactFolder m_folder;
 };
