@@ -11,6 +11,7 @@
 #include <vector>
 
 class ContactStore;
+class QThreadPool;
 struct ContactRecord;
 
 // How a contact is named in surname order.
@@ -50,7 +51,12 @@ struct IndexBuild {
     std::vector<qsizetype> surnameOrder;  // places in files, sorted by surname then name
     bool cancelled = false;
 
-    // Reads every file (stops early, marked cancelled, once *cancel is set).
+    // Reads every file (stops early, marked cancelled, once *cancel is set), on the threads of
+    // pool().
     static IndexBuild run(const QString &dataFolder, const FileNameList &files,
                           const std::atomic_bool *cancel);
+    // The threads the build runs on: a pool of its own, never Qt's global one, which the raster
+    // engine waits on to paint images; a build there would hold the window's first frame back
+    // until every contact was read.
+    static QThreadPool *pool();
 };
