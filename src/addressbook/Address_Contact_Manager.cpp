@@ -1,6 +1,8 @@
 #include "addressbook/Address_Contact_Manager.h"
 
+#include "addressbook/BirthdayCommands.h"
 #include "addressbook/ContactForm.h"
+#include "addressbook/DetailsCommands.h"
 #include "addressbook/EditingCommands.h"
 #include "addressbook/ImportExportCommands.h"
 #include "addressbook/KeyboardCommands.h"
@@ -23,6 +25,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -138,6 +141,7 @@ QList<QWidget *> Address_Contact_Manager::sideSet() const
             XPButton_Back_Rest,
             XPButton_Import_Export,
             XPButton_Sync,
+            XPButton_Birthdays,
             XPButton_Settings,
             XPButton_Print_All_Contacts,
             Image5,
@@ -179,11 +183,21 @@ void Address_Contact_Manager::connectCommands()
     connect(XPButton_Settings, &XPButton::Click, open, &OpenWindowCommands::Settings);
     connect(XPButton_Back_Rest, &XPButton::Click, open, &OpenWindowCommands::BackRest);
 
+    m_details = new DetailsCommands(this, XPButton_Details);
+    // Reached from Save (or Add) and on to Exit, as it stands between them.
+    setTabOrder(XPButton_Save, XPButton_Details);
+    setTabOrder(XPButton_Details, XPButton_Exit);
+
     auto *exchange = new ImportExportCommands(this);
     connect(XPButton_Import_Export, &XPButton::Click, exchange,
             &ImportExportCommands::ImportExportWindow);
     auto *sync = new SyncCommands(this);
     connect(XPButton_Sync, &XPButton::Click, sync, &SyncCommands::Sync);
+    auto *birthdays = new BirthdayCommands(this);
+    connect(XPButton_Birthdays, &XPButton::Click, birthdays, &BirthdayCommands::Birthdays);
+    // Ctrl+B opens them from any mode, as the button does from the list.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated,
+            birthdays, &BirthdayCommands::Birthdays);
 
     new ListSearch(this,
                    {.list = List1,
@@ -193,6 +207,11 @@ void Address_Contact_Manager::connectCommands()
                     .bySurname = Check_Surname},
                    [editing = m_editing] { editing->View(); });
     new ListGroups(this, Combo_Group, XPButton_Group);
+}
+
+QStringList Address_Contact_Manager::pendingDetailLines() const
+{
+    return m_details ? m_details->pendingLines() : QStringList();
 }
 
 void Address_Contact_Manager::readListOrder()

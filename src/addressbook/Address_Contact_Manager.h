@@ -7,6 +7,7 @@
 
 class ContactForm;
 class ContactListModel;
+class DetailsCommands;
 class EditingCommands;
 class ImageControl;
 class QCheckBox;
@@ -103,6 +104,12 @@ public:
     bool anyShownCut() const;
     // Blanks around the typed name and surname go from their boxes.
     void trimNameBoxes();
+    // Puts the fields into the boxes, as they are (a new contact's fields an entry of its
+    // details filled).
+    void fillBoxes(const ContactRecord &record);
+    // The details a new contact was given in the Details window (saved there or still open),
+    // which Add writes with it.
+    QStringList pendingDetailLines() const;
 
 signals:
     // The user changed the order beside the search box (the settings window follows).
@@ -140,6 +147,7 @@ private:
     Mode m_mode = Mode::List;
     EditingCommands *m_editing = nullptr;
     UnsavedEdits *m_unsaved = nullptr;
+    DetailsCommands *m_details = nullptr;
     ContactListModel *m_model = nullptr;
     bool m_indexStarted = false;
     // The selected contact while the search hides it.
@@ -183,6 +191,7 @@ private:
     XPButton *XPButton_Add = nullptr;
     XPButton *XPButton_Save = nullptr;
     XPButton *XPButton_Exit = nullptr;
+    XPButton *XPButton_Details = nullptr;
     XPButton *XPButton_Phone = nullptr;
     XPButton *XPButton_Mobile = nullptr;
     XPButton *XPButton_Email = nullptr;
@@ -192,6 +201,7 @@ private:
     XPButton *XPButton_Back_Rest = nullptr;
     XPButton *XPButton_Import_Export = nullptr;
     XPButton *XPButton_Sync = nullptr;
+    XPButton *XPButton_Birthdays = nullptr;
     XPButton *XPButton_Settings = nullptr;
 
     // The boxes of the contact's fields and their labels (Text_Name, Label_Name, ...).

@@ -31,6 +31,7 @@ struct ModeRow {
     bool newContact;      // the New button enabled
     bool add;             // the Add button shown
     bool save;            // the Save button shown, in Add's place
+    bool details;         // the Details button shown
     Focus focus;          // in list mode the list, or New when there is no contact
 };
 
@@ -46,6 +47,7 @@ constexpr ModeRow kModes[] = {
      .newContact = true,
      .add = false,
      .save = false,
+     .details = false,
      .focus = Focus::List},
     {.mode = Mode::View,
      .list = false,
@@ -56,6 +58,7 @@ constexpr ModeRow kModes[] = {
      .newContact = false,
      .add = false,
      .save = false,
+     .details = true,
      .focus = Focus::Contacts},
     {.mode = Mode::Edit,
      .list = false,
@@ -66,6 +69,7 @@ constexpr ModeRow kModes[] = {
      .newContact = false,
      .add = false,
      .save = true,
+     .details = true,
      .focus = Focus::Name},
     {.mode = Mode::New,
      .list = false,
@@ -76,6 +80,7 @@ constexpr ModeRow kModes[] = {
      .newContact = false,
      .add = true,
      .save = false,
+     .details = true,
      .focus = Focus::Name},
 };
 
@@ -95,8 +100,8 @@ void Address_Contact_Manager::setMode(Mode mode)
 
     for (QWidget *w : std::initializer_list<QWidget *>{
              XPButton_Phone, XPButton_Mobile, XPButton_Email, XPButton_Web_Site, XPButton_Notes,
-             XPButton_Back_Rest, XPButton_Import_Export, XPButton_Sync, XPButton_Settings,
-             XPButton_Print_All_Contacts, Image5, Image6, Image8})
+             XPButton_Back_Rest, XPButton_Import_Export, XPButton_Sync, XPButton_Birthdays,
+             XPButton_Settings, XPButton_Print_All_Contacts, Image5, Image6, Image8})
         w->setVisible(row.sideSet);
     XPButton_Contacts->setEnabled(row.contacts);
     for (XPButton *b : {XPButton_View, XPButton_Print, XPButton_Edit, XPButton_Delete})
@@ -106,6 +111,7 @@ void Address_Contact_Manager::setMode(Mode mode)
     if (row.save)
         XPButton_Save->setGeometry(XPButton_Add->geometry());
     XPButton_Save->setVisible(row.save);
+    XPButton_Details->setVisible(row.details);
     setListShown(row.list);
 
     switch (row.form) {
@@ -226,4 +232,9 @@ bool Address_Contact_Manager::anyShownCut() const
 void Address_Contact_Manager::trimNameBoxes()
 {
     m_form->trimNames();
+}
+
+void Address_Contact_Manager::fillBoxes(const ContactRecord &record)
+{
+    m_form->fill(record);
 }

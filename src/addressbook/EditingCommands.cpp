@@ -142,7 +142,11 @@ bool EditingCommands::Add()
         return false;
     const QString entry = typedEntry(w);
     // Written before the entry is listed, so a contact that could not be saved is never shown.
-    const StoreResult written = w.store().write(fileName, w.boxesRecord());
+    // With the details given in the Details window, the contact is written whole.
+    const QStringList details = w.pendingDetailLines();
+    const StoreResult written = details.isEmpty()
+                                    ? w.store().write(fileName, w.boxesRecord())
+                                    : w.store().writeWhole(fileName, {w.boxesRecord(), details});
     if (!written.ok()) {
         inform(failureText(QStringLiteral("Adding"), entry, written.reason), title + entry, &w);
         return false;

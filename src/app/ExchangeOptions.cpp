@@ -1,6 +1,8 @@
 #include "app/ExchangeOptions.h"
 
 #include "app/ProgramStart.h"
+#include "birthdays/BirthdayCalendar.h"
+#include "birthdays/BirthdayCommand.h"
 #include "exchange/ExchangeCommands.h"
 
 namespace {
@@ -32,6 +34,14 @@ int importFiles(const CommandLineRun &run)
 int exportContacts(const CommandLineRun &run)
 {
     const QString file = run.line.value(kExport);
+    const QString format = run.line.value(kFormat);
+    // A calendar of the birthdays rather than the contacts.
+    if (BirthdayCalendar::isCalendarWord(format) ||
+        (format.isEmpty() && BirthdayCalendar::isCalendarFile(file))) {
+        if (!prepareAppFolderFor(run))
+            return 1;
+        return BirthdayCommand::exportCalendar(ContactStore().dataFolder(), file, run.out);
+    }
     QString problem;
     if (!ExchangeCommands::exportFormat(file, run.line.value(kFormat), &problem))
         return run.refuse(problem + u'.');
@@ -60,8 +70,9 @@ QList<CommandLineOption> exchangeOptions()
          .valueName = QStringLiteral("FILE"),
          .run = exportContacts},
         {.names = {kFormat},
-         .description = QStringLiteral("With --export: vcard4, vcard3 or csv; by default from "
-                                       "FILE's extension (.vcf, .vcard: vcard4)."),
+         .description = QStringLiteral("With --export: vcard4, vcard3, csv, or ics for a "
+                                       "calendar of the birthdays; by default from FILE's "
+                                       "extension (.vcf, .vcard: vcard4; .ics: the calendar)."),
          .valueName = QStringLiteral("WORD"),
          .partOf = kExport},
         {.names = {kOpenImport},

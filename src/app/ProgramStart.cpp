@@ -3,7 +3,9 @@
 #include "ProgramInfo.h"
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/Address_Contact_Manager.h"
+#include "addressbook/BirthdayCommands.h"
 #include "addressbook/ImportExportCommands.h"
+#include "app/BirthdayOptions.h"
 #include "app/ExchangeOptions.h"
 #include "controls/AccessibleControls.h"
 #include "controls/Fonts.h"
@@ -42,6 +44,7 @@ QList<CommandLineOption> programOptions()
              }},
     };
     options += exchangeOptions();
+    options += birthdayOptions();
     return options;
 }
 
@@ -94,6 +97,9 @@ bool openFirstWindow(const QStringList &filesToImport)
     (new frmLogin2([filesToImport] {
         auto *window = new Address_Contact_Manager;
         window->show();
+        // Once the list is up: a birthday today or tomorrow opens the upcoming birthdays.
+        QTimer::singleShot(0, window,
+                           [window] { window->findChild<BirthdayCommands *>()->showAtStart(); });
         // Files the desktop opened with the program wait in the Import/Export window, once the
         // list is up, for the user to choose what a name that is taken does and press Import.
         if (!filesToImport.isEmpty())

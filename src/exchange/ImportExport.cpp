@@ -1,5 +1,6 @@
 #include "exchange/ImportExport.h"
 
+#include "birthdays/BirthdayCalendar.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
@@ -26,6 +27,7 @@ const QString kTitle = QStringLiteral(" Import - Export");
 const QString kVCard4Filter = QStringLiteral("vCard 4.0 (*.vcf *.vcard)");
 const QString kVCard3Filter = QStringLiteral("vCard 3.0, for older phones (*.vcf *.vcard)");
 const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
+const QString kCalendarFilter = QStringLiteral("Birthdays, for a calendar: iCalendar (*.ics)");
 
 // Runs the work with a progress bar that shows only when it takes over a second; its Cancel asks
 // the work to stop.
@@ -179,14 +181,25 @@ void ImportExport::exportContacts(bool selectedOnly)
         }
         entries = {entry};
     }
-    QFileDialog dialog(this, QStringLiteral("Export Contacts"),
-                       QDir::home().filePath(QStringLiteral("contacts.vcf")),
-                       QStringList{kVCard4Filter, kVCard3Filter, kCsvFilter}.join(u";;"));
+    QFileDialog dialog(
+        this, QStringLiteral("Export Contacts"),
+        QDir::home().filePath(QStringLiteral("contacts.vcf")),
+        QStringList{kVCard4Filter, kVCard3Filter, kCsvFilter, kCalendarFilter}.join(u";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString path = dialog.selectedFiles().first();
+    // The birthdays as yearly events, from the file's extension or the chosen type.
+    if (BirthdayCalendar::isCalendarFile(path) || (dialog.selectedNameFilter() == kCalendarFilter &&
+                                                   !ContactExport::formatFromFileName(path))) {
+        if (!BirthdayCalendar::isCalendarFile(path))
+            path += QStringLiteral(".ics");
+        const BirthdayCalendar::Result result =
+            BirthdayCalendar::write(m_store.dataFolder(), path, entries);
+        MsgBox::inform(result.text(), MsgBox::Icon::Information, kTitle, this);
+        return;
+    }
     // The file name's extension decides; without one, the chosen type does.
     std::optional<ExportFormat> format = ContactExport::formatFromFileName(path);
     const QString filter = dialog.selectedNameFilter();

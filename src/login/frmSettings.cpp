@@ -28,14 +28,14 @@ frmSettings::frmSettings(QWidget *parent)
     : BorderlessWindow({.name = "frmSettings",
                         .caption = QStringLiteral("Dalvor  Contact Manager Login"),
                         .width = 6855,
-                        .height = 4815,
+                        .height = 5415,
                         .inTaskBar = true},
                        parent)
 {
     using namespace LoginLook;
-    addShape({.name = "Shape2", .place = {120, 960, 6615, 3735}, .border = Qt::white});
+    addShape({.name = "Shape2", .place = {120, 960, 6615, 4335}, .border = Qt::white});
     addShape({.name = "Shape3",
-              .place = {240, 1080, 6375, 3495},
+              .place = {240, 1080, 6375, 4095},
               .kind = ShapeControl::RoundedRectangle,
               .fill = kCream,
               .border = kCream});
@@ -64,12 +64,15 @@ frmSettings::frmSettings(QWidget *parent)
     styleCheckBox(Check3, QStringLiteral("Print notes when printing all contacts"), false);
     Check_Surname = addWidget<QCheckBox>("Check_Surname", {1440, 3240, 5055, 375});
     styleCheckBox(Check_Surname, QStringLiteral("List contacts by surname"), false);
+    Check_Birthdays = addWidget<QCheckBox>("Check_Birthdays", {1440, 3840, 5055, 375});
+    styleCheckBox(Check_Birthdays, QStringLiteral("Show birthdays of today and tomorrow at start"),
+                  true);
 
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Ok =
-        addXPButton(boldButton("XPButton_Ok", {3000, 3960, 975, 375}, QStringLiteral("OK"), frame));
+        addXPButton(boldButton("XPButton_Ok", {3000, 4560, 975, 375}, QStringLiteral("OK"), frame));
     XPButton_Cancel = addXPButton(
-        boldButton("XPButton_Cancel", {4440, 3960, 1095, 375}, QStringLiteral("Cancel"), frame));
+        boldButton("XPButton_Cancel", {4440, 4560, 1095, 375}, QStringLiteral("Cancel"), frame));
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });
@@ -82,6 +85,8 @@ void frmSettings::Form_Load()
 {
     // Not one of the numbered flags: it loads whatever they hold.
     Check_Surname->setChecked(readContactOrder() == ContactOrder::Surname);
+    m_birthdaysLoaded = Settings::showBirthdaysAtStart();
+    Check_Birthdays->setChecked(m_birthdaysLoaded);
     // Another number stops the load, leaving the later boxes as they were made. A flag that is
     // missing, empty or not a number leaves its box as it was made and the load goes on.
     const std::array<FlagBox, 3> boxes{{{Check1, Settings::kLogon},
@@ -110,10 +115,15 @@ void frmSettings::XPButton_Ok_Click()
     QString error;
     const ContactOrder order =
         Check_Surname->isChecked() ? ContactOrder::Surname : ContactOrder::FirstName;
-    if (!Settings::writeFlagsAndListOrder({{Settings::kLogon, Check1->isChecked()},
-                                           {Settings::kPrintNotesOfContact, Check2->isChecked()},
-                                           {Settings::kPrintNotesOfAll, Check3->isChecked()}},
-                                          contactOrderText(order), &error)) {
+    QList<std::pair<Settings::FlagKey, bool>> flags = {
+        {Settings::kLogon, Check1->isChecked()},
+        {Settings::kPrintNotesOfContact, Check2->isChecked()},
+        {Settings::kPrintNotesOfAll, Check3->isChecked()}};
+    // Written once it differs from what the file said: a file without it means on, and stays as
+    // the Windows program wrote it.
+    if (Check_Birthdays->isChecked() != m_birthdaysLoaded)
+        flags.append({Settings::kBirthdaysAtStart, Check_Birthdays->isChecked()});
+    if (!Settings::writeFlagsAndListOrder(flags, contactOrderText(order), &error)) {
         MsgBox::informSettingsNotSaved(error, this);
         return;
     }

@@ -8,7 +8,8 @@ class QLabel;
 class XPButton;
 
 // The settings window: whether start-up asks for the login, whether printing one contact or all
-// contacts also prints the notes, and whether the main list is in surname order. It loads the
+// contacts also prints the notes, whether the main list is in surname order, and whether
+// start-up shows the birthdays of today and tomorrow. It loads the
 // settings when it is made and writes them only on OK; Cancel and Close drop the changes.
 // The Windows program's name for this window, kept (see "Names kept from the Windows program" in
 // the README).
@@ -27,6 +28,7 @@ public:
     QCheckBox *Check2 = nullptr;
     QCheckBox *Check3 = nullptr;
     QCheckBox *Check_Surname = nullptr;
+    QCheckBox *Check_Birthdays = nullptr;
     XPButton *XPButton_Ok = nullptr;
     XPButton *XPButton_Cancel = nullptr;
 
@@ -37,4 +39,6 @@ signals:
 private:
     void Form_Load();
     void XPButton_Ok_Click();
+
+    bool m_birthdaysLoaded = true;
 };

@@ -78,6 +78,11 @@ FlagValue readFlag(const FlagKey &flag)
     return parseFlag(read(flag.section, flag.key));
 }
 
+bool showBirthdaysAtStart()
+{
+    return readFlag(kBirthdaysAtStart) != FlagValue::Two;
+}
+
 bool writeFlag(const FlagKey &flag, bool ticked, QString *error)
 {
     return settingsFile().WriteValues({flagWrite(flag, ticked)}, error);

@@ -21,6 +21,9 @@ inline constexpr FlagKey kPrintNotesOfContact{"CheckedDataSource", "Checked2"};
 inline constexpr FlagKey kPrintNotesOfAll{"CheckedDataSource", "Checked3"};
 // Whether the notice before dialling is switched off.
 inline constexpr FlagKey kPhoneNoticeOff{"CheckedPhoneMsg", "CheckedYN"};
+// Whether start-up opens the upcoming birthdays when one is today or tomorrow. The Windows
+// program ignores the section.
+inline constexpr FlagKey kBirthdaysAtStart{"Birthdays", "ShowAtStart"};
 
 inline constexpr const char *kUserSection = "DataSource";
 inline constexpr const char *kUserNameKey = "UNdata";
@@ -38,6 +41,9 @@ FlagValue readFlag(const FlagKey &flag);
 bool writeFlag(const FlagKey &flag, bool ticked, QString *error = nullptr);
 // Several flags in one atomic write: all reach the disk or none.
 bool writeFlags(const QList<std::pair<FlagKey, bool>> &flags, QString *error = nullptr);
+
+// On unless the flag says 2 (off): a file from before the setting, or without it, shows them.
+bool showBirthdaysAtStart();
 
 QString readUserName();
 QString readStoredPassword();

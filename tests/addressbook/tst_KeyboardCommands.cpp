@@ -261,7 +261,8 @@ void tst_KeyboardCommands::arrowsInViewMode_data()
     QTest::addColumn<QString>("focus"); // where the arrow leaves the focus
     QTest::newRow("Down") << int(Qt::Key_Down) << "XPButton_Contacts";
     QTest::newRow("Up") << int(Qt::Key_Up) << "XPButton_Contacts";
-    QTest::newRow("Right") << int(Qt::Key_Right) << "XPButton_Exit";
+    // The next enabled button after Contacts in view mode is Details, above Exit.
+    QTest::newRow("Right") << int(Qt::Key_Right) << "XPButton_Details";
 }
 
 // A contact viewed from the search box, then an arrow key: the focus moves only onto a button,

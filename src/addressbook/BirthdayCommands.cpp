@@ -1,0 +1,100 @@
+#include "addressbook/BirthdayCommands.h"
+
+#include "addressbook/AddressBookPictures.h"
+#include "addressbook/Address_Contact_Manager.h"
+#include "addressbook/EditingCommands.h"
+#include "birthdays/BirthdayCache.h"
+#include "birthdays/BirthdayReader.h"
+#include "birthdays/BirthdaysWindow.h"
+#include "controls/ContactMessages.h"
+#include "controls/MsgBox.h"
+#include "controls/WindowLifetime.h"
+#include "storage/Settings.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+BirthdayCommands::BirthdayCommands(Address_Contact_Manager *window)
+    : QObject(window), m_window(window)
+{
+    connect(&m_startLook, &QFutureWatcherBase::finished, this, [this] {
+        const QList<UpcomingBirthday> list = m_startLook.result();
+        const bool soon = std::any_of(list.begin(), list.end(),
+                                      [](const UpcomingBirthday &b) { return b.daysAway <= 1; });
+        if (soon)
+            openWindow()->showList(list);
+        emit startLookDone(soon);
+    });
+}
+
+BirthdayCommands::~BirthdayCommands()
+{
+    m_startLook.waitForFinished();
+    // The window lists the main window's contacts: it goes with it.
+    delete m_birthdays;
+}
+
+BirthdaysWindow *BirthdayCommands::openWindow()
+{
+    return showOnce(m_birthdays, [this] {
+        auto *w = new BirthdaysWindow(m_window->store().dataFolder(), addressBookEmblem(64));
+        connect(w, &BirthdaysWindow::contactChosen, this, &BirthdayCommands::showContact);
+        return w;
+    });
+}
+
+BirthdaysWindow *BirthdayCommands::Birthdays()
+{
+    BirthdaysWindow *w = openWindow();
+    w->reload();
+    return w;
+}
+
+void BirthdayCommands::showAtStart()
+{
+    if (std::exchange(m_lookedAtStart, true))
+        return;
+    if (!Settings::showBirthdaysAtStart()) {
+        emit startLookDone(false);
+        return;
+    }
+    m_startLook.setFuture(
+        QtConcurrent::run([folder = m_window->store().dataFolder(),
+                           cache = BirthdayCache::defaultPath(), today = QDate::currentDate()] {
+            return BirthdayList::upcoming(BirthdayReader::read(folder, cache).birthdays, today,
+                                          BirthdayList::kDefaultDays);
+        }));
+}
+
+void BirthdayCommands::showContact(const QString &fileName)
+{
+    Address_Contact_Manager &w = *m_window;
+    if (w.mode() != Address_Contact_Manager::Mode::List) {
+        if (!w.settleUnsavedEdits())
+            return;
+        w.backToList();
+    }
+    // A search that hides the contact gives way; a contact written since the list was read is
+    // listed by reading it again.
+    if (!w.selectEntry(fileName)) {
+        w.clearSearch();
+        if (!w.selectEntry(fileName)) {
+            w.reloadList();
+            if (!w.selectEntry(fileName)) {
+                // Gone meanwhile: said as for any contact that cannot be shown, and no other
+                // contact is shown in its place.
+                w.clearSelection();
+                const ContactLookup found = w.store().lookup(fileName);
+                const auto problem =
+                    ContactMessages::unshown(fileName, found.refused(), found.reason);
+                MsgBox::inform(problem.text, MsgBox::Icon::Information, problem.title, &w);
+                return;
+            }
+        }
+    }
+    // A file gone since the list was read: View says so, as for any entry.
+    w.findChild<EditingCommands *>()->View();
+    w.raise();
+    w.activateWindow();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "birthdays/BirthdayList.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+
+class Address_Contact_Manager;
+class BirthdaysWindow;
+
+// The main window's Birthdays button and Ctrl+B: the "Upcoming birthdays" window, whose chosen
+// contact the main window shows; and the look at start-up that opens it when a birthday is today
+// or tomorrow, unless the settings turned that off.
+class BirthdayCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit BirthdayCommands(Address_Contact_Manager *window);
+    ~BirthdayCommands() override;
+
+    // What the Birthdays button opens: the window, reading the contacts afresh.
+    BirthdaysWindow *Birthdays();
+    // Once the main window is up: reads the birthdays off the GUI thread and opens the window
+    // when one is today or tomorrow. Does nothing when the setting says not to, or a second time.
+    void showAtStart();
+    // Shows the contact in the main window's view mode, the list selecting it; unsaved edits in
+    // the main window are asked about first.
+    void showContact(const QString &fileName);
+
+signals:
+    // The look at start-up is done, whether or not it opened the window.
+    void startLookDone(bool opened);
+
+private:
+    BirthdaysWindow *openWindow();
+
+    Address_Contact_Manager *m_window;
+    QPointer<BirthdaysWindow> m_birthdays;
+    QFutureWatcher<QList<UpcomingBirthday>> m_startLook;
+    bool m_lookedAtStart = false;
+};

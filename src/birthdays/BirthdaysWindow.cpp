@@ -1,0 +1,175 @@
+#include "birthdays/BirthdaysWindow.h"
+
+#include "birthdays/BirthdayCache.h"
+#include "birthdays/BirthdayReader.h"
+#include "controls/ImageControl.h"
+#include "controls/KeyboardAccess.h"
+#include "controls/SystemColors.h"
+#include "controls/ToolFrame.h"
+#include "controls/XPButton.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QTreeWidget>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kHoverBlue(0, 0, 192);
+constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
+constexpr FontDef kListFont{"MS Sans Serif", 9.75, false};
+
+enum Column { DateColumn, NameColumn, AgeColumn, WhenColumn };
+
+// The list's day: "Thu 17 Dec", in the user's language.
+QString dayText(QDate day)
+{
+    return QLocale().toString(day, QStringLiteral("ddd d MMM"));
+}
+
+} // namespace
+
+BirthdaysWindow::BirthdaysWindow(const QString &dataFolder, const QPixmap &logo, QWidget *parent)
+    : BorderlessWindow({.name = "BirthdaysWindow",
+                        .caption = QStringLiteral("Dalvor Upcoming Birthdays"),
+                        .width = 7470,
+                        .height = 5895,
+                        .inTaskBar = true},
+                       parent),
+      m_dataFolder(dataFolder)
+{
+    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Upcoming birthdays"), 4815));
+    Label_Days = addLabel({.name = "Label_Days",
+                           .place = {600, 1320, 6255, 255},
+                           .text = QStringLiteral("Reading the contacts..."),
+                           .font = kLargeFont,
+                           .color = kNavy});
+
+    List_Birthdays = addWidget<QTreeWidget>("List_Birthdays", {600, 1680, 6255, 3360});
+    List_Birthdays->setFont(kListFont.toFont());
+    List_Birthdays->setColumnCount(4);
+    List_Birthdays->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Name"),
+                                     QStringLiteral("Age"), QStringLiteral("When")});
+    List_Birthdays->setRootIsDecorated(false);
+    List_Birthdays->setUniformRowHeights(true);
+    List_Birthdays->setAllColumnsShowFocus(true);
+    List_Birthdays->setSelectionMode(QAbstractItemView::SingleSelection);
+    List_Birthdays->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List_Birthdays->header()->setSectionsMovable(false);
+    List_Birthdays->header()->setStretchLastSection(false);
+    List_Birthdays->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    List_Birthdays->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    List_Birthdays->setAccessibleName(QStringLiteral("Upcoming birthdays"));
+    // Enter and a double-click, whatever the style makes of a click: a style that activates on
+    // one click would otherwise leave the window at every click in the list.
+    List_Birthdays->installEventFilter(this);
+    connect(List_Birthdays, &QTreeWidget::itemDoubleClicked, this, &BirthdaysWindow::viewSelected);
+
+    const auto button = [this](const char *name, const TwipsRect &place, const QString &caption,
+                               const QColor &fore, const QColor &hover) {
+        return addXPButton({.name = name,
+                            .place = place,
+                            .caption = caption,
+                            .foreColor = fore,
+                            .foreHover = hover,
+                            .font = kLargeFont});
+    };
+    XPButton_View = button("XPButton_View", {600, 5160, 1215, 375}, QStringLiteral("&View"),
+                           sysColor(SysColor::WindowFrame), kHoverBlue);
+    XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, QStringLiteral("Close"),
+                            QColor(0, 128, 0), QColor(255, 0, 0));
+    XPButton_View->setEnabled(false);
+    connect(XPButton_View, &XPButton::Click, this, &BirthdaysWindow::viewSelected);
+    connect(XPButton_Close, &XPButton::Click, this, &QWidget::close);
+    connect(List_Birthdays, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current) { XPButton_View->setEnabled(current != nullptr); });
+    onEscape(this, [this] { XPButton_Close->press(); });
+
+    connect(&m_reading, &QFutureWatcherBase::finished, this, [this] {
+        const auto [list, unreadable] = m_reading.result();
+        showList(list, unreadable);
+    });
+    List_Birthdays->setFocus();
+}
+
+BirthdaysWindow::~BirthdaysWindow()
+{
+    // The read works on copies only; waiting keeps it from outliving the program.
+    m_reading.waitForFinished();
+}
+
+void BirthdaysWindow::reload()
+{
+    if (m_reading.isRunning())
+        return;
+    Label_Days->setText(QStringLiteral("Reading the contacts..."));
+    const int days = m_days;
+    m_reading.setFuture(
+        QtConcurrent::run([folder = m_dataFolder, cache = BirthdayCache::defaultPath(), days,
+                           today = QDate::currentDate()] {
+            const BirthdayReader::Result read = BirthdayReader::read(folder, cache);
+            return qMakePair(BirthdayList::upcoming(read.birthdays, today, days),
+                             int(read.unreadable.size()) + read.undecodable);
+        }));
+}
+
+void BirthdaysWindow::showList(const QList<UpcomingBirthday> &list, int unreadable)
+{
+    m_list = list;
+    List_Birthdays->clear();
+    QList<QTreeWidgetItem *> items;
+    for (const UpcomingBirthday &b : list) {
+        auto *item =
+            new QTreeWidgetItem({dayText(b.next), b.fileName,
+                                 b.age > 0 ? QString::number(b.age) : QString(), b.daysText()});
+        item->setTextAlignment(AgeColumn, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(NameColumn, Qt::UserRole, b.fileName);
+        // What a screen reader says of the row: the whole of it, the day written out.
+        item->setData(
+            NameColumn, Qt::AccessibleTextRole,
+            QStringLiteral("%1, %2%3, %4")
+                .arg(b.fileName, QLocale().toString(b.next, QStringLiteral("dddd d MMMM")),
+                     b.age > 0 ? QStringLiteral(", ") + b.ageText() : QString(), b.daysText()));
+        if (b.daysAway <= 1) {
+            QFont bold = List_Birthdays->font();
+            bold.setBold(true);
+            for (int column = 0; column < 4; ++column)
+                item->setFont(column, bold);
+        }
+        items.append(item);
+    }
+    List_Birthdays->addTopLevelItems(items);
+    QString heading = list.isEmpty()
+                          ? QStringLiteral("No birthdays in the next %1 days.").arg(m_days)
+                          : QStringLiteral("Birthdays in the next %1 days:").arg(m_days);
+    if (unreadable > 0)
+        heading += QStringLiteral("  (%1 contact(s) could not be read)").arg(unreadable);
+    Label_Days->setText(heading);
+    if (!items.isEmpty())
+        List_Birthdays->setCurrentItem(items.first());
+    XPButton_View->setEnabled(!items.isEmpty());
+    emit listed();
+}
+
+bool BirthdaysWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List_Birthdays && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            viewSelected();
+            return true;
+        }
+    }
+    return BorderlessWindow::eventFilter(watched, event);
+}
+
+void BirthdaysWindow::viewSelected()
+{
+    const QTreeWidgetItem *item = List_Birthdays->currentItem();
+    if (item)
+        emit contactChosen(item->data(NameColumn, Qt::UserRole).toString());
+}

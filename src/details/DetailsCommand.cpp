@@ -1,0 +1,59 @@
+#include "details/DetailsCommand.h"
+
+#include "controls/ContactMessages.h"
+#include "controls/MsgBox.h"
+#include "controls/WindowLifetime.h"
+#include "storage/ContactStore.h"
+
+DetailsCommand::DetailsCommand(std::function<void(const QString &)> saved,
+                               std::function<QStringList()> groups)
+    : m_saved(std::move(saved)), m_groups(std::move(groups))
+{}
+
+frmDetails *DetailsCommand::open()
+{
+    // A window with unsaved details keeps them: it is brought forward, not rebound.
+    return showOnce(m_window, [this] {
+        auto *made = new frmDetails;
+        if (m_saved)
+            QObject::connect(made, &frmDetails::detailsSaved, made, m_saved);
+        made->setGroupSource(m_groups);
+        return made;
+    });
+}
+
+void DetailsCommand::run(const QString &entryText, QWidget *parent)
+{
+    if (entryText.isEmpty()) {
+        MsgBox::inform(QStringLiteral("Please highlight name to view details! "),
+                       MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), parent);
+        return;
+    }
+    if (m_window && m_window->hasUnsavedEdits() && m_window->boundContact() != entryText) {
+        if (!m_window->close()) // asks about the other contact's unsaved details first
+            return;
+        m_window = nullptr;
+    }
+    const ContactLookup found = ContactStore().lookupWhole(entryText);
+    if (!found.found()) {
+        const auto problem = ContactMessages::unshown(entryText, found.refused(), found.reason);
+        MsgBox::inform(problem.text, MsgBox::Icon::Information, problem.title, parent);
+        return;
+    }
+    frmDetails *window = open();
+    if (window->boundContact() != entryText || !window->hasUnsavedEdits())
+        window->bind(entryText, found);
+}
+
+void DetailsCommand::runNew(const ContactRecord &record, const QStringList &lines,
+                            frmDetails::Keep keep)
+{
+    if (m_window && m_window->hasUnsavedEdits() && !m_window->boundContact().isEmpty()) {
+        if (!m_window->close())
+            return;
+        m_window = nullptr;
+    }
+    frmDetails *window = open();
+    if (!window->hasUnsavedEdits())
+        window->bindNew(record, lines, std::move(keep));
+}

@@ -1,0 +1,306 @@
+#include "details/frmDetails.h"
+
+#include "details/ContactPhoto.h"
+#include "details/DetailsWidgets.h"
+
+#include "controls/ImageControl.h"
+#include "controls/KeyboardAccess.h"
+#include "controls/MsgBox.h"
+#include "controls/XPButton.h"
+#include "storage/ContactFileName.h"
+#include "storage/RegularFile.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+
+namespace {
+
+const QString kHeading = QStringLiteral("Details");
+const FontDef kButtonFont{"MS Sans Serif", 9.75, true};
+constexpr int kWidth = 9600;
+constexpr int kHeight = 9000;
+
+// The Notes window's emblem would name the wrong window; the heading's card does.
+QPixmap detailsEmblem()
+{
+    QPixmap pixmap(34, 34);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(QColor(255, 255, 192));
+    painter.drawRoundedRect(QRectF(2, 6, 30, 22), 3, 3);
+    painter.setBrush(QColor(0, 0, 128));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(7, 10, 8, 8));
+    painter.drawRoundedRect(QRectF(5, 19, 12, 6), 3, 3);
+    painter.fillRect(QRectF(19, 12, 10, 2), QColor(0, 0, 128));
+    painter.fillRect(QRectF(19, 17, 10, 2), QColor(0, 0, 128));
+    painter.fillRect(QRectF(19, 22, 7, 2), QColor(0, 0, 128));
+    return pixmap;
+}
+
+} // namespace
+
+frmDetails::frmDetails(QWidget *parent)
+    : BorderlessWindow({.name = "frmDetails",
+                        .caption = QStringLiteral("Dalvor Contact Manager - Details"),
+                        .width = kWidth,
+                        .height = kHeight,
+                        .inTaskBar = true},
+                       parent)
+{
+    const TitleStrip strip = addTitleStrip({.outlineName = "Shape1",
+                                            .outline = {120, 120, kWidth - 255, 615},
+                                            .move = "Image4",
+                                            .minimize = "Image3",
+                                            .close = "Image2"});
+    Shape1 = strip.outline;
+    Image4 = strip.move;
+    Image3 = strip.minimize;
+    Image2 = strip.close;
+    Shape2 = addShape(
+        {.name = "Shape2", .place = {120, 960, kWidth - 255, kHeight - 1065}, .border = Qt::white});
+    Image1 =
+        addImage({.name = "Image1", .place = {240, 160, 510, 510}, .picture = detailsEmblem()});
+    Label_Details = addLabel({.name = "Label_Details",
+                              .place = {720, 240, kWidth - 2295, 495},
+                              .text = kHeading,
+                              .font = FontDef{"Comic Sans MS", 14.25, true},
+                              .color = QColor(Qt::white),
+                              .align = Qt::AlignHCenter});
+    Scroll_Details =
+        addWidget<QScrollArea>("Scroll_Details", {240, 1080, kWidth - 495, kHeight - 2055});
+    Scroll_Details->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Scroll_Details->setAccessibleName(kHeading);
+    buildContent();
+
+    const QColor frame = sysColor(SysColor::WindowFrame);
+    XPButton_Save = addXPButton({.name = "XPButton_Save",
+                                 .place = {kWidth - 2550, kHeight - 600, 1095, 375},
+                                 .caption = QStringLiteral("Save"),
+                                 .foreColor = frame,
+                                 .foreHover = QColor(0, 0, 192),
+                                 .font = kButtonFont});
+    XPButton_Close = addXPButton({.name = "XPButton_Close",
+                                  .place = {kWidth - 1350, kHeight - 600, 1095, 375},
+                                  .caption = QStringLiteral("Close"),
+                                  .foreColor = QColor(0, 128, 0),
+                                  .foreHover = QColor(255, 0, 0),
+                                  .font = kButtonFont});
+    connect(XPButton_Save, &XPButton::Click, this, &frmDetails::save);
+    connect(XPButton_Close, &XPButton::Click, this, &QWidget::close);
+    connect(XPButton_Load_Photo, &XPButton::Click, this, &frmDetails::chooseFile);
+    connect(Photo, &PhotoBox::clicked, this, &frmDetails::chooseFile);
+    connect(Photo, &PhotoBox::fileDropped, this, &frmDetails::loadPhotoFrom);
+    connect(XPButton_Remove_Photo, &XPButton::Click, this, [this] {
+        m_photo.clear();
+        Photo->setPhoto(m_photo);
+    });
+    onEscape(this, [this] { XPButton_Close->press(); });
+}
+
+void frmDetails::setGroupSource(std::function<QStringList()> source)
+{
+    m_groupSource = std::move(source);
+    showGroups();
+}
+
+void frmDetails::bind(const QString &entryText, const ContactLookup &found)
+{
+    m_entry = entryText;
+    m_file = ContactStore().fileOf(entryText);
+    m_bound = found.contact();
+    m_digest = found.digest;
+    m_keep = {};
+    Label_Details->setText(QStringLiteral("Details: ") + ContactFileName::trimBlanks(entryText));
+    showContact(m_bound.record, m_bound.extraLines);
+}
+
+void frmDetails::bindNew(const ContactRecord &record, const QStringList &lines, Keep keep)
+{
+    m_entry.clear();
+    m_file.clear();
+    m_bound = {record, lines};
+    m_digest.clear();
+    m_keep = std::move(keep);
+    Label_Details->setText(QStringLiteral("Details of the new contact"));
+    showContact(record, lines);
+}
+
+bool frmDetails::hasUnsavedEdits() const
+{
+    return editedView() != m_view;
+}
+
+void frmDetails::chooseFile()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Load Photo"), QString(),
+        QStringLiteral("Images (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"));
+    if (!path.isEmpty())
+        loadPhotoFrom(path);
+}
+
+bool frmDetails::loadPhotoFrom(const QString &path)
+{
+    const ContactPhoto::Loaded loaded = ContactPhoto::load(path);
+    const QString title = QStringLiteral(" Photo Not Loaded");
+    if (loaded.jpeg.isEmpty()) {
+        MsgBox::inform(QStringLiteral("The photo could not be loaded! (%1)").arg(loaded.error),
+                       MsgBox::Icon::Information, title, this);
+        return false;
+    }
+    // Checked before anything is written: the store would refuse the file whole.
+    Details::View withPhoto = editedView();
+    withPhoto.photo = loaded.jpeg;
+    const Details::Applied applied =
+        Details::apply(m_bound.record, m_bound.extraLines, m_view, withPhoto);
+    QString why;
+    if (!ContactPhoto::fits({applied.record, applied.lines}, currentBytes(), &why)) {
+        MsgBox::inform(
+            QStringLiteral("The photo would make the contact too large to keep! (%1)").arg(why),
+            MsgBox::Icon::Information, title, this);
+        return false;
+    }
+    m_photo = loaded.jpeg;
+    Photo->setPhoto(m_photo);
+    return true;
+}
+
+QByteArray frmDetails::currentBytes() const
+{
+    if (m_file.isEmpty())
+        return {};
+    const RegularFile::ReadResult read = RegularFile::read(ContactStore().pathOf(m_file));
+    return read.ok() ? read.bytes : QByteArray();
+}
+
+void frmDetails::notSaved(const QString &reason)
+{
+    MsgBox::inform(QStringLiteral("The details could not be saved! (%1)").arg(reason),
+                   MsgBox::Icon::Information, QStringLiteral(" Details Not Saved"), this);
+}
+
+bool frmDetails::save()
+{
+    const Details::View after = editedView();
+    if (m_file.isEmpty()) {
+        const Details::Applied applied =
+            Details::apply(m_bound.record, m_bound.extraLines, m_view, after);
+        QString why;
+        if (!ContactPhoto::fits({applied.record, applied.lines}, {}, &why)) {
+            notSaved(why);
+            return false;
+        }
+        if (m_keep)
+            m_keep(applied);
+        m_bound = {applied.record, applied.lines};
+        showContact(m_bound.record, m_bound.extraLines);
+        return true;
+    }
+    const ContactStore store;
+    const QString name = ContactFileName::trimBlanks(m_file);
+    bool makeAgain = false;
+    for (;;) {
+        const Details::Applied applied =
+            Details::apply(m_bound.record, m_bound.extraLines, m_view, after);
+        const ContactFile whole{applied.record, applied.lines};
+        QString why;
+        if (!ContactPhoto::fits(whole, makeAgain ? QByteArray() : currentBytes(), &why)) {
+            notSaved(why);
+            return false;
+        }
+        StoreResult result = store.writeWhole(m_file, whole, makeAgain ? QByteArray() : m_digest);
+        if (result.ok()) {
+            const ContactLookup now = store.lookupWhole(m_file);
+            if (now.found())
+                bind(m_entry, now);
+            emit detailsSaved(m_entry);
+            return true;
+        }
+        if (result.status != StoreResult::Status::Changed || makeAgain) {
+            if (makeAgain && result.status == StoreResult::Status::Changed)
+                result.reason = QStringLiteral("a contact of that name was made meanwhile");
+            notSaved(result.reason);
+            return false;
+        }
+        // Another program wrote the file since it was read: its details are never written over
+        // unasked.
+        const ContactLookup now = store.lookupWhole(m_file);
+        if (now.refused()) {
+            notSaved(now.reason);
+            return false;
+        }
+        if (now.found()) {
+            // Only the fields changed (an Edit saved, a note): the edits go onto the file as it is.
+            MsgBox::Answer answer = MsgBox::Answer::Save;
+            if (now.extraLines != m_bound.extraLines)
+                answer = MsgBox::askToSave(
+                    QStringLiteral("The details of %1 were changed by another program since "
+                                   "they were opened here. Save your details over them, discard "
+                                   "yours and show the details as they are now, or cancel and go "
+                                   "on editing?")
+                        .arg(name),
+                    QStringLiteral(" Details Changed"), this);
+            switch (answer) {
+            case MsgBox::Answer::Save:
+                m_bound.record = now.record;
+                m_digest = now.digest;
+                continue;
+            case MsgBox::Answer::Discard:
+                bind(m_entry, now);
+                return false;
+            default:
+                return false;
+            }
+        }
+        switch (MsgBox::askToSave(
+            QStringLiteral("%1 was removed or renamed by another program since its details were "
+                           "opened here. Save it again, with everything it held and your "
+                           "details, discard your details, or cancel and go on editing?")
+                .arg(name),
+            QStringLiteral(" Contact Removed"), this)) {
+        case MsgBox::Answer::Save:
+            makeAgain = true;
+            continue;
+        case MsgBox::Answer::Discard:
+            showContact(m_bound.record, m_bound.extraLines);
+            return false;
+        default:
+            return false;
+        }
+    }
+}
+
+void frmDetails::closeDiscarding()
+{
+    showContact(m_bound.record, m_bound.extraLines);
+    close();
+}
+
+void frmDetails::closeEvent(QCloseEvent *event)
+{
+    if (hasUnsavedEdits()) {
+        const QString whose = m_entry.isEmpty() ? QStringLiteral("the new contact")
+                                                : ContactFileName::trimBlanks(m_entry);
+        switch (MsgBox::askToSave(QStringLiteral("Save changes to the details of %1?").arg(whose),
+                                  QStringLiteral(" Unsaved Details"), this)) {
+        case MsgBox::Answer::Save:
+            if (!save()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case MsgBox::Answer::Discard:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    BorderlessWindow::closeEvent(event);
+}
