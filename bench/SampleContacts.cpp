@@ -1,11 +1,17 @@
 #include "SampleContacts.h"
 
+#include "storage/ContactFile.h"
 #include "storage/ContactFileName.h"
+#include "storage/ContactIniLayout.h"
 #include "storage/ContactRecord.h"
 #include "storage/ContactStore.h"
 #include "storage/IniDocument.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QSet>
 
 #include <random>
@@ -60,6 +66,16 @@ const QStringList kNotes = {"Met at the Berlin trade fair; prefers e-mail to pho
                             "Sehr zuverlässig. Lieferung immer pünktlich.",
                             "Contact for the annual conference, room bookings and catering."};
 
+const QStringList kGroups = {"Family",   "Friends",   "Work",      "Book club",
+                             "Football", "Suppliers", "Customers", "Neighbours",
+                             "School",   "Choir",     "Tennis",    "Café regulars"};
+const QStringList kTitles = {"Engineer",  "Sales Manager",  "Director", "Accountant",
+                             "Teacher",   "Nurse",          "Buyer",    "Chef",
+                             "Architect", "Geschäftsführer"};
+const QStringList kDepartments = {"Research", "Sales", "Finance", "Purchasing", "Kitchen", "IT"};
+const QStringList kNicknames = {"Bobby", "Jo", "Kiki", "Doc", "Max", "Sunny", "Tiger", "Bea"};
+const QStringList kPhoneTypes = {"work", "home", "cell", "voice"};
+
 struct Random {
     std::mt19937 engine;
     int below(int n) { return int(engine() % unsigned(n)); }
@@ -110,12 +126,119 @@ ContactRecord makeContact(Random &r, const QString &given, const QString &surnam
     return c;
 }
 
+// The [vCard] lines a phone's card adds, drawn from their own numbers so that the main fields
+// are the same with or without them.
+QStringList detailLines(Random &r, const ContactRecord &c, const SampleContacts::Details &details,
+                        bool photo, const QString &photoLine, SampleContacts &book)
+{
+    QStringList lines;
+    if (r.chance(details.nicknamePercent))
+        lines.append(QStringLiteral("NICKNAME:") + r.pick(kNicknames));
+    if (r.chance(details.titlePercent)) {
+        lines.append(QStringLiteral("TITLE:") + r.pick(kTitles));
+        lines.append(
+            QStringLiteral("ORG:%1;%2").arg(c[ContactField::Company], r.pick(kDepartments)));
+    }
+    for (int i = 0; i < details.furtherPhones; ++i)
+        lines.append(QStringLiteral("TEL;TYPE=%1:+44 %2 %3 %4")
+                         .arg(r.pick(kPhoneTypes), r.digits(2), r.digits(4), r.digits(4)));
+    const QString local = c[ContactField::Email].section(u'@', 0, 0);
+    for (int i = 0; i < details.furtherEmails; ++i)
+        lines.append(QStringLiteral("EMAIL;TYPE=%1:%2%3@%4")
+                         .arg(i % 2 == 0 ? "work" : "home", local,
+                              i < 2 ? QString() : QString::number(i),
+                              i % 2 == 0 ? "work.example.net" : "home.example.org"));
+    if (r.chance(details.birthdayPercent)) {
+        const int month = 1 + r.below(12);
+        const int day = 1 + r.below(month == 2 ? 29 : 30);
+        if (r.chance(20))
+            lines.append(QStringLiteral("BDAY:--%1%2")
+                             .arg(month, 2, 10, QChar(u'0'))
+                             .arg(day, 2, 10, QChar(u'0')));
+        else
+            lines.append(QStringLiteral("BDAY:%1%2%3")
+                             .arg(1940 + r.below(66))
+                             .arg(month, 2, 10, QChar(u'0'))
+                             .arg(day, 2, 10, QChar(u'0')));
+        ++book.birthdays;
+    }
+    if (r.chance(details.groupPercent)) {
+        QStringList groups;
+        const int n = 1 + r.below(3);
+        while (groups.size() < n) {
+            const QString &group = r.pick(kGroups);
+            if (!groups.contains(group))
+                groups.append(group);
+        }
+        for (const QString &group : std::as_const(groups))
+            ++book.groups[group];
+        lines.append(QStringLiteral("CATEGORIES:") + groups.join(u','));
+    }
+    if (photo) {
+        lines.append(photoLine);
+        ++book.photos;
+    }
+    return lines;
+}
+
 } // namespace
+
+SampleContacts::Details SampleContacts::phoneCards()
+{
+    Details d;
+    d.photos = 5000;
+    d.photoBytes = 30 * 1024;
+    d.furtherPhones = 2;
+    d.furtherEmails = 2;
+    d.birthdayPercent = 40;
+    d.groupPercent = 50;
+    d.titlePercent = 30;
+    d.nicknamePercent = 10;
+    return d;
+}
+
+QByteArray SampleContacts::photoJpeg(qsizetype bytes)
+{
+    // A face-sized picture with fine detail, so the JPEG is as large as a phone's photo is;
+    // the quality is chosen to come nearest the size asked for.
+    QImage image(320, 320, QImage::Format_RGB32);
+    std::mt19937 noise(7);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int n = int(noise() % 64);
+            line[x] = qRgb((x + n) % 256, (y * 2 + n) % 256, (x + y + n * 2) % 256);
+        }
+    }
+    QByteArray best;
+    for (int quality = 5; quality <= 100; quality += 5) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG", quality);
+        if (best.isEmpty() || std::abs(jpeg.size() - bytes) < std::abs(best.size() - bytes))
+            best = jpeg;
+        if (jpeg.size() > bytes)
+            break;
+    }
+    return best;
+}
 
 SampleContacts SampleContacts::write(const QString &dataFolder, int count, unsigned seed)
 {
+    return write(dataFolder, count, seed, Details());
+}
+
+SampleContacts SampleContacts::write(const QString &dataFolder, int count, unsigned seed,
+                                     const Details &details)
+{
     SampleContacts book;
     Random r{std::mt19937(seed)};
+    Random more{std::mt19937(seed + 1000003)};
+    const QString photoLine =
+        details.photos > 0 ? QStringLiteral("PHOTO:data:image/jpeg;base64,") +
+                                 QString::fromLatin1(photoJpeg(details.photoBytes).toBase64())
+                           : QString();
     QSet<QString> taken;
     while (book.fileNames.size() < count) {
         QString given = r.pick(kGiven);
@@ -129,13 +252,14 @@ SampleContacts SampleContacts::write(const QString &dataFolder, int count, unsig
         if (taken.contains(fileName))
             continue;
         taken.insert(fileName);
-        const ContactRecord contact = makeContact(r, given, surname);
+        ContactFile contact;
+        contact.record = makeContact(r, given, surname);
+        // The photos spread evenly: exactly details.photos of count contacts.
+        const qint64 at = book.fileNames.size();
+        const bool photo = (at * details.photos) / count != ((at + 1) * details.photos) / count;
+        contact.extraLines = detailLines(more, contact.record, details, photo, photoLine, book);
         IniDocument doc;
-        for (const ContactFieldInfo &info : contactFields()) {
-            if (info.field != ContactField::Notes || !contact[info.field].isEmpty())
-                doc.setValue(QString::fromLatin1(info.section),
-                             QString::fromLatin1(info.keyWritten), contact[info.field]);
-        }
+        ContactIniLayout::putWhole(doc, contact);
         const QByteArray bytes = doc.toBytes();
         QFile file(dataFolder + fileName);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

@@ -1,6 +1,8 @@
-// The search of the contact list with a made-up book of 32,767 contacts:
+// The search of the contact list with a made-up book of 32,767 contacts as a phone holds them
+// (SampleContacts::phoneCards: 5,000 with a 30 KB photo, two further phones and e-mails each):
 //  (a) a keystroke to the filtered rows, median per key while a word is typed, for name words
-//      (before and after the index is read) and for words of other fields;
+//      (before and after the index is read), for words of other fields and of the kept card
+//      lines (nickname, title, further e-mails and phones, groups);
 //  (b) the index built: time, and the longest the GUI event loop waited meanwhile (a 5 ms timer);
 //  (c) the index's memory against the size of the contact files;
 //  (d) the real program started with the book until its window is shown, less the same with no
@@ -11,11 +13,11 @@
 #include "search/ContactSort.h"
 #include "support/TempAppFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
 
@@ -153,14 +155,17 @@ void startUp(const TempAppFolder &book, int rounds)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv); // the sample photo is made as a JPEG
     setvbuf(stdout, nullptr, _IOLBF, 0);
     const int count = argc > 1 ? atoi(argv[1]) : 32767;
     const int rounds = argc > 2 ? atoi(argv[2]) : 5;
 
     TempAppFolder book;
-    const SampleContacts sample = SampleContacts::write(book.dataFolder(), count);
-    printf("%d contacts, %.1f MiB of contact files\n", count, sample.bytes / 1048576.0);
+    const SampleContacts sample =
+        SampleContacts::write(book.dataFolder(), count, 1, SampleContacts::phoneCards());
+    printf("%d contacts, %.1f MiB of contact files (%d with a photo, %d birthdays, %lld groups)\n",
+           count, sample.bytes / 1048576.0, sample.photos, sample.birthdays,
+           static_cast<long long>(sample.groups.size()));
 
     QElapsedTimer timer;
     timer.start();
@@ -208,7 +213,12 @@ int main(int argc, char *argv[])
         busyAt = now;
     });
     QEventLoop loop;
-    QObject::connect(&model, &ContactListModel::indexReadyChanged, &loop, &QEventLoop::quit);
+    // A while after the index is taken in, so the ticks also measure the GUI thread's share.
+    double buildMs = 0;
+    QObject::connect(&model, &ContactListModel::indexReadyChanged, &loop, [&] {
+        buildMs = timer.nsecsElapsed() / 1e6;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    });
     timer.restart();
     timespec processAt{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processAt);
@@ -216,7 +226,6 @@ int main(int argc, char *argv[])
     ticker.start();
     model.startIndexing(book.dataFolder());
     loop.exec();
-    const double buildMs = timer.nsecsElapsed() / 1e6;
     timespec processNow{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processNow);
     const double buildCpuMs = (processNow.tv_sec - processAt.tv_sec) * 1e3 +
@@ -236,6 +245,11 @@ int main(int argc, char *argv[])
     typeWords(model, "name words", nameWords);
     typeWords(model, "other fields",
               {"hauptstrasse", "manchester", "0113 496", "berlin", "zuverlassig", "07700 9"});
+    typeWords(model, "card lines",
+              {"kiki", "geschaftsfuhrer", "work.example", "choir", "+44 20 5"});
+    model.setGroup(QStringLiteral("Family"));
+    typeWords(model, "in one group", {"robinson", "leeds", "+44 20 5"});
+    model.setGroup({});
     model.setOrder(ContactOrder::Surname);
     typeWords(model, "surname order", {"robinson", "leeds"});
 

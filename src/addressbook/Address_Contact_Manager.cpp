@@ -6,6 +6,7 @@
 #include "addressbook/EditingCommands.h"
 #include "addressbook/ImportExportCommands.h"
 #include "addressbook/KeyboardCommands.h"
+#include "addressbook/ListGroups.h"
 #include "addressbook/ListSearch.h"
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
@@ -122,8 +123,8 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
 
 void Address_Contact_Manager::Load()
 {
-    // The search box and its count take the top of the list's old place.
-    placeTwips(List1, 2500, 2040, 4550, 5360);
+    // The search box, its count and the group choice take the top of the list's old place.
+    placeTwips(List1, 2500, 2460, 4550, 4940);
     for (QWidget *w : sideSet())
         w->show();
     readListOrder();
@@ -205,6 +206,7 @@ void Address_Contact_Manager::connectCommands()
                     .hint = Search_Hint,
                     .bySurname = Check_Surname},
                    [editing = m_editing] { editing->View(); });
+    new ListGroups(this, Combo_Group, XPButton_Group);
 }
 
 QStringList Address_Contact_Manager::pendingDetailLines() const
@@ -306,6 +308,11 @@ void Address_Contact_Manager::setListOrder(ContactOrder order)
 void Address_Contact_Manager::setListQuery(const QString &text)
 {
     m_model->setQuery(text);
+}
+
+QStringList Address_Contact_Manager::existingGroups() const
+{
+    return m_model->groupNames();
 }
 
 void Address_Contact_Manager::clearSearch()

@@ -11,6 +11,7 @@ class DetailsCommands;
 class EditingCommands;
 class ImageControl;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -61,6 +62,9 @@ public:
     void setListQuery(const QString &text);
     // Empties the search box: every contact is listed again.
     void clearSearch();
+    // The groups the contacts are in, as the list's index knows them, in the list's order (for a
+    // choice of groups elsewhere).
+    QStringList existingGroups() const;
     // Reads the list again from the data folder, as after a restore; the mode stays as it is and
     // the selected contact stays selected while its entry is still there.
     void reloadList();
@@ -173,6 +177,10 @@ private:
     QLabel *Search_Count = nullptr;
     QLabel *Search_Hint = nullptr;
     QCheckBox *Check_Surname = nullptr;
+    // Under them: the group choice and the button that renames or removes the chosen group.
+    QLabel *Group_Label = nullptr;
+    QComboBox *Combo_Group = nullptr;
+    XPButton *XPButton_Group = nullptr;
 
     XPButton *XPButton_Contacts = nullptr;
     XPButton *XPButton_View = nullptr;

@@ -11,6 +11,7 @@
 #include "search/ContactListModel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -256,6 +257,21 @@ void Address_Contact_Manager::buildSearchControls()
     Text_Search->setFrame(false);
     Text_Search->setClearButtonEnabled(true);
     Text_Search->setToolTip(QStringLiteral(" Find a contact by any word of any field "));
+    // Made next, so Tab goes from the search box to the group choice.
+    Group_Label = addLabel({.name = "Group_Label",
+                            .place = {2500, 2100, 735, 255},
+                            .text = QStringLiteral("Group:"),
+                            .font = kLabelFont});
+    Combo_Group = addWidget<QComboBox>("Combo_Group", {3240, 2040, 2295, 345});
+    Combo_Group->setToolTip(QStringLiteral(" List all contacts or the contacts of one group "));
+    XPButton_Group = addXPButton({.name = "XPButton_Group",
+                                  .place = {5640, 2040, 1410, 345},
+                                  .caption = QStringLiteral("Group..."),
+                                  .foreColor = sysColor(SysColor::WindowFrame),
+                                  .foreHover = kButtonHover,
+                                  .font = FontDef{"MS Sans Serif", 8.25, true},
+                                  .enabled = false});
+    XPButton_Group->setToolTip(QStringLiteral(" Rename or remove the chosen group "));
     Check_Surname = addWidget<QCheckBox>("Check_Surname", {5640, 1320, 1410, 315});
     styleCheckBox(Check_Surname, QStringLiteral("By surname"), false, kLabelFont,
                   sysColor(SysColor::WindowFrame), kLightYellow);

@@ -8,6 +8,7 @@
 #include "search/ContactListModel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -196,8 +197,9 @@ void Address_Contact_Manager::listClicked()
 
 void Address_Contact_Manager::setListShown(bool shown)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{List1, Search_Label, Text_Search,
-                                                       Search_Count, Check_Surname})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{List1, Search_Label, Text_Search, Search_Count,
+                                          Check_Surname, Group_Label, Combo_Group, XPButton_Group})
         w->setVisible(shown);
     Search_Hint->setVisible(shown && !m_model->indexReady());
 }

@@ -5,6 +5,7 @@
 #include "controls/ImageControl.h"
 #include "controls/XPButton.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -16,6 +17,8 @@ void Address_Contact_Manager::nameControls()
     List1->setAccessibleName(QStringLiteral("Contacts"));
     Search_Label->setBuddy(Text_Search);
     Text_Search->setAccessibleName(QStringLiteral("Search"));
+    Group_Label->setBuddy(Combo_Group);
+    Combo_Group->setAccessibleName(QStringLiteral("Group"));
     Image8->setPressable(true);
     // Made with the scenery, before the list: Tab reaches the picture beside Settings instead of
     // the window opening on it.

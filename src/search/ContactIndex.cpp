@@ -1,10 +1,12 @@
 #include "search/ContactIndex.h"
 
+#include "search/CardLineText.h"
 #include "search/ContactSort.h"
 #include "search/SearchText.h"
 #include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <numeric>
@@ -44,10 +46,18 @@ QString ContactNames::shown() const
 
 IndexedContact IndexedContact::read(const ContactStore &store, const QString &fileName)
 {
-    const ContactLookup lookup = store.lookup(fileName);
+    const ContactLookup lookup = store.lookupWithExtraLines(fileName);
     if (!lookup.found())
-        return {{}, ContactNames::fromFileName(fileName)};
-    return {SearchText::indexText(lookup.record), ContactNames::of(fileName, lookup.record)};
+        return {{}, ContactNames::fromFileName(fileName), {}};
+    return {SearchText::indexText(lookup.record, lookup.extraLines),
+            ContactNames::of(fileName, lookup.record), CardLineText::groupsIn(lookup.extraLines)};
+}
+
+QThreadPool *IndexBuild::pool()
+{
+    // Kept for the program's life: its threads end on their own when idle.
+    static QThreadPool *const threads = new QThreadPool;
+    return threads;
 }
 
 IndexBuild IndexBuild::run(const QString &dataFolder, const FileNameList &files,
@@ -62,8 +72,8 @@ IndexBuild IndexBuild::run(const QString &dataFolder, const FileNameList &files,
     // Reading and folding are independent per file: on as many threads as the pool has.
     std::vector<qsizetype> places(static_cast<std::size_t>(files.size()));
     std::iota(places.begin(), places.end(), qsizetype(0));
-    build.contacts =
-        QtConcurrent::blockingMapped<std::vector<IndexedContact>>(places, [&](qsizetype place) {
+    build.contacts = QtConcurrent::blockingMapped<std::vector<IndexedContact>>(
+        pool(), places, [&](qsizetype place) {
             return cancelled() ? IndexedContact{}
                                : IndexedContact::read(store, files.at(place).toString());
         });

@@ -11,6 +11,7 @@
 #include <vector>
 
 class ContactStore;
+class QThreadPool;
 struct ContactRecord;
 
 // How a contact is named in surname order.
@@ -34,10 +35,11 @@ struct ContactNames {
     bool operator==(const ContactNames &) const = default;
 };
 
-// One contact's searchable text and names, as read from its file.
+// One contact's searchable text, names and groups, as read from its file.
 struct IndexedContact {
     QByteArray text; // SearchText::indexText; empty when the file could not be read
     ContactNames names;
+    QStringList groups; // CardLineText::groupsIn its kept lines
 
     static IndexedContact read(const ContactStore &store, const QString &fileName);
 };
@@ -49,7 +51,12 @@ struct IndexBuild {
     std::vector<qsizetype> surnameOrder;  // places in files, sorted by surname then name
     bool cancelled = false;
 
-    // Reads every file (stops early, marked cancelled, once *cancel is set).
+    // Reads every file (stops early, marked cancelled, once *cancel is set), on the threads of
+    // pool().
     static IndexBuild run(const QString &dataFolder, const FileNameList &files,
                           const std::atomic_bool *cancel);
+    // The threads the build runs on: a pool of its own, never Qt's global one, which the raster
+    // engine waits on to paint images; a build there would hold the window's first frame back
+    // until every contact was read.
+    static QThreadPool *pool();
 };

@@ -85,6 +85,7 @@ void ContactListModel::setContacts(FileNameList fileNames)
         m_rows = matchingRows(false);
     });
     emit countsChanged();
+    updateGroups();
     if (wasReady)
         emit indexReadyChanged(false);
     startBuild();
@@ -124,6 +125,35 @@ void ContactListModel::setQuery(const QString &text)
     emit countsChanged();
 }
 
+void ContactListModel::setGroup(const QString &group)
+{
+    if (group == m_group)
+        return;
+    changeLayout([&] {
+        m_group = group;
+        m_rows = matchingRows(false);
+    });
+    emit countsChanged();
+}
+
+QStringList ContactListModel::groupNames() const
+{
+    QStringList names;
+    names.reserve(m_groups.size());
+    for (const auto &[name, count] : m_groups)
+        names.append(name);
+    return names;
+}
+
+void ContactListModel::updateGroups()
+{
+    QList<std::pair<QString, int>> groups = m_names.groupCounts();
+    if (groups == m_groups)
+        return;
+    m_groups = std::move(groups);
+    emit groupsChanged();
+}
+
 QString ContactListModel::fileNameAt(int row) const
 {
     if (row < 0 || std::size_t(row) >= m_rows.size())
@@ -158,6 +188,24 @@ void ContactListModel::contactWritten(const QString &fileName)
     m_build->noteChanged(fileName);
     showRows(matchingRows(false), slot);
     emit countsChanged();
+    updateGroups();
+}
+
+void ContactListModel::contactsWritten(const QStringList &fileNames)
+{
+    changeLayout([&] {
+        for (const QString &fileName : fileNames) {
+            int slot = m_names.slotOf(fileName);
+            if (slot < 0)
+                slot = m_names.add(fileName);
+            if (!m_dataFolder.isEmpty())
+                m_names.setRead(slot, IndexedContact::read(ContactStore(m_dataFolder), fileName));
+            m_build->noteChanged(fileName);
+        }
+        m_rows = matchingRows(false);
+    });
+    emit countsChanged();
+    updateGroups();
 }
 
 void ContactListModel::contactRemoved(const QString &fileName)
@@ -177,15 +225,17 @@ void ContactListModel::contactRemoved(const QString &fileName)
         endRemoveRows();
     }
     emit countsChanged();
+    updateGroups();
 }
 
 std::vector<int> ContactListModel::matchingRows(bool narrowing)
 {
     const std::vector<int> &ordered = m_names.order(m_order);
-    if (m_query.isEmpty())
+    if (m_query.isEmpty() && m_group.isEmpty())
         return ordered;
+    const int group = m_group.isEmpty() ? ContactNameTable::kAnyGroup : m_names.groupId(m_group);
     // Narrowing tries only the rows shown, which are in the current order already.
-    return m_names.matching(narrowing ? m_rows : ordered, m_query);
+    return m_names.matching(narrowing ? m_rows : ordered, m_query, group);
 }
 
 namespace {
@@ -262,6 +312,7 @@ void ContactListModel::buildFinished()
         m_rows = matchingRows(false);
     });
     emit countsChanged();
+    updateGroups();
     emit indexReadyChanged(true);
 }
 

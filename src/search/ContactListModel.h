@@ -41,6 +41,17 @@ public:
     ContactOrder order() const { return m_order; }
     void setQuery(const QString &text); // rows become the matches, in the current order
     QString query() const { return m_queryText; }
+    // Shows only the contacts in the group (combined with the query); empty: every contact. A
+    // contact counts as in a group once its fields are read.
+    void setGroup(const QString &group);
+    QString group() const { return m_group; }
+    // Each group of the contacts listed with its number of contacts, in the list's order; empty
+    // until the index is read.
+    QList<std::pair<QString, int>> groups() const { return m_groups; }
+    // The names of those groups, for a choice of groups elsewhere.
+    QStringList groupNames() const;
+    // The file names of the contacts read to be in the group.
+    QStringList membersOf(const QString &group) const { return m_names.membersOf(group); }
     int totalCount() const { return m_names.liveCount(); } // all contacts
     QString fileNameAt(int row) const;                     // empty when out of range
     int rowOf(const QString &fileName) const;              // -1 when not shown
@@ -50,6 +61,8 @@ public:
     // removed). The written file is read at once, here.
     void contactWritten(const QString &fileName);
     void contactRemoved(const QString &fileName);
+    // Many contacts written at once (a group renamed): each read, the rows laid out once.
+    void contactsWritten(const QStringList &fileNames);
 
     // The bytes the index holds (texts, names and the lists that order them), for the benchmark.
     qsizetype indexBytes() const;
@@ -57,6 +70,7 @@ public:
 signals:
     void indexReadyChanged(bool ready);
     void countsChanged(); // totalCount() or rowCount() changed
+    void groupsChanged(); // groups() changed
 
 private:
     void startBuild();
@@ -69,12 +83,15 @@ private:
     // Makes the change, then shows the rows it gives as a change of layout: every persistent
     // index follows its contact, or becomes invalid when its contact is no longer shown.
     template <typename Change> void changeLayout(Change change);
+    void updateGroups();
 
     ContactNameTable m_names;
     std::vector<int> m_rows; // the slots shown
     ContactOrder m_order = ContactOrder::FirstName;
     QString m_queryText;
     SearchQuery m_query;
+    QString m_group;
+    QList<std::pair<QString, int>> m_groups;
 
     QString m_dataFolder; // empty until indexing is asked for
     bool m_indexReady = false;

@@ -13,6 +13,8 @@ void ContactNameTable::reset(FileNameList fileNames)
     m_alive.assign(std::size_t(m_fileNames.size()), 1);
     m_liveCount = int(m_fileNames.size());
     m_details = {};
+    m_groupNames.clear();
+    m_groupIds.clear();
     m_slotTable = {};
     m_slotTableUsed = 0;
     m_nameKeysReady = false;
@@ -121,16 +123,70 @@ void ContactNameTable::ensureNameKeys()
 }
 
 std::vector<int> ContactNameTable::matching(const std::vector<int> &candidates,
-                                            const SearchQuery &query)
+                                            const SearchQuery &query, int group)
 {
     ensureNameKeys();
     std::vector<int> matched;
     for (const int slot : candidates) {
         const Details &contact = m_details[std::size_t(slot)];
+        if (group != kAnyGroup &&
+            std::find(contact.groups.begin(), contact.groups.end(), group) == contact.groups.end())
+            continue;
         if (query.matches(contact.nameKey, contact.index))
             matched.push_back(slot);
     }
     return matched;
+}
+
+void ContactNameTable::setGroups(Details &contact, const QStringList &groups)
+{
+    contact.groups.clear();
+    for (const QString &group : groups) {
+        auto it = m_groupIds.constFind(group);
+        if (it == m_groupIds.constEnd()) {
+            it = m_groupIds.insert(group, int(m_groupNames.size()));
+            m_groupNames.append(group);
+        }
+        contact.groups.push_back(*it);
+    }
+}
+
+int ContactNameTable::groupId(const QString &group) const
+{
+    return m_groupIds.value(group, kNoSuchGroup);
+}
+
+QList<std::pair<QString, int>> ContactNameTable::groupCounts() const
+{
+    std::vector<int> counts(std::size_t(m_groupNames.size()), 0);
+    for (std::size_t slot = 0; slot < m_details.size(); ++slot) {
+        if (alive(int(slot))) {
+            for (const int group : m_details[slot].groups)
+                ++counts[std::size_t(group)];
+        }
+    }
+    QList<std::pair<QString, int>> groups;
+    for (std::size_t id = 0; id < counts.size(); ++id) {
+        if (counts[id] > 0)
+            groups.append({m_groupNames[qsizetype(id)], counts[id]});
+    }
+    std::sort(groups.begin(), groups.end(), [this](const auto &a, const auto &b) {
+        const int c = m_collation.compare(a.first, b.first);
+        return c != 0 ? c < 0 : a.first < b.first;
+    });
+    return groups;
+}
+
+QStringList ContactNameTable::membersOf(const QString &group) const
+{
+    const int id = groupId(group);
+    QStringList members;
+    for (std::size_t slot = 0; id >= 0 && slot < m_details.size(); ++slot) {
+        const std::vector<int> &groups = m_details[slot].groups;
+        if (alive(int(slot)) && std::find(groups.begin(), groups.end(), id) != groups.end())
+            members.append(fileNameOf(int(slot)).toString());
+    }
+    return members;
 }
 
 void ContactNameTable::setRead(int slot, IndexedContact read)
@@ -141,6 +197,7 @@ void ContactNameTable::setRead(int slot, IndexedContact read)
     contact.index = std::move(read.text);
     contact.names = std::move(read.names);
     contact.namesKnown = true;
+    setGroups(contact, read.groups);
     if (same || !m_surnameOrderValid)
         return;
     const auto it = std::find(m_surnameOrder.begin(), m_surnameOrder.end(), slot);
@@ -155,7 +212,9 @@ void ContactNameTable::takeBuild(IndexBuild &build, const QSet<QString> &changed
     std::vector<int> slotAt(std::size_t(build.files.size()), -1);
     for (qsizetype i = 0; i < build.files.size(); ++i) {
         const QStringView file = build.files.at(i);
-        const int slot = slotOf(file);
+        // The build read the list as it was made: most contacts are in the same place still.
+        const int slot =
+            i < slotCount() && alive(int(i)) && fileNameOf(int(i)) == file ? int(i) : slotOf(file);
         if (slot < 0 || (!changedMeanwhile.isEmpty() && changedMeanwhile.contains(file.toString())))
             continue;
         slotAt[std::size_t(i)] = slot;
@@ -163,6 +222,7 @@ void ContactNameTable::takeBuild(IndexBuild &build, const QSet<QString> &changed
         contact.index = std::move(build.contacts[std::size_t(i)].text);
         contact.names = std::move(build.contacts[std::size_t(i)].names);
         contact.namesKnown = true;
+        setGroups(contact, build.contacts[std::size_t(i)].groups);
     }
     std::vector<char> placed(std::size_t(m_fileNames.size()), 0);
     m_surnameOrder.clear();
@@ -293,7 +353,8 @@ qsizetype ContactNameTable::bytes() const
                       m_fileNames.bytes();
     for (const Details &contact : m_details) {
         bytes += contact.nameKey.capacity() + contact.index.capacity() +
-                 contact.names.surname.capacity() * 2 + contact.names.given.capacity() * 2;
+                 contact.names.surname.capacity() * 2 + contact.names.given.capacity() * 2 +
+                 qsizetype(contact.groups.capacity() * sizeof(int));
     }
     bytes += qsizetype(
         (m_firstNameOrder.capacity() + m_surnameOrder.capacity() + m_slotTable.capacity()) *

@@ -6,6 +6,8 @@
 #include "storage/FileNameList.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -44,8 +46,19 @@ public:
     // The live slots in the order, made when first wanted.
     const std::vector<int> &order(ContactOrder order);
     // The slots that the query matches, in their order: by their fields once read, else by
-    // their names.
-    std::vector<int> matching(const std::vector<int> &candidates, const SearchQuery &query);
+    // their names; with a group (groupId()), only the contacts read to be in it.
+    static constexpr int kAnyGroup = -1;
+    static constexpr int kNoSuchGroup = -2;
+    std::vector<int> matching(const std::vector<int> &candidates, const SearchQuery &query,
+                              int group = kAnyGroup);
+
+    // The groups of the contacts read: the number a group goes by here, kNoSuchGroup for a
+    // group no contact is in.
+    int groupId(const QString &group) const;
+    // Each group some contact listed is in, with the number of its contacts, in the list's order.
+    QList<std::pair<QString, int>> groupCounts() const;
+    // The file names of the contacts listed in the group.
+    QStringList membersOf(const QString &group) const;
 
     // A contact's fields, read by a command: it moves in the surname order if its names changed.
     void setRead(int slot, IndexedContact read);
@@ -63,6 +76,7 @@ private:
         QByteArray nameKey; // the folded file name; empty until a search first wants it
         QByteArray index;   // SearchText::indexText, empty until read
         ContactNames names;
+        std::vector<int> groups; // the numbers of its groups in m_groupNames
         // names is set (from the file's name or its fields); until then the file name says
         bool namesKnown = false;
     };
@@ -70,6 +84,7 @@ private:
     Details &details(int slot); // makes every contact's details when there are none yet
     const Details *knownDetails(int slot) const; // null while there are none
     void ensureNameKeys();
+    void setGroups(Details &contact, const QStringList &groups);
     // Where the name's slot is in the look-up, or the free place ending its run.
     std::size_t placeOf(QStringView fileName) const;
     void rememberSlot(int slot) const; // in the look-up, once it is made
@@ -93,4 +108,7 @@ private:
     bool m_surnameOrderValid = false;
     bool m_nameKeysReady = true; // every live contact has its nameKey
     ContactCollation m_collation;
+    // Every group name met, each once: a contact holds their numbers.
+    QStringList m_groupNames;
+    QHash<QString, int> m_groupIds;
 };

@@ -20,9 +20,10 @@ void IndexBuildRunner::start(const QString &dataFolder, FileNameList files)
     m_watcher = new QFutureWatcher<IndexBuild>(this);
     connect(m_watcher, &QFutureWatcher<IndexBuild>::finished, this,
             &IndexBuildRunner::watcherFinished);
-    m_watcher->setFuture(QtConcurrent::run([folder = dataFolder, files = std::move(files), cancel] {
-        return IndexBuild::run(folder, files, cancel.get());
-    }));
+    m_watcher->setFuture(QtConcurrent::run(IndexBuild::pool(),
+                                           [folder = dataFolder, files = std::move(files), cancel] {
+                                               return IndexBuild::run(folder, files, cancel.get());
+                                           }));
 }
 
 void IndexBuildRunner::stop()

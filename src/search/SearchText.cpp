@@ -1,5 +1,6 @@
 #include "search/SearchText.h"
 
+#include "search/CardLineText.h"
 #include "storage/ContactRecord.h"
 
 #include <QString>
@@ -156,7 +157,7 @@ bool isPhoneWord(QStringView word)
     return digit;
 }
 
-QByteArray indexText(const ContactRecord &record)
+QByteArray indexText(const ContactRecord &record, const QStringList &extraLines)
 {
     QByteArray out;
     qsizetype size = 0;
@@ -167,11 +168,14 @@ QByteArray indexText(const ContactRecord &record)
         appendFolded(out, value);
         out.append(kFieldSeparator);
     }
+    QByteArray furtherDigits;
+    CardLineText::appendSearchText(extraLines, out, furtherDigits);
     out.append(kDigitsSeparator);
     for (const ContactField field : kDigitsSearched) {
         appendDigits(out, record[field]);
         out.append(kFieldSeparator);
     }
+    out.append(furtherDigits);
     out.squeeze();
     return out;
 }

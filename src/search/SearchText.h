@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QStringView>
 
 struct ContactRecord;
@@ -27,9 +28,10 @@ void appendDigits(QByteArray &out, QStringView text);
 // only, with at least one digit.
 bool isPhoneWord(QStringView word);
 
-// What the search looks through for one contact: every field folded, fields apart, then the digits
-// of each field searched by its digits too (FieldSearch::WordsAndDigits: the phone numbers), each
-// apart.
-QByteArray indexText(const ContactRecord &record);
+// What the search looks through for one contact: every field folded, fields apart, and the text
+// of its kept card lines (nickname, title, further phones, e-mails, addresses, groups, ...; see
+// CardLineText); then the digits of each field searched by its digits too
+// (FieldSearch::WordsAndDigits: the phone numbers) and of every further phone, each apart.
+QByteArray indexText(const ContactRecord &record, const QStringList &extraLines = {});
 
 } // namespace SearchText

@@ -92,4 +92,18 @@ void putWhole(IniDocument &doc, const ContactFile &contact)
                      storedExtraLine(contact.extraLines[i]));
 }
 
+void rewriteExtraLines(IniDocument &doc, const ExtraLineRewrite &rewrite)
+{
+    const QString extras = extraSection();
+    for (const QString &key : doc.sectionKeys(extras)) {
+        const std::optional<QString> changed = rewrite(doc.value(extras, key));
+        if (!changed)
+            continue;
+        if (changed->isEmpty())
+            doc.removeKey(extras, key);
+        else
+            doc.setValue(extras, key, storedExtraLine(*changed));
+    }
+}
+
 } // namespace ContactIniLayout

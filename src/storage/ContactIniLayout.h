@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 // How one contact lies in its INI file: each field in the section and under the key the field
 // table gives, and the extra lines in the section "[vCard]" under the keys "1", "2", ... .
 // Sections other programs add stay as they are: every change here is made to the document read.
@@ -27,5 +30,11 @@ IniWrite notesWrite(const QString &notes);
 // Puts every field and the extra section into the document: the extra section is replaced
 // whole, other sections stay. Empty notes add no Notes section where none was.
 void putWhole(IniDocument &doc, const ContactFile &contact);
+
+// Changes single lines of the extra section where they stand: rewrite gets each line and gives
+// its new text, an empty text to remove the line, or nothing to leave it as it is. Every other
+// line of the file keeps its bytes.
+using ExtraLineRewrite = std::function<std::optional<QString>(const QString &line)>;
+void rewriteExtraLines(IniDocument &doc, const ExtraLineRewrite &rewrite);
 
 } // namespace ContactIniLayout

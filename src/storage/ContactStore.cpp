@@ -47,7 +47,7 @@ ContactStore::ContactStore(QString dataFolder) : m_folder(std::move(dataFolder))
 
 ContactStore::ContactStore() = default;
 
-ContactLookup ContactStore::lookupIn(const QString &entryText, bool whole) const
+ContactLookup ContactStore::lookupIn(const QString &entryText, Read read) const
 {
     ContactLookup result;
     const QString fileName = fileOf(entryText);
@@ -69,21 +69,26 @@ ContactLookup ContactStore::lookupIn(const QString &entryText, bool whole) const
     const IniDocument doc = IniDocument::fromBytes(file.bytes);
     result.record = ContactIniLayout::recordOf(doc);
     result.status = ContactLookup::Status::Found;
-    if (whole) {
+    if (read != Read::Fields)
         result.extraLines = ContactIniLayout::extraLinesOf(doc);
+    if (read == Read::Whole)
         result.digest = clsIniFile::digestOf(file.bytes);
-    }
     return result;
 }
 
 ContactLookup ContactStore::lookup(const QString &entryText) const
 {
-    return lookupIn(entryText, false);
+    return lookupIn(entryText, Read::Fields);
 }
 
 ContactLookup ContactStore::lookupWhole(const QString &entryText) const
 {
-    return lookupIn(entryText, true);
+    return lookupIn(entryText, Read::Whole);
+}
+
+ContactLookup ContactStore::lookupWithExtraLines(const QString &entryText) const
+{
+    return lookupIn(entryText, Read::WithExtraLines);
 }
 
 StoreResult ContactStore::write(const QString &fileName, const ContactRecord &record,
@@ -102,6 +107,18 @@ StoreResult ContactStore::writeWhole(const QString &fileName, const ContactFile 
     return ContactFileGuard::update(
         pathOf(fileName),
         [&contact](IniDocument &doc) { ContactIniLayout::putWhole(doc, contact); }, expected);
+}
+
+StoreResult ContactStore::rewriteExtraLines(const QString &fileName,
+                                            const ContactIniLayout::ExtraLineRewrite &rewrite,
+                                            const Expected &expected) const
+{
+    if (const std::optional<StoreResult> refused = refusedName(fileName))
+        return *refused;
+    return ContactFileGuard::update(
+        pathOf(fileName),
+        [&rewrite](IniDocument &doc) { ContactIniLayout::rewriteExtraLines(doc, rewrite); },
+        expected);
 }
 
 StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,

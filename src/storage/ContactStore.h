@@ -2,6 +2,7 @@
 
 #include "storage/ContactFile.h"
 #include "storage/ContactFolder.h"
+#include "storage/ContactIniLayout.h"
 #include "storage/StoreResult.h"
 
 #include <QString>
@@ -41,6 +42,8 @@ public:
     ContactLookup lookup(const QString &entryText) const;
     // As lookup(), with the extra section and the digest of the file as read.
     ContactLookup lookupWhole(const QString &entryText) const;
+    // As lookupWhole(), without the digest: for reading many contacts to show, not to write.
+    ContactLookup lookupWithExtraLines(const QString &entryText) const;
 
     // Writes the main fields (Name to WebSite) in one atomic replace; other sections of the
     // file, the notes in particular, stay.
@@ -54,6 +57,11 @@ public:
     // replaced whole, other sections stay. Empty notes add no Notes section where none was.
     StoreResult writeWhole(const QString &fileName, const ContactFile &contact,
                            const Expected &expected = {}) const;
+    // Changes single lines of the extra section in one atomic replace (see
+    // ContactIniLayout::rewriteExtraLines); every other line of the file stays byte for byte.
+    StoreResult rewriteExtraLines(const QString &fileName,
+                                  const ContactIniLayout::ExtraLineRewrite &rewrite,
+                                  const Expected &expected = {}) const;
     // Gives the contact the entry names a new name: the file "to" is made with the main fields
     // and everything else the old file holds (notes, extra section), never over a file that is
     // there, and then the old file is removed. A change of letter case alone works on a file
@@ -69,7 +77,8 @@ public:
     StoreResult remove(const QString &entryText, const Expected &expected = {}) const;
 
 private:
-    ContactLookup lookupIn(const QString &entryText, bool whole) const;
+    enum class Read { Fields, WithExtraLines, Whole };
+    ContactLookup lookupIn(const QString &entryText, Read read) const;
 
     ContactFolder m_folder;
 };

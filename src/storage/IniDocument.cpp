@@ -251,6 +251,16 @@ void IniDocument::removeSection(const QString &section)
         m_lines.remove(range.first, range.end - range.first);
 }
 
+void IniDocument::removeKey(const QString &section, const QString &key)
+{
+    const Range range = findSection(trimmedView(section));
+    if (range.first < 0)
+        return;
+    const qsizetype at = findKey(range, trimmed(flattened(key)));
+    if (at >= 0)
+        m_lines.remove(at);
+}
+
 QStringList IniDocument::sectionEntries(const QString &section) const
 {
     QStringList entries;

@@ -44,6 +44,9 @@ public:
     void setValue(const QString &section, const QString &key, const QString &value);
     // Removes the first section of the name with its lines, up to the next section.
     void removeSection(const QString &section);
+    // Removes the key's line from its section (the first of that key, as value() reads it);
+    // every other line stays as it is.
+    void removeKey(const QString &section, const QString &key);
 
     // The text value() gives back for a value written with setValue: on one line, blanks at the
     // ends removed, one pair of enclosing quotes stripped.

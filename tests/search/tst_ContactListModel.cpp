@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -39,6 +40,7 @@ private slots:
     void commandsKeepTheIndexCurrent();
     void changesDuringTheBuildAreKept();
     void aNewListStartsTheBuildAgain();
+    void buildsWhileQtsOwnThreadsAreBusy();
     void aViewKeepsItsSelectionByItself_data();
     void aViewKeepsItsSelectionByItself();
 
@@ -303,7 +305,7 @@ void tst_ContactListModel::changesDuringTheBuildAreKept()
     QSignalSpy ready(&model, &ContactListModel::indexReadyChanged);
     model.startIndexing(m_folder->dataFolder());
     // The build has read the old files; its result waits in the event queue.
-    QThreadPool::globalInstance()->waitForDone();
+    IndexBuild::pool()->waitForDone();
     write("Bob Ray", {"Name=Bob", "Surname=Ray", "Company=Zenith"});
     model.contactWritten("Bob Ray");
     QVERIFY(m_store->remove("Cy Dee").ok());
@@ -319,6 +321,24 @@ void tst_ContactListModel::changesDuringTheBuildAreKept()
     QCOMPARE(shown(model), QStringList({"Bee, Al", "Lee, Ann"}));
     model.setQuery("zenith");
     QCOMPARE(shown(model), QStringList({"Ray, Bob"}));
+}
+
+void tst_ContactListModel::buildsWhileQtsOwnThreadsAreBusy()
+{
+    // Qt's global pool is what painting an image waits on: the build must neither need it nor
+    // hold it, or the window's first frame waits for every contact to be read.
+    write("Ann Lee", {"Name=Ann", "Surname=Lee", "Company=Acme"});
+    QThreadPool *global = QThreadPool::globalInstance();
+    QSemaphore release;
+    const int busy = global->maxThreadCount();
+    for (int i = 0; i < busy; ++i)
+        global->start([&release] { release.acquire(); });
+    ContactListModel model;
+    startIndexed(model);
+    release.release(busy);
+    global->waitForDone();
+    model.setQuery("acme");
+    QCOMPARE(model.rowCount(), 1);
 }
 
 void tst_ContactListModel::aNewListStartsTheBuildAgain()
