@@ -183,7 +183,7 @@ void Address_Contact_Manager::connectCommands()
     connect(XPButton_Settings, &XPButton::Click, open, &OpenWindowCommands::Settings);
     connect(XPButton_Back_Rest, &XPButton::Click, open, &OpenWindowCommands::BackRest);
 
-    m_details = new DetailsCommands(this, XPButton_Details);
+    m_details = new DetailsCommands(this, XPButton_Details, [this] { return existingGroups(); });
     // Reached from Save (or Add) and on to Exit, as it stands between them.
     setTabOrder(XPButton_Save, XPButton_Details);
     setTabOrder(XPButton_Details, XPButton_Exit);

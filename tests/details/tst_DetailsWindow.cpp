@@ -71,6 +71,7 @@ private slots:
     void photoPastFileLimitRefusedBeforeWriting();
     void droppedImageIsThePhotoUntilRemoved();
     void buttonAndPhotoCoverNoControl();
+    void groupsOfOtherContactsOffered();
 
 private:
     frmDetails *openDetails(MainWindowFixture &f);
@@ -317,6 +318,27 @@ void tst_DetailsWindow::buttonAndPhotoCoverNoControl()
                 QVERIFY2(!place.intersects(photo->geometry()), qPrintable(other->objectName()));
         }
     }
+}
+
+void tst_DetailsWindow::groupsOfOtherContactsOffered()
+{
+    MainWindowFixture f;
+    f.writeContact(QStringLiteral("Bob Kay"), QStringLiteral("Bob"), QStringLiteral("Kay"),
+                   vCardSection({QStringLiteral("CATEGORIES:Family,Chess club")}));
+    f.writeContact(kAda, QStringLiteral("Ada"), QStringLiteral("Byron"),
+                   kAdaFields + vCardSection(kAdaLines));
+    f.open();
+    QVERIFY(f.waitForIndex());
+    f.select(kAda);
+    f.click(control<XPButton>(f.window, "XPButton_View"));
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    frmDetails *w = detailsWindow();
+    QVERIFY(w);
+    auto *choice = control<QComboBox>(w, "Combo_Group");
+    QStringList offered;
+    for (int i = 0; i < choice->count(); ++i)
+        offered.append(choice->itemText(i));
+    QCOMPARE(offered, (QStringList{QStringLiteral("Chess club"), QStringLiteral("Family")}));
 }
 
 QTEST_MAIN(tst_DetailsWindow)
