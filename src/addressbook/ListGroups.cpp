@@ -106,6 +106,7 @@ void ListGroups::startRename()
     m_choice->setEditable(true);
     m_choice->lineEdit()->setText(group);
     m_choice->lineEdit()->setAccessibleName(QStringLiteral("New name of the group"));
+    m_choice->installEventFilter(this);
     m_choice->lineEdit()->installEventFilter(this);
     m_choice->lineEdit()->selectAll();
     m_choice->setFocus(Qt::OtherFocusReason);
@@ -117,6 +118,7 @@ void ListGroups::endRename(bool rename)
         return;
     m_renaming = false;
     const QString to = m_choice->lineEdit()->text();
+    m_choice->removeEventFilter(this);
     m_choice->lineEdit()->removeEventFilter(this);
     m_choice->setEditable(false);
     if (rename)
@@ -127,7 +129,10 @@ void ListGroups::endRename(bool rename)
 
 bool ListGroups::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_renaming || !m_choice->lineEdit() || watched != m_choice->lineEdit())
+    // Keys reach the choice, which has the focus and hands them to its line edit without
+    // passing them through filters; the line edit's own focus comes and goes with it.
+    if (!m_renaming || !m_choice->lineEdit() ||
+        (watched != m_choice && watched != m_choice->lineEdit()))
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
         // Enter and Escape end the renaming, ahead of the window's shortcuts.

@@ -138,9 +138,12 @@ void tst_ListGroups::renameAcrossContacts()
     pickFromGroupMenu(f, Qt::Key_R);
     QTRY_VERIFY(choice->isEditable());
     QCOMPARE(choice->lineEdit()->text(), "Family");
-    QTest::keyClicks(choice->lineEdit(), "Relatives");
+    // Keys go where a user's keys go: to the widget with the focus, the choice itself, which
+    // hands them to its line edit.
+    QTRY_COMPARE(QApplication::focusWidget(), choice);
+    QTest::keyClicks(choice, "Relatives");
     f.boxes.answerNext(MsgBox::Answer::Yes);
-    QTest::keyClick(choice->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(choice, Qt::Key_Return);
     QTRY_VERIFY(!choice->isEditable());
     QCOMPARE(f.boxes.count(), 1);
     QCOMPARE(f.boxes.last().text, "Rename the group \"Family\" to \"Relatives\" in 2 contacts?");
@@ -156,8 +159,9 @@ void tst_ListGroups::renameAcrossContacts()
     // Escape keeps the name.
     pickFromGroupMenu(f, Qt::Key_R);
     QTRY_VERIFY(choice->isEditable());
-    QTest::keyClicks(choice->lineEdit(), "Other");
-    QTest::keyClick(choice->lineEdit(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), choice);
+    QTest::keyClicks(choice, "Other");
+    QTest::keyClick(choice, Qt::Key_Escape);
     QTRY_VERIFY(!choice->isEditable());
     QCOMPARE(f.boxes.count(), 1);
     QCOMPARE(f.window->existingGroups(), QStringList({"Relatives", "Work"}));
