@@ -101,7 +101,21 @@ int main(int argc, char *argv[])
         while (shown.elapsed() < 200)
             QApplication::processEvents();
     }
-    // The very first Details window of the process, in its parts: making it loads what only it
+    // As the program does it: the window made ahead once a contact is shown (at idle, while the
+    // person looks at the contact), then opened by the command.
+    {
+        DetailsCommand prepared;
+        QElapsedTimer t;
+        t.start();
+        prepared.prepare();
+        const double made = double(t.nsecsElapsed()) / 1e6;
+        const double opened = openMs(prepared, QStringLiteral("Person 0"));
+        std::printf("first Details of the process, made ahead: made at idle %.1f ms, then opened "
+                    "to the first painted frame %.1f ms; goal < 50 ms\n",
+                    made, opened);
+        delete prepared.window();
+    }
+    // The very first Details window made on the command, in its parts: making it loads what only it
     // uses (its heading's font at its size, its pictures), once.
     {
         QElapsedTimer t;
@@ -115,7 +129,7 @@ int main(int argc, char *argv[])
         w->show();
         QApplication::processEvents();
         const qint64 painted = t.nsecsElapsed();
-        std::printf("first Details window of the process: made %.1f, looked up %.1f, bound %.1f, "
+        std::printf("Details window made on the command: made %.1f, looked up %.1f, bound %.1f, "
                     "shown and painted %.1f ms\n",
                     made / 1e6, (looked - made) / 1e6, (bound - looked) / 1e6,
                     (painted - bound) / 1e6);

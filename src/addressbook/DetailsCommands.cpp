@@ -6,9 +6,12 @@
 #include "details/DetailsWidgets.h"
 
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 using Mode = Address_Contact_Manager::Mode;
+// Long enough for the contact's own frame to be painted first.
+constexpr int kPrepareAfterMs = 150;
 } // namespace
 
 DetailsCommands::DetailsCommands(Address_Contact_Manager *window, XPButton *button,
@@ -89,9 +92,13 @@ void DetailsCommands::modeChanged()
         m_pending.clear();
         // The new contact was added with its details, or left: its window has nothing to keep.
         frmDetails *open = m_command.window();
-        if (open && open->boundContact().isEmpty())
+        if (open && open->isVisible() && open->boundContact().isEmpty())
             open->closeDiscarding();
     }
+    // A contact is on the screen: Details may be asked for next, so its window is made once the
+    // contact is painted.
+    if (m_window->mode() != Mode::List)
+        QTimer::singleShot(kPrepareAfterMs, this, [this] { m_command.prepare(); });
     if (m_window->mode() == Mode::View)
         showPhoto();
     else

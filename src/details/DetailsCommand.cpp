@@ -10,16 +10,36 @@ DetailsCommand::DetailsCommand(std::function<void(const QString &)> saved,
     : m_saved(std::move(saved)), m_groups(std::move(groups))
 {}
 
+DetailsCommand::~DetailsCommand()
+{
+    // A window made ahead and never shown belongs to no one else.
+    if (m_window && !m_window->isVisible())
+        delete m_window.data();
+}
+
+frmDetails *DetailsCommand::make() const
+{
+    auto *made = new frmDetails;
+    if (m_saved)
+        QObject::connect(made, &frmDetails::detailsSaved, made, m_saved);
+    made->setGroupSource(m_groups);
+    return made;
+}
+
+void DetailsCommand::prepare()
+{
+    if (m_window)
+        return;
+    m_window = make();
+    m_window->ensurePolished();
+    // Drawn once off screen: the fonts, pictures and style it paints with are loaded now.
+    m_window->grab();
+}
+
 frmDetails *DetailsCommand::open()
 {
     // A window with unsaved details keeps them: it is brought forward, not rebound.
-    return showOnce(m_window, [this] {
-        auto *made = new frmDetails;
-        if (m_saved)
-            QObject::connect(made, &frmDetails::detailsSaved, made, m_saved);
-        made->setGroupSource(m_groups);
-        return made;
-    });
+    return showOnce(m_window, [this] { return make(); });
 }
 
 void DetailsCommand::run(const QString &entryText, QWidget *parent)

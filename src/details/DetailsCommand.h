@@ -16,6 +16,13 @@ public:
     // saved: told the entry whose details the window wrote; groups: the groups of every contact.
     explicit DetailsCommand(std::function<void(const QString &)> saved = {},
                             std::function<QStringList()> groups = {});
+    ~DetailsCommand();
+    DetailsCommand(const DetailsCommand &) = delete;
+    DetailsCommand &operator=(const DetailsCommand &) = delete;
+
+    // Makes the window ahead of its first use, hidden, so that opening it only fills and shows
+    // it: making the first one loads its fonts and pictures, which a person would wait for.
+    void prepare();
 
     // A contact that has its file (view and edit mode); entryText empty when none is selected.
     void run(const QString &entryText, QWidget *parent = nullptr);
@@ -25,6 +32,7 @@ public:
     frmDetails *window() const { return m_window; }
 
 private:
+    frmDetails *make() const;
     frmDetails *open();
 
     std::function<void(const QString &)> m_saved;
