@@ -67,9 +67,9 @@ PrintedDetails PrintedDetails::of(const ContactRecord &record, const QStringList
     each("NICKNAME", [&](const VCardProperty &p) {
         add(QStringLiteral("Nickname"), p.components.join(QStringLiteral(", ")));
     });
-    for (const auto &[name, caption] :
+    for (const auto &dated :
          {std::pair{"BDAY", "Birthday"}, std::pair{"ANNIVERSARY", "Anniversary"}})
-        each(name, [&](const VCardProperty &p) {
+        each(dated.first, [&, caption = dated.second](const VCardProperty &p) {
             const CardDate date = CardDate::of(p);
             add(QString::fromLatin1(caption), date.isValid() ? date.shown() : p.value());
         });

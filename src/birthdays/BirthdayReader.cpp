@@ -57,7 +57,7 @@ QByteArray withoutLongValues(QByteArrayView bytes)
     if (isUtf16(bytes) || !std::memchr(bytes.data(), '\n', size_t(bytes.size())))
         return bytes.toByteArray();
     QByteArray out;
-    out.reserve(std::min<qsizetype>(bytes.size(), 64 * 1024));
+    out.reserve(std::min<qsizetype>(bytes.size(), qsizetype(64) * 1024));
     qsizetype begin = 0;
     while (begin < bytes.size()) {
         const void *nl = std::memchr(bytes.data() + begin, '\n', size_t(bytes.size() - begin));
@@ -204,7 +204,7 @@ Result read(const QString &dataFolder, const QString &cachePath)
         result.unreadable += std::move(chunk.unreadable);
         changed = changed || chunk.changed;
         for (auto &[name, entry] : chunk.entries)
-            entries.insert(name, std::move(entry));
+            entries.insert(name, entry);
     }
     // Kept for the next list when a file was read or one is gone.
     if (!cachePath.isEmpty() && (changed || entries.size() != cache.size()))
