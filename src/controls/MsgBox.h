@@ -54,6 +54,21 @@ inline Answer askToSave(const QString &text, const QString &title, QWidget *pare
     return show({text, title, Icon::Question, Buttons::SaveDiscardCancel, Answer::Save}, parent);
 }
 
+// Asked as a window with unsaved edits closes: true when it may close (saved, or discarded),
+// false when the person stays or the save failed (save said why).
+inline bool saveBeforeClosing(const QString &text, const QString &title, QWidget *parent,
+                              const std::function<bool()> &save)
+{
+    switch (askToSave(text, title, parent)) {
+    case Answer::Save:
+        return save();
+    case Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A write to Settings.ini that failed, with its reason: every window that stores a setting says it
 // the same way.
 inline void informSettingsNotSaved(const QString &reason, QWidget *parent = nullptr)

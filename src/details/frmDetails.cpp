@@ -287,17 +287,9 @@ void frmDetails::closeEvent(QCloseEvent *event)
     if (hasUnsavedEdits()) {
         const QString whose = m_entry.isEmpty() ? QStringLiteral("the new contact")
                                                 : ContactFileName::trimBlanks(m_entry);
-        switch (MsgBox::askToSave(QStringLiteral("Save changes to the details of %1?").arg(whose),
-                                  QStringLiteral(" Unsaved Details"), this)) {
-        case MsgBox::Answer::Save:
-            if (!save()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case MsgBox::Answer::Discard:
-            break;
-        default:
+        if (!MsgBox::saveBeforeClosing(
+                QStringLiteral("Save changes to the details of %1?").arg(whose),
+                QStringLiteral(" Unsaved Details"), this, [this] { return save(); })) {
             event->ignore();
             return;
         }

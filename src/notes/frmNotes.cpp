@@ -353,18 +353,13 @@ void frmNotes::closeEvent(QCloseEvent *event)
         const QString whose = m_boundContact.isEmpty()
                                   ? QStringLiteral("the contact")
                                   : ContactFileName::trimBlanks(m_boundContact);
-        switch (MsgBox::askToSave(QStringLiteral("Save changes to the notes of %1?").arg(whose),
-                                  QStringLiteral(" Unsaved Notes"), this)) {
-        case MsgBox::Answer::Save:
+        const auto save = [this] {
             XPButton_Save_Click();
-            if (hasUnsavedEdits()) { // the save failed and said why
-                event->ignore();
-                return;
-            }
-            break;
-        case MsgBox::Answer::Discard:
-            break;
-        default:
+            return !hasUnsavedEdits(); // a failed save said why
+        };
+        if (!MsgBox::saveBeforeClosing(
+                QStringLiteral("Save changes to the notes of %1?").arg(whose),
+                QStringLiteral(" Unsaved Notes"), this, save)) {
             event->ignore();
             return;
         }

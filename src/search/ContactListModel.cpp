@@ -178,7 +178,7 @@ void ContactListModel::startIndexing(const QString &dataFolder)
     startBuild();
 }
 
-void ContactListModel::contactWritten(const QString &fileName)
+int ContactListModel::reread(const QString &fileName)
 {
     int slot = m_names.slotOf(fileName);
     if (slot < 0)
@@ -186,6 +186,12 @@ void ContactListModel::contactWritten(const QString &fileName)
     if (!m_dataFolder.isEmpty())
         m_names.setRead(slot, IndexedContact::read(ContactStore(m_dataFolder), fileName));
     m_build->noteChanged(fileName);
+    return slot;
+}
+
+void ContactListModel::contactWritten(const QString &fileName)
+{
+    const int slot = reread(fileName);
     showRows(matchingRows(false), slot);
     emit countsChanged();
     updateGroups();
@@ -194,14 +200,8 @@ void ContactListModel::contactWritten(const QString &fileName)
 void ContactListModel::contactsWritten(const QStringList &fileNames)
 {
     changeLayout([&] {
-        for (const QString &fileName : fileNames) {
-            int slot = m_names.slotOf(fileName);
-            if (slot < 0)
-                slot = m_names.add(fileName);
-            if (!m_dataFolder.isEmpty())
-                m_names.setRead(slot, IndexedContact::read(ContactStore(m_dataFolder), fileName));
-            m_build->noteChanged(fileName);
-        }
+        for (const QString &fileName : fileNames)
+            reread(fileName);
         m_rows = matchingRows(false);
     });
     emit countsChanged();

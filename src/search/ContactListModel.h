@@ -84,6 +84,8 @@ private:
     // index follows its contact, or becomes invalid when its contact is no longer shown.
     template <typename Change> void changeLayout(Change change);
     void updateGroups();
+    // Reads a written contact's file into the index (adding its name when new): its slot.
+    int reread(const QString &fileName);
 
     ContactNameTable m_names;
     std::vector<int> m_rows; // the slots shown
