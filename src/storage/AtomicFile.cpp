@@ -1,5 +1,6 @@
 #include "storage/AtomicFile.h"
 
+#include "storage/AtomicFileSteps.h"
 #include "storage/RegularFile.h"
 
 #include <QDir>
@@ -30,10 +31,13 @@ AtomicFile::FailureHook &failureHook()
     return hook;
 }
 
-// The errno a test wants the step to fail with; 0 when it runs for real.
-int injected(AtomicFile::Step step)
+} // namespace
+
+namespace AtomicFile::Steps {
+
+int injected(Step step)
 {
-    const AtomicFile::FailureHook hook = failureHook();
+    const FailureHook hook = failureHook();
     return hook ? hook(step) : 0;
 }
 
@@ -42,7 +46,10 @@ QString reason(int error, const char *during)
     return QStringLiteral("%1, while %2").arg(qt_error_string(error), QLatin1String(during));
 }
 
-} // namespace
+} // namespace AtomicFile::Steps
+
+using AtomicFile::Steps::injected;
+using AtomicFile::Steps::reason;
 
 namespace AtomicFile {
 
@@ -146,18 +153,14 @@ std::optional<QString> create(const QString &path, const QByteArray &bytes, cons
 
 #else
 
-namespace {
+} // namespace AtomicFile
 
-// A temporary file beside the target holding the bytes, flushed to the disk and closed.
-struct Temporary {
-    QByteArray path;
-    std::optional<QString> failure;
-};
+namespace AtomicFile::Steps {
 
 Temporary writeTemporary(const QByteArray &folder, const QByteArray &bytes, mode_t newMode,
-                         const struct stat *owner)
+                         const struct stat *owner, Flush flush)
 {
-    Temporary result{folder, std::nullopt};
+    Temporary result{folder, std::nullopt, -1};
     if (!result.path.endsWith('/'))
         result.path += '/';
     result.path += QFile::encodeName(kTemporaryPrefix) + QByteArray(kRandomPartLength, 'X');
@@ -200,6 +203,14 @@ Temporary writeTemporary(const QByteArray &folder, const QByteArray &bytes, mode
         data += written;
         left -= written;
     }
+    if (flush == Flush::Later) {
+        // The data starts on its way to the disk now; the caller waits for it with the others.
+#ifdef __linux__
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+        result.fd = fd;
+        return result;
+    }
     if (const int error = injected(AtomicFile::Step::FileSync))
         return fail(error, "flushing the file to the disk");
     if (::fsync(fd) != 0)
@@ -235,6 +246,16 @@ int moveWithoutReplacing(const QByteArray &temporary, const QByteArray &target)
         return errno;
     return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
 }
+
+} // namespace AtomicFile::Steps
+
+namespace AtomicFile {
+
+using Steps::moveWithoutReplacing;
+using Steps::Temporary;
+using Steps::writeTemporary;
+
+namespace {
 
 QString kindOf(mode_t mode)
 {

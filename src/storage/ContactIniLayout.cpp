@@ -1,5 +1,9 @@
 #include "storage/ContactIniLayout.h"
 
+#include "storage/Cp1252.h"
+
+#include <QtEndian>
+
 #include <vector>
 
 namespace {
@@ -33,6 +37,68 @@ QString storedExtraLine(const QString &line)
 IniWrite writeOf(const ContactFieldInfo &info, const QString &value)
 {
     return {QString::fromLatin1(info.section), QString::fromLatin1(info.keyWritten), value};
+}
+
+// A new file's text is its sections one after the other; that holds while no two fields share a
+// section and none is the extra one.
+static_assert([] {
+    const auto same = [](const char *a, const char *b) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        };
+        for (; *a && *b; ++a, ++b)
+            if (lower(*a) != lower(*b))
+                return false;
+        return *a == *b;
+    };
+    for (std::size_t i = 0; i < kContactFieldCount; ++i) {
+        if (same(kContactFields[i].section, "vCard"))
+            return false;
+        for (std::size_t j = i + 1; j < kContactFieldCount; ++j)
+            if (same(kContactFields[i].section, kContactFields[j].section))
+                return false;
+    }
+    return true;
+}());
+
+// Each field's "[Section]" line and "Key=" as text, made once.
+const std::vector<QString> &fieldHeads()
+{
+    static const std::vector<QString> heads = [] {
+        std::vector<QString> out;
+        for (const ContactFieldInfo &info : contactFields())
+            out.push_back(u'[' + QString::fromLatin1(info.section) + QStringLiteral("]\r\n") +
+                          QString::fromLatin1(info.keyWritten) + u'=');
+        return out;
+    }();
+    return heads;
+}
+
+// Hands each piece of a new contact file's text to add, in order, while add takes it.
+template <typename Add> bool composeNewFile(const ContactFile &contact, Add &&add)
+{
+    static const QString eol = QStringLiteral("\r\n");
+    const auto line = [&](QStringView head, const QString &value) {
+        const bool plain = !value.contains(u'\r') && !value.contains(u'\n');
+        return add(head) && (plain ? add(value) : add(IniDocument::oneLine(value))) && add(eol);
+    };
+    for (const ContactFieldInfo &info : contactFields()) {
+        const QString &value = contact.record[info.field];
+        // Empty notes add no section, as putWhole() leaves them out of a file without one.
+        if (info.field == ContactField::Notes && value.isEmpty())
+            continue;
+        if (!line(fieldHeads()[std::size_t(info.field)], value))
+            return false;
+    }
+    if (contact.extraLines.isEmpty())
+        return true;
+    if (!add(QStringLiteral("[vCard]\r\n")))
+        return false;
+    for (qsizetype i = 0; i < contact.extraLines.size(); ++i) {
+        if (!line(QString(QString::number(i + 1) + u'='), storedExtraLine(contact.extraLines[i])))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -90,6 +156,25 @@ void putWhole(IniDocument &doc, const ContactFile &contact)
     for (qsizetype i = 0; i < contact.extraLines.size(); ++i)
         doc.setValue(extraSection(), QString::number(i + 1),
                      storedExtraLine(contact.extraLines[i]));
+}
+
+QByteArray newFileBytes(const ContactFile &contact)
+{
+    QByteArray bytes;
+    bytes.reserve(1024);
+    if (composeNewFile(contact,
+                       [&bytes](QStringView text) { return Cp1252::appendEncoded(text, bytes); }))
+        return bytes;
+    // Some text has no place in Windows-1252: the whole file is UTF-16 with a byte order mark.
+    QString text;
+    composeNewFile(contact, [&text](QStringView piece) {
+        text.append(piece);
+        return true;
+    });
+    bytes = QByteArray("\xFF\xFE", 2);
+    bytes.resize(2 + text.size() * 2);
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + 2);
+    return bytes;
 }
 
 void rewriteExtraLines(IniDocument &doc, const ExtraLineRewrite &rewrite)

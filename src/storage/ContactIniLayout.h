@@ -30,6 +30,9 @@ IniWrite notesWrite(const QString &notes);
 // Puts every field and the extra section into the document: the extra section is replaced
 // whole, other sections stay. Empty notes add no Notes section where none was.
 void putWhole(IniDocument &doc, const ContactFile &contact);
+// The bytes of a new file holding the contact, made in one pass without a document: the same
+// bytes putWhole() gives into an empty one (Windows-1252, or UTF-16 when some text does not fit).
+QByteArray newFileBytes(const ContactFile &contact);
 
 // Changes single lines of the extra section where they stand: rewrite gets each line and gives
 // its new text, an empty text to remove the line, or nothing to leave it as it is. Every other

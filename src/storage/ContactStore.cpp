@@ -7,7 +7,9 @@
 #include "storage/RegularFile.h"
 #include "storage/clsIniFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <optional>
@@ -22,11 +24,30 @@ using Kind = ContactFileGuard::Entry::Kind;
 // Why a contact may not be written under that name, or nothing when it may.
 std::optional<StoreResult> refusedName(const QString &fileName)
 {
-    if (ContactFileName::trimBlanks(fileName).isEmpty())
-        return StoreResult::failed(QStringLiteral("the contact has neither a name nor a surname"));
-    if (!ContactFileName::isPlainName(fileName))
-        return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
-    return std::nullopt;
+    return ContactStore::nameRefusal(fileName);
+}
+
+// A contact's new file, made in one pass (nothing to read, nothing to keep) and written
+// atomically; with onlyWhileMissing, never over a file another writer made meanwhile.
+StoreResult writeNewFile(const QString &path, const ContactFile &contact, bool onlyWhileMissing)
+{
+    const QByteArray bytes = ContactIniLayout::newFileBytes(contact);
+    // Never write what the next read would refuse.
+    if (bytes.size() > RegularFile::kMaxBytes)
+        return StoreResult::failed(RegularFile::tooLargeReason(bytes.size()));
+    const QFileInfo info(path);
+    if (!info.dir().exists())
+        return StoreResult::failed(QStringLiteral("the folder %1 does not exist")
+                                       .arg(QDir::toNativeSeparators(info.absolutePath())));
+    const std::optional<QString> failure =
+        onlyWhileMissing ? AtomicFile::create(path, bytes)
+                         : AtomicFile::write(path, bytes, AtomicFile::Mode::KeepOrOwnerOnly);
+    if (!failure)
+        return {};
+    if (onlyWhileMissing && ContactFileGuard::entryAt(path).kind != Kind::None)
+        return {StoreResult::Status::Changed,
+                QStringLiteral("the file was changed by another program since it was read")};
+    return StoreResult::failed(*failure);
 }
 
 StoreResult updateValues(const QString &path, const QList<IniWrite> &writes,
@@ -42,6 +63,15 @@ StoreResult updateValues(const QString &path, const QList<IniWrite> &writes,
 }
 
 } // namespace
+
+std::optional<StoreResult> ContactStore::nameRefusal(const QString &fileName)
+{
+    if (ContactFileName::trimBlanks(fileName).isEmpty())
+        return StoreResult::failed(QStringLiteral("the contact has neither a name nor a surname"));
+    if (!ContactFileName::isPlainName(fileName))
+        return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
+    return std::nullopt;
+}
 
 ContactStore::ContactStore(QString dataFolder) : m_folder(std::move(dataFolder)) {}
 
@@ -104,6 +134,10 @@ StoreResult ContactStore::writeWhole(const QString &fileName, const ContactFile 
 {
     if (const std::optional<StoreResult> refused = refusedName(fileName))
         return *refused;
+    // A new file has nothing to keep: it is made in one pass, with no document to search.
+    if ((!expected || expected->isEmpty()) &&
+        ContactFileGuard::entryAt(pathOf(fileName)).kind == Kind::None)
+        return writeNewFile(pathOf(fileName), contact, expected.has_value());
     return ContactFileGuard::update(
         pathOf(fileName),
         [&contact](IniDocument &doc) { ContactIniLayout::putWhole(doc, contact); }, expected);

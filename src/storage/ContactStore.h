@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The address book on disk: one INI file per contact in the data folder, named after the contact.
 // Combines the folder (ContactFolder), the name rules (ContactFileName), the layout of one file
 // (ContactIniLayout) and the guarded changes (ContactFileGuard) into reads and writes of whole
@@ -75,6 +77,10 @@ public:
     // Removes exactly the one file the entry names; with a digest, only while it holds the bytes
     // that were read (a file already gone is AlreadyGone either way).
     StoreResult remove(const QString &entryText, const Expected &expected = {}) const;
+
+    // Why a contact may not be written under that name (no name, not a plain file name), or
+    // nothing when it may.
+    static std::optional<StoreResult> nameRefusal(const QString &fileName);
 
 private:
     enum class Read { Fields, WithExtraLines, Whole };

@@ -56,6 +56,25 @@ std::optional<QByteArray> encode(QStringView text)
     return bytes;
 }
 
+bool appendEncoded(QStringView text, QByteArray &out)
+{
+    const qsizetype from = out.size();
+    out.resize(from + text.size());
+    char *to = out.data() + from;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) { // most text: no look-up
+            *to++ = static_cast<char>(u);
+            continue;
+        }
+        const auto b = byteFor(u);
+        if (!b)
+            return false;
+        *to++ = *b;
+    }
+    return true;
+}
+
 bool canEncode(QStringView text)
 {
     for (const QChar c : text) {

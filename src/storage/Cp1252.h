@@ -20,4 +20,8 @@ std::optional<QByteArray> encode(QStringView text);
 
 bool canEncode(QStringView text);
 
+// The text in Windows-1252 added to the end of out, in one pass; false, with out then holding an
+// unfinished text, when some character has no place in the code page.
+bool appendEncoded(QStringView text, QByteArray &out);
+
 } // namespace Cp1252

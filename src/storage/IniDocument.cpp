@@ -244,6 +244,11 @@ QString IniDocument::readBack(const QString &value)
     return unquoted(trimmed(flattened(value)));
 }
 
+QString IniDocument::oneLine(const QString &value)
+{
+    return flattened(value);
+}
+
 void IniDocument::removeSection(const QString &section)
 {
     const Range range = findSection(trimmedView(section));

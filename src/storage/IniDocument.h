@@ -51,6 +51,8 @@ public:
     // The text value() gives back for a value written with setValue: on one line, blanks at the
     // ends removed, one pair of enclosing quotes stripped.
     static QString readBack(const QString &value);
+    // The value as setValue() puts it into its line: each line break (CR LF, CR or LF) a blank.
+    static QString oneLine(const QString &value);
 
 private:
     enum class Kind { Blank, Comment, Section, Entry };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "storage/AtomicBatch.h"
+#include "storage/ContactFile.h"
+#include "storage/StoreResult.h"
+
+#include <QList>
+#include <QString>
+
+class ContactStore;
+
+// New contact files made together, as an import makes them: each is serialised in one pass and
+// written into a temporary at add(), and commit() gives them all their names with one flush of
+// the data folder (see AtomicBatch). A name that another program takes meanwhile keeps its file;
+// that contact is reported as Status::Changed and not written.
+class ContactBatch {
+public:
+    // The most contacts a batch holds: each keeps a file open until commit().
+    static constexpr qsizetype kMaxContacts = 256;
+
+    explicit ContactBatch(const ContactStore &store);
+
+    // Writes the contact's new file into a temporary, or says why not: a refused or taken name,
+    // a file that would pass the size limit, a full disk. Only what succeeds is in the batch.
+    StoreResult add(const QString &fileName, const ContactFile &contact);
+    qsizetype size() const { return m_files.size(); }
+    bool isFull() const { return size() >= kMaxContacts; }
+
+    // One result per contact in the batch, in the order they were added; the batch is empty
+    // afterwards.
+    QList<StoreResult> commit();
+
+private:
+    const ContactStore &m_store;
+    AtomicBatch m_files;
+};
