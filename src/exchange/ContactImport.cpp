@@ -2,9 +2,11 @@
 
 #include "exchange/ExtraLines.h"
 #include "exchange/ImportSource.h"
+#include "storage/ContactBatch.h"
 #include "storage/ContactFileName.h"
 
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -18,10 +20,20 @@ QString fileNameOf(const ContactRecord &r)
     return ContactFileName::fileNameFor(r[F::Name], r[F::Surname]);
 }
 
-quint64 uidKey(const QString &uid)
+// How the batch knows a record that must wait for it: a name as any file system may take it,
+// and a UID.
+QString nameKey(const QString &fileName)
 {
-    return qHash(uid, size_t(0x5DA1C0DE));
+    return u'n' + fileName.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
+
+QString uidKey(const QString &uid)
+{
+    return u'u' + uid;
+}
+
+// Records and lines that wait for one commit at most: a bound on the memory they take.
+constexpr qsizetype kMaxWaiting = 1024;
 
 } // namespace
 
@@ -32,12 +44,34 @@ struct ContactImport::Plan {
     QString line;  // for Skip and Fail; for Write, a line that goes with it
     QString shown; // the contact's name, as the summary gives it
     QString target;
+    QString asked; // the file name the card's own name gives, before any number is added
     ContactStore::Expected expected; // what the file must hold when it is written
     bool update = false;
     QString replaces;          // the file an update moves away from, when the name changed
     QByteArray replacesDigest; // and what it held when it was read
     ContactFile contact;
     QString uid;
+    // A new contact: nothing to read, nothing to replace. It may wait in the batch.
+    bool creates() const
+    {
+        return outcome == Outcome::Write && !update && replaces.isEmpty() && expected &&
+               expected->isEmpty();
+    }
+};
+
+// The records whose outcome waits for the batch's commit, in order, and the new contacts' files
+// written so far into it.
+struct ContactImport::Batch {
+    struct Waiting {
+        QStringList notes;
+        Plan plan;
+        qsizetype slot = -1; // its place among the batch's results; -1: not in the batch
+        StoreResult added;   // for a new contact that could not join the batch: why
+    };
+    explicit Batch(const ContactStore &store) : files(store) {}
+    ContactBatch files;
+    QList<Waiting> waiting;
+    QSet<QString> keys; // nameKey() and uidKey() of each contact in the batch
 };
 
 void ImportSummary::addLine(const QString &line)
@@ -73,8 +107,10 @@ QString ImportSummary::text() const
 }
 
 ContactImport::ContactImport(const ContactStore &store, DuplicateChoice choice)
-    : m_store(store), m_choice(choice)
+    : m_store(store), m_choice(choice), m_indexPath(ImportIndex::defaultPath())
 {}
+
+ContactImport::~ContactImport() = default;
 
 ImportSummary ContactImport::run(const QStringList &files, const Progress &progress)
 {
@@ -100,11 +136,18 @@ ImportSummary ContactImport::run(const QStringList &files, const Progress &progr
             QStringLiteral("The data folder %1 cannot be made").arg(m_store.dataFolder()));
         return summary;
     }
-    indexStore();
+    m_index = std::make_unique<ImportIndex>();
+    m_index->build(m_store, m_indexPath);
+    m_batch = std::make_unique<Batch>(m_store);
+    const auto finish = [&] {
+        commitBatch(summary);
+        m_index->keep();
+    };
     qsizetype done = 0;
     for (const auto &[file, utf8] : std::as_const(readable)) {
         ImportSource source(file, utf8);
         if (!source.refusal().isEmpty()) {
+            commitBatch(summary);
             ++summary.failed;
             summary.addLine(
                 QStringLiteral("%1: failed, %2").arg(source.shownName(), source.refusal()));
@@ -113,59 +156,53 @@ ImportSummary ContactImport::run(const QStringList &files, const Progress &progr
         ImportRecord record;
         while (source.next(record)) {
             if (!record.failure.isEmpty()) {
-                ++summary.failed;
-                summary.addLine(record.failure);
+                Plan failed;
+                failed.outcome = Plan::Outcome::Fail;
+                failed.line = record.failure;
+                carryOut(failed, {}, summary);
                 ++done;
                 continue;
             }
+            // A card that names a contact still in the batch finds it written first.
+            if (waitsForBatch(record))
+                commitBatch(summary);
             Plan plan = this->plan(record);
             if (progress && !progress(done, std::max(total, done))) {
+                finish();
                 summary.cancelled = true;
                 summary.notReached = int(std::max<qsizetype>(total - done, 1));
                 return summary;
             }
-            for (const QString &note : std::as_const(record.notes))
-                summary.addLine(note);
-            carryOut(plan, summary);
+            carryOut(plan, std::move(record.notes), summary);
             ++done;
         }
+        commitBatch(summary);
         for (const auto &[line, failure] : source.finish()) {
             summary.failed += failure ? 1 : 0;
             summary.addLine(line);
         }
     }
+    finish();
     if (progress)
         progress(done, std::max(total, done));
     return summary;
 }
 
-void ContactImport::indexStore()
+bool ContactImport::waitsForBatch(const ImportRecord &record) const
 {
-    // A contact without a stored UID has the one its file name gives; that is the UID its
-    // export carried.
-    m_fileByUid.clear();
-    m_names.clear();
-    m_unnormalised.clear();
-    for (const QString &name : m_store.list()) {
-        const QString normal = name.normalized(QString::NormalizationForm_C);
-        if (normal != name)
-            m_unnormalised.insert(normal, name);
-        const ContactLookup contact = m_store.lookupWhole(name);
-        if (!contact.found())
-            continue; // unreadable: no card can be matched to it, nor is it ever written over
-        const QString stored = ExtraLines::uidIn(contact.extraLines);
-        m_fileByUid.insert(uidKey(stored.isEmpty() ? ContactMapping::uidFor(name) : stored),
-                           quint32(m_names.size()));
-        m_names += name.toUtf8() + '\0';
-    }
+    if (m_batch->keys.isEmpty())
+        return false;
+    if (!record.uid.isEmpty() && m_batch->keys.contains(uidKey(record.uid)))
+        return true;
+    const ContactRecord &r = record.contact.record;
+    return m_batch->keys.contains(nameKey(fileNameOf(r)));
 }
 
 QString ContactImport::fileOfUid(const QString &uid, ContactLookup *lookup) const
 {
-    const auto at = m_fileByUid.constFind(uidKey(uid));
-    if (at == m_fileByUid.cend())
+    QString file = m_index->fileOf(uid);
+    if (file.isEmpty())
         return {};
-    QString file = QString::fromUtf8(m_names.constData() + *at);
     // The hash may stand for another UID, and the file may have changed: its own UID decides.
     *lookup = m_store.lookupWhole(file);
     if (lookup->status == ContactLookup::Status::NotFound)
@@ -182,7 +219,7 @@ QString ContactImport::existingFile(const QString &fileName) const
 {
     if (m_store.exists(fileName))
         return fileName;
-    const QString other = m_unnormalised.value(fileName);
+    const QString other = m_index->unnormalisedFileOf(fileName);
     return !other.isEmpty() && m_store.exists(other) ? other : QString();
 }
 
@@ -218,6 +255,7 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
     r[F::Name] = r[F::Name].normalized(QString::NormalizationForm_C);
     r[F::Surname] = r[F::Surname].normalized(QString::NormalizationForm_C);
     QString fileName = fileNameOf(r);
+    plan.asked = fileName;
     plan.shown = fileName.trimmed();
     if (!contact.nameBefore.isEmpty())
         record.notes.append(QStringLiteral("%1: named %2, as a name cannot hold %3")
@@ -302,14 +340,74 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
     return plan;
 }
 
-void ContactImport::carryOut(Plan &plan, ImportSummary &summary)
+void ContactImport::carryOut(Plan &plan, QStringList notes, ImportSummary &summary)
+{
+    Batch &batch = *m_batch;
+    if (plan.outcome == Plan::Outcome::Write && !plan.creates()) {
+        // A change to a stored contact is made at once, after the new ones before it.
+        commitBatch(summary);
+        for (const QString &note : std::as_const(notes))
+            summary.addLine(note);
+        writeNow(plan, summary);
+        return;
+    }
+    Batch::Waiting waiting{std::move(notes), std::move(plan), -1, {}};
+    if (waiting.plan.outcome == Plan::Outcome::Write) {
+        Plan &p = waiting.plan;
+        waiting.added = batch.files.add(p.target, p.contact);
+        if (waiting.added.ok()) {
+            waiting.slot = batch.files.size() - 1;
+            batch.keys.insert(nameKey(p.target));
+            batch.keys.insert(nameKey(p.asked));
+            batch.keys.insert(uidKey(p.uid.isEmpty() ? ContactMapping::uidFor(p.target) : p.uid));
+        }
+        p.contact = {}; // in its file now: the batch keeps no contact in memory
+    }
+    batch.waiting.append(std::move(waiting));
+    if (batch.files.isFull() || batch.waiting.size() >= kMaxWaiting)
+        commitBatch(summary);
+}
+
+void ContactImport::commitBatch(ImportSummary &summary)
+{
+    Batch &batch = *m_batch;
+    const QList<StoreResult> results = batch.files.commit();
+    for (Batch::Waiting &w : batch.waiting) {
+        for (const QString &note : std::as_const(w.notes))
+            summary.addLine(note);
+        if (w.plan.outcome != Plan::Outcome::Write)
+            report(w.plan, {}, summary);
+        else
+            report(w.plan, w.slot >= 0 ? results[w.slot] : w.added, summary);
+    }
+    batch.waiting.clear();
+    batch.keys.clear();
+}
+
+void ContactImport::writeNow(Plan &plan, ImportSummary &summary)
+{
+    const StoreResult written = m_store.writeWhole(plan.target, plan.contact, plan.expected);
+    if (written.ok() && !plan.replaces.isEmpty()) {
+        // The new file is whole before the old name goes: a stop in between leaves both. An old
+        // file another program changed meanwhile stays beside it.
+        const ContactLookup old = m_store.lookupWhole(plan.replaces);
+        if (old.found() && old.digest == plan.replacesDigest)
+            m_store.remove(plan.replaces);
+        else if (old.status != ContactLookup::Status::NotFound)
+            summary.addLine(QStringLiteral("%1: %2 was changed by another program meanwhile and "
+                                           "is kept as it is")
+                                .arg(plan.shown, plan.replaces.trimmed()));
+    }
+    report(plan, written, summary);
+}
+
+void ContactImport::report(Plan &plan, const StoreResult &written, ImportSummary &summary)
 {
     if (plan.outcome != Plan::Outcome::Write) {
         ++(plan.outcome == Plan::Outcome::Skip ? summary.skipped : summary.failed);
         summary.addLine(plan.line);
         return;
     }
-    const StoreResult written = m_store.writeWhole(plan.target, plan.contact, plan.expected);
     if (!written.ok()) {
         ++summary.failed;
         const bool madeMeanwhile = written.status == StoreResult::Status::Changed &&
@@ -321,19 +419,6 @@ void ContactImport::carryOut(Plan &plan, ImportSummary &summary)
                             : QStringLiteral("%1: failed, %2").arg(plan.shown, written.reason));
         return;
     }
-    // The new file is whole before the old name goes: a stop in between leaves both. An old file
-    // another program changed meanwhile stays beside it.
-    if (!plan.replaces.isEmpty()) {
-        const ContactLookup old = m_store.lookupWhole(plan.replaces);
-        if (old.found() && old.digest == plan.replacesDigest)
-            m_store.remove(plan.replaces);
-        else if (old.status != ContactLookup::Status::NotFound)
-            summary.addLine(QStringLiteral("%1: %2 was changed by another program meanwhile and "
-                                           "is kept as it is")
-                                .arg(plan.shown, plan.replaces.trimmed()));
-    }
     ++(plan.update ? summary.updated : summary.imported);
-    m_fileByUid.insert(uidKey(plan.uid.isEmpty() ? ContactMapping::uidFor(plan.target) : plan.uid),
-                       quint32(m_names.size()));
-    m_names += plan.target.toUtf8() + '\0';
+    m_index->written(plan.target, plan.uid);
 }

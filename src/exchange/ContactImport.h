@@ -1,14 +1,15 @@
 #pragma once
 
 #include "exchange/ContactMapping.h"
+#include "exchange/ImportIndex.h"
 #include "exchange/ImportSource.h"
 #include "storage/ContactStore.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // What to do with a card whose contact name is taken already, for a whole import.
 enum class DuplicateChoice { Skip, Replace, KeepBoth };
@@ -56,13 +57,26 @@ public:
     static constexpr qint64 kMaxFileBytes = ImportSource::kMaxFileBytes;
 
     ContactImport(const ContactStore &store, DuplicateChoice choice);
+    ~ContactImport();
+    // Where the index of UIDs is kept between imports (see ImportIndex); by default beside
+    // Settings.ini, empty for none.
+    void setIndexPath(const QString &path) { m_indexPath = path; }
     ImportSummary run(const QStringList &files, const Progress &progress = {});
+    // How many contact files the last run read to find their UIDs (for tests).
+    qsizetype filesReadForUids() const { return m_index ? m_index->filesRead() : 0; }
 
 private:
     struct Plan;
-    void indexStore();
+    struct Batch;
     Plan plan(ImportRecord &record) const;
-    void carryOut(Plan &plan, ImportSummary &summary);
+    // New contacts wait in a batch, made durable together; everything else is written at once,
+    // after the batch. The summary's lines keep the order of the records.
+    void carryOut(Plan &plan, QStringList notes, ImportSummary &summary);
+    void writeNow(Plan &plan, ImportSummary &summary);
+    void report(Plan &plan, const StoreResult &written, ImportSummary &summary);
+    void commitBatch(ImportSummary &summary);
+    // Whether the record names a contact, or a UID, still waiting in the batch.
+    bool waitsForBatch(const ImportRecord &record) const;
     // The stored contact a card's UID names, when it is still that contact's.
     QString fileOfUid(const QString &uid, ContactLookup *lookup) const;
     // The file of that name, or one whose name is the same text in another Unicode normal form.
@@ -70,11 +84,7 @@ private:
 
     const ContactStore &m_store;
     DuplicateChoice m_choice;
-    // Which file holds a UID: a 64-bit hash of the UID to where the file's name is kept in
-    // m_names, so a million contacts take a few dozen bytes each.
-    QHash<quint64, quint32> m_fileByUid;
-    QByteArray m_names;
-    // Files whose names are not in NFC, by their NFC name: another program's spelling of a name
-    // still finds its contact.
-    QHash<QString, QString> m_unnormalised;
+    QString m_indexPath;
+    std::unique_ptr<ImportIndex> m_index;
+    std::unique_ptr<Batch> m_batch;
 };
