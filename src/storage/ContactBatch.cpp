@@ -1,7 +1,6 @@
 #include "storage/ContactBatch.h"
 
 #include "storage/AtomicFile.h"
-#include "storage/ContactFileGuard.h"
 #include "storage/ContactIniLayout.h"
 #include "storage/ContactStore.h"
 #include "storage/RegularFile.h"
@@ -24,9 +23,6 @@ StoreResult ContactBatch::add(const QString &fileName, const ContactFile &contac
         return *refused;
     if (AtomicFile::isTemporaryName(fileName))
         return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
-    if (ContactFileGuard::entryAt(m_store.pathOf(fileName)).kind !=
-        ContactFileGuard::Entry::Kind::None)
-        return takenMeanwhile();
     const QByteArray bytes = ContactIniLayout::newFileBytes(contact);
     // Never write what the next read would refuse.
     if (bytes.size() > RegularFile::kMaxBytes)

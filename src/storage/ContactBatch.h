@@ -20,8 +20,9 @@ public:
 
     explicit ContactBatch(const ContactStore &store);
 
-    // Writes the contact's new file into a temporary, or says why not: a refused or taken name,
-    // a file that would pass the size limit, a full disk. Only what succeeds is in the batch.
+    // Writes the contact's new file into a temporary, or says why not: a refused name, a file
+    // that would pass the size limit, a full disk. Only what succeeds is in the batch. Whether
+    // the name is free is the commit's to find: it never writes over a file that is there.
     StoreResult add(const QString &fileName, const ContactFile &contact);
     qsizetype size() const { return m_files.size(); }
     bool isFull() const { return size() >= kMaxContacts; }

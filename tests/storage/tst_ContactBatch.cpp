@@ -182,9 +182,11 @@ void tst_ContactBatch::aNameTakenMeanwhileKeepsTheOtherFile()
     QVERIFY(results[1].ok());
     QCOMPARE(storedContact(store, "Ann Lee"), contact("Other", "Program"));
     QCOMPARE(everythingIn(dir.path()), (QStringList{"Ann Lee", "Bo Ek"}));
-    // A name already taken is refused at once.
-    QCOMPARE(batch.add("Bo Ek", contact("Bo", "Ek")).status, StoreResult::Status::Changed);
-    QCOMPARE(batch.size(), 0);
+    // A name taken before the batch began is no different.
+    QVERIFY(batch.add("Bo Ek", contact("Other", "Bo")).ok());
+    QCOMPARE(batch.commit().first().status, StoreResult::Status::Changed);
+    QCOMPARE(storedContact(store, "Bo Ek"), contact("Bo", "Ek"));
+    QCOMPARE(everythingIn(dir.path()), (QStringList{"Ann Lee", "Bo Ek"}));
 }
 
 void tst_ContactBatch::aFailedFlushNeverGivesTheFileItsName_data()
