@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -69,20 +70,23 @@ ImportIndex::~ImportIndex()
 #endif
 }
 
-quint64 ImportIndex::stampOf(const QByteArray &name, bool *recent) const
+quint64 ImportIndex::stampOf(QByteArrayView name, bool *recent) const
 {
     if (recent)
         *recent = false;
 #ifdef Q_OS_WIN
-    const QFileInfo info(m_dataFolder + QFile::decodeName(name));
+    const QFileInfo info(m_dataFolder + QFile::decodeName(name.toByteArray()));
     if (!info.exists())
         return 0;
     return fold({quint64(info.size()), quint64(info.lastModified().toMSecsSinceEpoch()),
                  quint64(info.metadataChangeTime().toMSecsSinceEpoch())});
 #else
     // Looked up in the open folder: one step instead of the whole path.
+    // A listed name ends in a NUL (the listing's own); any other is copied to get one.
+    const QByteArray owned = name.data()[name.size()] == '\0' ? QByteArray() : name.toByteArray();
     struct stat st {};
-    if (m_folderFd < 0 || ::fstatat(m_folderFd, name.constData(), &st, 0) != 0)
+    if (m_folderFd < 0 ||
+        ::fstatat(m_folderFd, owned.isNull() ? name.data() : owned.constData(), &st, 0) != 0)
         return 0;
     // File times move in coarse steps: a change in the same step as this look would leave the
     // stamp as it is. A file changed that recently is read again next time.
@@ -157,9 +161,8 @@ void ImportIndex::build(const ContactStore &store, const QString &keptPath)
             if (normal != name)
                 m_unnormalised.insert(normal, name);
         }
-        const QByteArray raw = entry.name.toByteArray();
         bool recent = false;
-        const quint64 stamp = stampOf(raw, &recent);
+        const quint64 stamp = stampOf(entry.name, &recent);
         const auto was = kept.constFind(entry.name);
         if (stamp != 0 && was != kept.cend() && was->first == stamp) {
             add(entry.name, stamp, was->second);
@@ -199,30 +202,39 @@ void ImportIndex::keep() const
 {
     if (m_keptPath.isEmpty() || m_filesRead + m_filesWritten < kWorthKeeping)
         return;
-    // A name written twice (a contact updated) is kept once, with its latest entry.
-    QHash<QByteArrayView, quint32> latest;
-    latest.reserve(qsizetype(m_entries.size()));
-    for (quint32 i = 0; i < m_entries.size(); ++i)
-        latest.insert(
-            QByteArrayView(m_names.constData() + m_entries[i].nameAt, m_entries[i].nameSize), i);
-    QByteArray out;
+    // Written a piece at a time: a large book's index is never held whole in memory. A name
+    // written twice (a contact updated) comes twice; the later entry is the one read back.
+    QSaveFile file(m_keptPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray chunk;
     {
-        QDataStream head(&out, QIODevice::WriteOnly);
-        head << kMagic << m_dataFolder << quint32(latest.size());
+        QDataStream head(&chunk, QIODevice::WriteOnly);
+        head << kMagic << m_dataFolder << quint32(m_entries.size());
     }
-    out.reserve(out.size() + qsizetype(m_entries.size()) * 20 + m_names.size());
-    for (quint32 i = 0; i < m_entries.size(); ++i) {
-        const Entry &e = m_entries[i];
-        const QByteArrayView name(m_names.constData() + e.nameAt, e.nameSize);
-        if (latest.value(name) != i)
-            continue;
+    qint64 total = 0;
+    const auto flush = [&] {
+        total += chunk.size();
+        const bool written = total <= kMaxKeptBytes && file.write(chunk) == chunk.size();
+        chunk.clear();
+        return written;
+    };
+    for (const Entry &e : m_entries) {
         char fixed[20];
         qToBigEndian<quint64>(e.stamp, fixed);
         qToBigEndian<quint64>(e.uid, fixed + 8);
         qToBigEndian<quint32>(e.nameSize, fixed + 16);
-        out.append(fixed, sizeof fixed);
-        out.append(name);
+        chunk.append(fixed, sizeof fixed);
+        chunk.append(m_names.constData() + e.nameAt, e.nameSize);
+        if (chunk.size() >= 64 * 1024 && !flush()) {
+            file.cancelWriting();
+            return;
+        }
     }
-    if (out.size() <= kMaxKeptBytes)
-        AtomicFile::write(m_keptPath, out, AtomicFile::Mode::OwnerOnly);
+    if (!flush()) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
 }

@@ -56,7 +56,7 @@ private:
     void add(QByteArrayView name, quint64 stamp, quint64 uid);
     // The file's stamp folded into 64 bits, 0 when it cannot be looked at; *recent: changed in the
     // last second.
-    quint64 stampOf(const QByteArray &name, bool *recent = nullptr) const;
+    quint64 stampOf(QByteArrayView name, bool *recent = nullptr) const;
 
     QString m_keptPath;
     QString m_dataFolder;
