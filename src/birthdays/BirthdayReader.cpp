@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -152,6 +153,32 @@ CardDate birthdayIn(QByteArrayView fileBytes, QString *uid)
     if (date.isValid() && uid)
         *uid = ExtraLines::uidIn(extra);
     return date;
+}
+
+QList<ContactBirthday> fromLines(const QList<std::pair<QString, QString>> &lines)
+{
+    QList<ContactBirthday> birthdays;
+    for (const auto &[fileName, line] : lines) {
+        if (!isBdayLine(line))
+            continue;
+        for (const VCardProperty &property : ExtraLines::toProperties({line})) {
+            const CardDate date = property.name == u"BDAY" ? CardDate::of(property) : CardDate{};
+            if (date.isValid())
+                birthdays.append({.fileName = fileName, .date = date});
+        }
+    }
+    return birthdays;
+}
+
+QThreadPool *pool()
+{
+    // Kept for the program's life; its one thread ends on its own when idle.
+    static QThreadPool *const threads = [] {
+        auto *made = new QThreadPool;
+        made->setMaxThreadCount(1);
+        return made;
+    }();
+    return threads;
 }
 
 Result read(const QString &dataFolder, const QString &cachePath)

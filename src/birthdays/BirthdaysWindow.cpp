@@ -105,11 +105,17 @@ void BirthdaysWindow::reload()
 {
     if (m_reading.isRunning())
         return;
+    if (m_source) {
+        if (const std::optional<QList<ContactBirthday>> known = m_source()) {
+            showList(BirthdayList::upcoming(*known, QDate::currentDate(), m_days));
+            return;
+        }
+    }
     Label_Days->setText(QStringLiteral("Reading the contacts..."));
     const int days = m_days;
-    m_reading.setFuture(
-        QtConcurrent::run([folder = m_dataFolder, cache = BirthdayCache::defaultPath(), days,
-                           today = QDate::currentDate()] {
+    m_reading.setFuture(QtConcurrent::run(
+        BirthdayReader::pool(), [folder = m_dataFolder, cache = BirthdayCache::defaultPath(), days,
+                                 today = QDate::currentDate()] {
             const BirthdayReader::Result read = BirthdayReader::read(folder, cache);
             return qMakePair(BirthdayList::upcoming(read.birthdays, today, days),
                              int(read.unreadable.size()) + read.undecodable);

@@ -7,6 +7,9 @@
 #include <QFutureWatcher>
 #include <QPixmap>
 
+#include <functional>
+#include <optional>
+
 class ImageControl;
 class QLabel;
 class QTreeWidget;
@@ -25,7 +28,12 @@ public:
                              QWidget *parent = nullptr);
     ~BirthdaysWindow() override;
 
-    // Reads the contacts again (in the background) and lists the birthdays from today on.
+    // Where the birthdays come from without reading the folder: the main list's index, once it
+    // is read. Nothing from it (or no source): the folder is read.
+    using Source = std::function<std::optional<QList<ContactBirthday>>()>;
+    void setSource(Source source) { m_source = std::move(source); }
+    // Lists the birthdays from today on: from the source at once, else read from the folder in
+    // the background.
     void reload();
     // Lists these birthdays, as read already.
     void showList(const QList<UpcomingBirthday> &list, int unreadable = 0);
@@ -57,6 +65,7 @@ private:
     void viewSelected();
 
     QString m_dataFolder;
+    Source m_source;
     int m_days = BirthdayList::kDefaultDays;
     QList<UpcomingBirthday> m_list;
     QFutureWatcher<QPair<QList<UpcomingBirthday>, int>> m_reading;

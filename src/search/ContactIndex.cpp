@@ -48,9 +48,10 @@ IndexedContact IndexedContact::read(const ContactStore &store, const QString &fi
 {
     const ContactLookup lookup = store.lookupWithExtraLines(fileName);
     if (!lookup.found())
-        return {{}, ContactNames::fromFileName(fileName), {}};
+        return {{}, ContactNames::fromFileName(fileName), {}, {}};
     return {SearchText::indexText(lookup.record, lookup.extraLines),
-            ContactNames::of(fileName, lookup.record), CardLineText::groupsIn(lookup.extraLines)};
+            ContactNames::of(fileName, lookup.record), CardLineText::groupsIn(lookup.extraLines),
+            CardLineText::firstLineNamed(lookup.extraLines, QLatin1StringView("BDAY"))};
 }
 
 QThreadPool *IndexBuild::pool()
