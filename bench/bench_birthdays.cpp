@@ -13,13 +13,13 @@
 #include "storage/RegularFile.h"
 
 #include <QApplication>
-#include <QTreeWidget>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -154,6 +154,15 @@ int main(int argc, char *argv[])
     while (!model.indexReady())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     std::printf("index of all fields read in %.1f ms\n", indexTimer.nsecsElapsed() / 1e6);
+    std::vector<double> listTimes;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const QList<UpcomingBirthday> list = BirthdayList::upcoming(
+            BirthdayReader::fromLines(model.birthdayLines()), QDate::currentDate(), 30);
+        listTimes.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("of which the list from the index: median %.1f ms\n", median(listTimes));
     std::vector<double> windowTimes;
     int windowRows = 0;
     for (int round = 0; round < rounds; ++round) {

@@ -13,6 +13,7 @@
 class ImageControl;
 class QLabel;
 class QTreeWidget;
+class QTreeWidgetItem;
 class ShapeControl;
 class XPButton;
 
@@ -63,6 +64,8 @@ protected:
 
 private:
     void viewSelected();
+    // Each column but the name's as wide as its widest text.
+    void fitColumns(const QList<QTreeWidgetItem *> &items);
 
     QString m_dataFolder;
     Source m_source;
