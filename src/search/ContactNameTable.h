@@ -61,6 +61,8 @@ public:
     QStringList membersOf(const QString &group) const;
     // Each contact listed whose fields say a birthday: its file name and the BDAY line.
     QList<std::pair<QString, QString>> birthdayLines() const;
+    // Each contact listed whose fields are read: its file name and MatchKeys::packed.
+    QList<std::pair<QString, QByteArray>> matchKeys() const;
 
     // A contact's fields, read by a command: it moves in the surname order if its names changed.
     void setRead(int slot, IndexedContact read);
@@ -80,6 +82,7 @@ private:
         ContactNames names;
         std::vector<int> groups; // the numbers of its groups in m_groupNames
         QString birthdayLine;    // IndexedContact::birthdayLine
+        QByteArray matchKeys;    // IndexedContact::matchKeys
         // names is set (from the file's name or its fields); until then the file name says
         bool namesKnown = false;
     };
