@@ -83,6 +83,16 @@ bool showBirthdaysAtStart()
     return readFlag(kBirthdaysAtStart) != FlagValue::Two;
 }
 
+QString birthdaysNotifiedOn()
+{
+    return read(kBirthdaysNotifiedOn.section, kBirthdaysNotifiedOn.key).trimmed();
+}
+
+bool writeBirthdaysNotifiedOn(const QString &isoDate, QString *error)
+{
+    return write(kBirthdaysNotifiedOn.section, kBirthdaysNotifiedOn.key, isoDate, error);
+}
+
 bool writeFlag(const FlagKey &flag, bool ticked, QString *error)
 {
     return settingsFile().WriteValues({flagWrite(flag, ticked)}, error);

@@ -47,6 +47,11 @@ bool writeFlags(const QList<std::pair<FlagKey, bool>> &flags, QString *error = n
 
 // On unless the flag says 2 (off): a file from before the setting, or without it, shows them.
 bool showBirthdaysAtStart();
+// The day the desktop was last told of the day's birthdays (ISO date), so that it hears of them
+// once a day however often the program starts; empty when never.
+inline constexpr FlagKey kBirthdaysNotifiedOn{"Birthdays", "NotifiedOn"};
+QString birthdaysNotifiedOn();
+bool writeBirthdaysNotifiedOn(const QString &isoDate, QString *error = nullptr);
 
 QString readUserName();
 QString readStoredPassword();
