@@ -24,6 +24,13 @@ inline constexpr FlagKey kPrintNotesOfAll{"CheckedDataSource", "Checked3"};
 inline constexpr FlagKey kPrintAllAsList{"Options", "PrintAllAsList"};
 // Whether the notice before dialling is switched off.
 inline constexpr FlagKey kPhoneNoticeOff{"CheckedPhoneMsg", "CheckedYN"};
+// How Phone and Mobile call: "Modem" (the default: the modem, or the desktop when no modem is
+// found), "Desktop" (a tel: link to the desktop's program for calls) or "Ask" each time. The
+// Windows program ignores the key.
+inline constexpr FlagKey kCallWith{"Phone", "CallWith"};
+enum class CallWith { Modem, Desktop, Ask };
+CallWith callWith();
+bool writeCallWith(CallWith route, QString *error = nullptr);
 // Whether start-up opens the upcoming birthdays when one is today or tomorrow. The Windows
 // program ignores the section.
 inline constexpr FlagKey kBirthdaysAtStart{"Birthdays", "ShowAtStart"};
