@@ -8,6 +8,7 @@
 #include "controls/ContactMessages.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
+#include "notify/DesktopNotice.h"
 #include "search/ContactListModel.h"
 #include "storage/Settings.h"
 
@@ -77,8 +78,27 @@ bool BirthdayCommands::lookFromIndex()
                                   [](const UpcomingBirthday &b) { return b.daysAway <= 1; });
     if (soon)
         openWindow()->showList(list);
+    notifyToday(list);
     emit startLookDone(soon);
     return true;
+}
+
+void BirthdayCommands::notifyToday(const QList<UpcomingBirthday> &list)
+{
+    QStringList lines;
+    for (const UpcomingBirthday &b : list) {
+        if (b.daysAway == 0)
+            lines.append(b.age > 0 ? b.fileName + QStringLiteral(" ") + b.ageText() : b.fileName);
+    }
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    if (lines.isEmpty() || Settings::birthdaysNotifiedOn() == today)
+        return;
+    const QString summary = lines.size() == 1
+                                ? QStringLiteral("Birthday today: %1").arg(list.first().fileName)
+                                : QStringLiteral("%1 birthdays today").arg(lines.size());
+    // Told once a day: a second start the same day keeps quiet.
+    if (DesktopNotice::send(summary, lines.join(u'\n')))
+        Settings::writeBirthdaysNotifiedOn(today);
 }
 
 void BirthdayCommands::showContact(const QString &fileName)

@@ -40,6 +40,8 @@ private:
     std::optional<QList<ContactBirthday>> knownBirthdays() const;
     // The look at start-up, from the index: false while it is not read yet.
     bool lookFromIndex();
+    // The desktop hears of today's birthdays in the list, once a day.
+    void notifyToday(const QList<UpcomingBirthday> &list);
 
     Address_Contact_Manager *m_window;
     QPointer<BirthdaysWindow> m_birthdays;
