@@ -4,6 +4,8 @@
 // book of SampleContacts::phoneCards (32,767 contacts, 5,000 with a 30 KB photo): the list reads
 // names only, so photos must cost it nothing.
 //     bench_mainwindow [contacts=32767] [rounds=5]
+// In process and off screen: the window's own share. bench_firstpaint times the real program, as
+// a person sees it, to the first frame on an X screen.
 #include "SampleContacts.h"
 #include "addressbook/Address_Contact_Manager.h"
 #include "storage/DB_Module.h"

@@ -16,13 +16,35 @@ ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
 void ImageControl::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_shown = {};
     update();
 }
 
 void ImageControl::setStretch(bool stretch)
 {
     m_stretch = stretch;
+    m_shown = {};
     update();
+}
+
+QPixmap ImageControl::shownPicture()
+{
+    if (m_picture.isNull())
+        return {};
+    const QSize size = m_stretch ? this->size() : m_picture.deviceIndependentSize().toSize();
+    const qreal ratio = devicePixelRatioF();
+    if (!m_shown.isNull() && size == m_shownSize && ratio == m_shownRatio)
+        return m_shown;
+    const QSize device = (QSizeF(size) * ratio).toSize();
+    // Smooth scaling is costly (and may wait on Qt's global threads): done once per size and
+    // ratio, never at every paint. A picture already of the screen's pixels is taken as it is.
+    m_shown = m_picture.size() == device || device.isEmpty()
+                  ? m_picture
+                  : m_picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_shown.setDevicePixelRatio(ratio);
+    m_shownSize = size;
+    m_shownRatio = ratio;
+    return m_shown;
 }
 
 void ImageControl::setPressable(bool pressable)
@@ -41,13 +63,8 @@ void ImageControl::press()
 void ImageControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!m_picture.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (m_stretch)
-            painter.drawPixmap(rect(), m_picture);
-        else
-            painter.drawPixmap(0, 0, m_picture);
-    }
+    if (const QPixmap shown = shownPicture(); !shown.isNull())
+        painter.drawPixmap(0, 0, shown);
     if (m_pressable && hasFocus())
         drawPictureFocusMark(painter, rect());
 }

@@ -14,6 +14,9 @@ public:
 
     QPixmap picture() const { return m_picture; }
     void setPicture(const QPixmap &picture);
+    // The picture as painted at the control's present size and device pixel ratio: scaled once
+    // for that size and ratio and kept, so that a paint only copies pixels.
+    QPixmap shownPicture();
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
 
@@ -45,6 +48,9 @@ protected:
 
 private:
     QPixmap m_picture;
+    QPixmap m_shown; // m_picture scaled for m_shownSize at m_shownRatio
+    QSize m_shownSize;
+    qreal m_shownRatio = 0;
     bool m_stretch = false;
     bool m_leftPressed = false;
     bool m_pressable = false;

@@ -3,10 +3,12 @@
 #include "storage/FileNameList.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -55,8 +57,12 @@ struct IndexBuild {
     std::vector<qsizetype> surnameOrder;  // places in files, sorted by surname then name
     bool cancelled = false;
 
-    // Reads every file (stops early, marked cancelled, once *cancel is set), on the threads of
-    // pool().
+    // Starts reading every file on pool(), in pieces of which none ever waits on another or on
+    // anything else: the piece that ends last sorts, and the future then holds the build. Once
+    // *cancel is set the pieces skip what is left and the build is marked cancelled.
+    static QFuture<IndexBuild> start(const QString &dataFolder, FileNameList files,
+                                     std::shared_ptr<const std::atomic_bool> cancel);
+    // The same, waited for (by a thread that belongs to no pool).
     static IndexBuild run(const QString &dataFolder, const FileNameList &files,
                           const std::atomic_bool *cancel);
     // The threads the build runs on: a pool of its own, never Qt's global one, which the raster

@@ -193,11 +193,11 @@ int compareKeys(std::string_view a, std::string_view b)
 // sorted on another thread, by a collator of its own, and the two halves merged.
 class SortKeys {
 public:
-    SortKeys(qsizetype count, const NameAt &nameAt)
+    SortKeys(qsizetype count, const NameAt &nameAt, SortThreads threads = SortThreads::Two)
     {
         const ContactCollation collation;
         constexpr qsizetype kSplitFrom = 2048;
-        m_split = count < kSplitFrom ? count : count / 2;
+        m_split = count < kSplitFrom || threads == SortThreads::CallerOnly ? count : count / 2;
         std::vector<Ranked> back;
         QFuture<void> backDone;
         if (m_split < count)
@@ -272,7 +272,7 @@ namespace {
 // Each name's place among the distinct names, equal for names the collation finds equal: the
 // surnames and given names of a list repeat, so their keys are made once per distinct name, and
 // the contacts are then sorted by plain numbers.
-std::vector<quint32> collationRanks(qsizetype count, const NameAt &nameAt)
+std::vector<quint32> collationRanks(qsizetype count, const NameAt &nameAt, SortThreads threads)
 {
     QHash<QStringView, int> distinctOf;
     distinctOf.reserve(count);
@@ -290,8 +290,8 @@ std::vector<quint32> collationRanks(qsizetype count, const NameAt &nameAt)
         }
     }
     const qsizetype distinctCount = qsizetype(distinct.size());
-    const SortKeys keys(distinctCount,
-                        [&distinct](qsizetype i) { return distinct[std::size_t(i)]; });
+    const SortKeys keys(
+        distinctCount, [&distinct](qsizetype i) { return distinct[std::size_t(i)]; }, threads);
     const std::vector<qsizetype> &sorted = keys.order();
     std::vector<quint32> rankOfDistinct(sorted.size());
     quint32 rank = 0;
@@ -309,10 +309,11 @@ std::vector<quint32> collationRanks(qsizetype count, const NameAt &nameAt)
 } // namespace
 
 std::vector<qsizetype> contactSurnameOrder(qsizetype count, const NameAt &surnameAt,
-                                           const NameAt &givenAt, const NameAt &fileNameAt)
+                                           const NameAt &givenAt, const NameAt &fileNameAt,
+                                           SortThreads threads)
 {
-    const std::vector<quint32> bySurname = collationRanks(count, surnameAt);
-    const std::vector<quint32> byGiven = collationRanks(count, givenAt);
+    const std::vector<quint32> bySurname = collationRanks(count, surnameAt, threads);
+    const std::vector<quint32> byGiven = collationRanks(count, givenAt, threads);
     std::vector<Ranked> ranked(static_cast<std::size_t>(count));
     for (qsizetype i = 0; i < count; ++i) {
         const auto at = std::size_t(i);

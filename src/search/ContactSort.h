@@ -39,6 +39,11 @@ private:
 // A list of names, by place: what the sorts below read.
 using NameAt = std::function<QStringView(qsizetype)>;
 
+// Whether a long list's sort keys are also made on a second thread (of Qt's global pool), which
+// the caller then waits for. A thread of a pool sorts alone: it would otherwise sit waiting on a
+// thread of the pool that painting an image waits on.
+enum class SortThreads { Two, CallerOnly };
+
 // The order of the contact list: names compared without regard to letter case by the collation of
 // the user's locale; names that compare equal keep the order they had. The result is the index,
 // in names, of the entry for each position of the sorted list.
@@ -49,6 +54,7 @@ std::vector<qsizetype> contactSortOrder(const QStringList &names);
 // contactSortOrder compares names. It is the order a stable sort by surname and given name of the
 // first-name order gives, without making that order first.
 std::vector<qsizetype> contactSurnameOrder(qsizetype count, const NameAt &surnameAt,
-                                           const NameAt &givenAt, const NameAt &fileNameAt);
+                                           const NameAt &givenAt, const NameAt &fileNameAt,
+                                           SortThreads threads = SortThreads::Two);
 
 QStringList sortedContactNames(const QStringList &names);

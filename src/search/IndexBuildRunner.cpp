@@ -1,7 +1,6 @@
 #include "search/IndexBuildRunner.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
+#include <cstdio>
 #include <utility>
 
 IndexBuildRunner::IndexBuildRunner(QObject *parent) : QObject(parent) {}
@@ -9,6 +8,10 @@ IndexBuildRunner::IndexBuildRunner(QObject *parent) : QObject(parent) {}
 IndexBuildRunner::~IndexBuildRunner()
 {
     stop();
+    // Cancelled, they end at the file each thread is reading; waited for so that no thread is
+    // still reading once the program ends.
+    for (QFuture<IndexBuild> &stopped : m_stopped)
+        stopped.waitForFinished();
 }
 
 void IndexBuildRunner::start(const QString &dataFolder, FileNameList files)
@@ -20,10 +23,7 @@ void IndexBuildRunner::start(const QString &dataFolder, FileNameList files)
     m_watcher = new QFutureWatcher<IndexBuild>(this);
     connect(m_watcher, &QFutureWatcher<IndexBuild>::finished, this,
             &IndexBuildRunner::watcherFinished);
-    m_watcher->setFuture(QtConcurrent::run(IndexBuild::pool(),
-                                           [folder = dataFolder, files = std::move(files), cancel] {
-                                               return IndexBuild::run(folder, files, cancel.get());
-                                           }));
+    m_watcher->setFuture(IndexBuild::start(dataFolder, std::move(files), cancel));
 }
 
 void IndexBuildRunner::stop()
@@ -32,7 +32,8 @@ void IndexBuildRunner::stop()
         return;
     m_cancel->store(true);
     m_watcher->disconnect(this);
-    m_watcher->waitForFinished();
+    m_stopped.removeIf([](const QFuture<IndexBuild> &stopped) { return stopped.isFinished(); });
+    m_stopped.append(m_watcher->future());
     delete m_watcher;
     m_watcher = nullptr;
     m_cancel.reset();
@@ -55,6 +56,9 @@ void IndexBuildRunner::watcherFinished()
         m_result = {};
         return;
     }
+    // For the start-up benchmark: whether the first frame came while the index was read.
+    if (qEnvironmentVariableIntValue("DALVOR_REPORT_SHOWN") == 1)
+        std::fputs("dalvor: index built\n", stderr);
     emit finished();
 }
 

@@ -1,6 +1,7 @@
 #include "ContactFields.h"
 #include "search/ContactListModel.h"
 #include "search/ContactSort.h"
+#include "search/IndexBuildRunner.h"
 #include "storage/ContactStore.h"
 #include "support/TempAppFolder.h"
 
@@ -11,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -41,6 +45,7 @@ private slots:
     void changesDuringTheBuildAreKept();
     void aNewListStartsTheBuildAgain();
     void buildsWhileQtsOwnThreadsAreBusy();
+    void theBuildLeavesQtsOwnThreadsAlone();
     void aViewKeepsItsSelectionByItself_data();
     void aViewKeepsItsSelectionByItself();
 
@@ -339,6 +344,61 @@ void tst_ContactListModel::buildsWhileQtsOwnThreadsAreBusy()
     global->waitForDone();
     model.setQuery("acme");
     QCOMPARE(model.rowCount(), 1);
+}
+
+void tst_ContactListModel::theBuildLeavesQtsOwnThreadsAlone()
+{
+    // Enough different names that sorting them could be split over two threads.
+    const int count = 2100;
+    for (int i = 0; i < count; ++i)
+        m_folder->writeContact(QStringLiteral("Given%1 Sur%1").arg(i, 4, 10, QChar(u'0')),
+                               "[Phone]\r\nPhone=0113 496 0000\r\n");
+    // The build's threads are held, so the build is known to be running below.
+    QThreadPool *own = IndexBuild::pool();
+    const int threads = own->maxThreadCount();
+    QSemaphore holding;
+    QSemaphore release;
+    for (int i = 0; i < threads; ++i)
+        own->start([&] {
+            holding.release();
+            release.acquire();
+        });
+    QVERIFY(holding.tryAcquire(threads, 30000));
+    IndexBuildRunner runner;
+    QSignalSpy finished(&runner, &IndexBuildRunner::finished);
+    runner.start(m_folder->dataFolder(), m_store->listNames());
+
+    // Painting waits on Qt's global threads: they are free while the build runs.
+    QSemaphore ran;
+    QThreadPool::globalInstance()->start([&ran] { ran.release(); });
+    QVERIFY(ran.tryAcquire(1, 30000));
+    QVERIFY(runner.running());
+    QCOMPARE(finished.count(), 0);
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+
+    // And the build never takes one of them, to its end (its sort included).
+    std::atomic_bool watching = true;
+    std::atomic_int mostActive = 0;
+    std::thread watcher([&] {
+        while (watching.load()) {
+            const int active = QThreadPool::globalInstance()->activeThreadCount();
+            if (active > mostActive.load())
+                mostActive.store(active);
+            std::this_thread::yield();
+        }
+    });
+    release.release(threads);
+    const bool ended = finished.wait(60000);
+    watching.store(false);
+    watcher.join();
+    QVERIFY(ended);
+    QCOMPARE(mostActive.load(), 0);
+    QSet<QString> changed;
+    const IndexBuild build = runner.takeResult(&changed);
+    QCOMPARE(qsizetype(build.contacts.size()), qsizetype(count));
+    QCOMPARE(qsizetype(build.surnameOrder.size()), qsizetype(count));
+    QCOMPARE(build.files.at(build.surnameOrder.front()), QStringLiteral("Given0000 Sur0000"));
+    QCOMPARE(build.files.at(build.surnameOrder.back()), QStringLiteral("Given2099 Sur2099"));
 }
 
 void tst_ContactListModel::aNewListStartsTheBuildAgain()
