@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSpinBox>
 
 #include <array>
 
@@ -28,14 +29,14 @@ frmSettings::frmSettings(QWidget *parent)
     : BorderlessWindow({.name = "frmSettings",
                         .caption = QStringLiteral("Dalvor  Contact Manager Login"),
                         .width = 6855,
-                        .height = 6015,
+                        .height = 6615,
                         .inTaskBar = true},
                        parent)
 {
     using namespace LoginLook;
-    addShape({.name = "Shape2", .place = {120, 960, 6615, 4935}, .border = Qt::white});
+    addShape({.name = "Shape2", .place = {120, 960, 6615, 5535}, .border = Qt::white});
     addShape({.name = "Shape3",
-              .place = {240, 1080, 6375, 4695},
+              .place = {240, 1080, 6375, 5295},
               .kind = ShapeControl::RoundedRectangle,
               .fill = kCream,
               .border = kCream});
@@ -70,11 +71,22 @@ frmSettings::frmSettings(QWidget *parent)
     Check_PrintList = addWidget<QCheckBox>("Check_PrintList", {1440, 4440, 5055, 375});
     styleCheckBox(Check_PrintList, QStringLiteral("Print all contacts as a compact list"), false);
 
+    // How long a deleted contact stays in the trash.
+    Label_TrashDays =
+        addLabel({.name = "Label_TrashDays",
+                  .place = {1440, 5100, 3615, 255},
+                  .text = QStringLiteral("Keep deleted contacts in the trash (days):"),
+                  .font = FontDef{"MS Sans Serif", 8.25, true}});
+    Spin_TrashDays = addWidget<QSpinBox>("Spin_TrashDays", {5160, 5040, 1095, 375});
+    Spin_TrashDays->setRange(1, Settings::kMaxTrashKeepDays);
+    Spin_TrashDays->setAccessibleName(QStringLiteral("Days deleted contacts stay in the trash"));
+    Label_TrashDays->setBuddy(Spin_TrashDays);
+
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Ok =
-        addXPButton(boldButton("XPButton_Ok", {3000, 5160, 975, 375}, QStringLiteral("OK"), frame));
+        addXPButton(boldButton("XPButton_Ok", {3000, 5760, 975, 375}, QStringLiteral("OK"), frame));
     XPButton_Cancel = addXPButton(
-        boldButton("XPButton_Cancel", {4440, 5160, 1095, 375}, QStringLiteral("Cancel"), frame));
+        boldButton("XPButton_Cancel", {4440, 5760, 1095, 375}, QStringLiteral("Cancel"), frame));
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });
@@ -91,6 +103,8 @@ void frmSettings::Form_Load()
     Check_Birthdays->setChecked(m_birthdaysLoaded);
     m_printListLoaded = Settings::readFlag(Settings::kPrintAllAsList) == Settings::FlagValue::One;
     Check_PrintList->setChecked(m_printListLoaded);
+    m_trashDaysLoaded = Settings::trashKeepDays();
+    Spin_TrashDays->setValue(m_trashDaysLoaded);
     // Another number stops the load, leaving the later boxes as they were made. A flag that is
     // missing, empty or not a number leaves its box as it was made and the load goes on.
     const std::array<FlagBox, 3> boxes{{{Check1, Settings::kLogon},
@@ -130,7 +144,11 @@ void frmSettings::XPButton_Ok_Click()
     // Likewise: a file without it prints a page a contact.
     if (Check_PrintList->isChecked() != m_printListLoaded)
         flags.append({Settings::kPrintAllAsList, Check_PrintList->isChecked()});
-    if (!Settings::writeFlagsAndListOrder(flags, contactOrderText(order), &error)) {
+    // Likewise: a file without it keeps 30 days.
+    std::optional<int> trashDays;
+    if (Spin_TrashDays->value() != m_trashDaysLoaded)
+        trashDays = Spin_TrashDays->value();
+    if (!Settings::writeFlagsAndListOrder(flags, contactOrderText(order), &error, trashDays)) {
         MsgBox::informSettingsNotSaved(error, this);
         return;
     }

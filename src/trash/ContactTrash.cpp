@@ -9,6 +9,7 @@
 #include "storage/DB_Module.h"
 #include "storage/IniDocument.h"
 #include "storage/RegularFile.h"
+#include "storage/Settings.h"
 #include "storage/clsIniFile.h"
 #include "trash/TrashMove.h"
 
@@ -108,6 +109,11 @@ ContactTrash::ContactTrash() : ContactTrash(defaultFolder(), ContactStore()) {}
 QString ContactTrash::defaultFolder()
 {
     return DB_Module::AppFolder() + QStringLiteral("/Trash");
+}
+
+int ContactTrash::expireAsSet()
+{
+    return ContactTrash().expire(Settings::trashKeepDays());
 }
 
 QString ContactTrash::whyText(Why why)

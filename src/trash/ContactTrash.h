@@ -83,6 +83,10 @@ public:
     // whose file is gone; entries whose record cannot be read are kept. How many went.
     int expire(int keepDays, const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
 
+    // At start-up: expire() on the program's trash with the days Settings.ini keeps (see
+    // Settings::trashKeepDays).
+    static int expireAsSet();
+
     // For the window: what sent it, in a word or two.
     static QString whyText(Why why);
 
