@@ -204,7 +204,7 @@ void Address_Contact_Manager::connectCommands()
     new TrashCommands(this, m_editing,
                       {.trash = XPButton_Trash,
                        .note = Frame_Deleted,
-                       .noteText = Label_Deleted,
+                       .noteText = Note_Deleted,
                        .undo = XPButton_Undo});
 
     new ListSearch(this,

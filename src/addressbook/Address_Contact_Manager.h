@@ -209,7 +209,7 @@ private:
     // list's foot after a delete: "Deleted <name>." with its Undo button.
     XPButton *XPButton_Trash = nullptr;
     QFrame *Frame_Deleted = nullptr;
-    QLabel *Label_Deleted = nullptr;
+    QLabel *Note_Deleted = nullptr;
     XPButton *XPButton_Undo = nullptr;
 
     // The boxes of the contact's fields and their labels (Text_Name, Label_Name, ...).

@@ -305,14 +305,14 @@ void Address_Contact_Manager::buildTrashControls()
     QPalette navy = Frame_Deleted->palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     Frame_Deleted->setPalette(navy);
-    Label_Deleted = addLabel({.name = "Label_Deleted",
-                              .place = {120, 0, 3120, 510},
-                              .text = QString(),
-                              .font = kLabelFont,
-                              .color = QColor(Qt::white)},
-                             Frame_Deleted);
-    Label_Deleted->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label_Deleted->setWordWrap(false);
+    Note_Deleted = addLabel({.name = "Note_Deleted",
+                             .place = {120, 0, 3120, 510},
+                             .text = QString(),
+                             .font = kLabelFont,
+                             .color = QColor(Qt::white)},
+                            Frame_Deleted);
+    Note_Deleted->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Note_Deleted->setWordWrap(false);
     XPButton_Undo = addXPButton({.name = "XPButton_Undo",
                                  .place = {3300, 75, 1095, 360},
                                  .caption = QStringLiteral("&Undo"),

@@ -64,7 +64,9 @@ void TrashCommands::showNote(const QString &entry, const QString &trashId)
     const QString text =
         TrashQuestions::deletedText(trashed.fileName.isEmpty() ? entry : trashed.fileName);
     m_undoId = trashId;
-    m_controls.noteText->setText(text);
+    // A long name is cut with an ellipsis; the tooltip and screen readers have it whole.
+    m_controls.noteText->setText(m_controls.noteText->fontMetrics().elidedText(
+        text, Qt::ElideMiddle, m_controls.noteText->width()));
     m_controls.noteText->setToolTip(text);
     m_controls.note->setAccessibleName(text + QStringLiteral(" Undo"));
     m_controls.note->setAccessibleDescription(

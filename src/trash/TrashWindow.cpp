@@ -75,11 +75,11 @@ TrashWindow::TrashWindow(ContactTrash trash, const QPixmap &logo, QWidget *paren
                             .font = kLargeFont});
     };
     const QColor frame = sysColor(SysColor::WindowFrame);
-    XPButton_Restore = button("XPButton_Restore", {600, 5160, 1215, 375},
+    XPButton_Restore = button("XPButton_Restore", {600, 5160, 1095, 375},
                               QStringLiteral("&Restore"), frame, kHoverBlue);
-    XPButton_Delete = button("XPButton_Delete", {1935, 5160, 1815, 375},
+    XPButton_Delete = button("XPButton_Delete", {1800, 5160, 2055, 375},
                              QStringLiteral("&Delete for Good"), frame, kHoverBlue);
-    XPButton_Empty = button("XPButton_Empty", {3870, 5160, 1575, 375},
+    XPButton_Empty = button("XPButton_Empty", {3960, 5160, 1575, 375},
                             QStringLiteral("&Empty Trash"), frame, kHoverBlue);
     XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, QStringLiteral("Close"),
                             QColor(0, 128, 0), QColor(255, 0, 0));
