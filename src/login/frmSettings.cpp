@@ -11,8 +11,8 @@
 #include "storage/Settings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
-#include <QSpinBox>
 
 #include <array>
 
@@ -77,10 +77,13 @@ frmSettings::frmSettings(QWidget *parent)
                   .place = {1440, 5100, 3615, 255},
                   .text = QStringLiteral("Keep deleted contacts in the trash (days):"),
                   .font = FontDef{"MS Sans Serif", 8.25, true}});
-    Spin_TrashDays = addWidget<QSpinBox>("Spin_TrashDays", {5160, 5040, 1095, 375});
-    Spin_TrashDays->setRange(1, Settings::kMaxTrashKeepDays);
-    Spin_TrashDays->setAccessibleName(QStringLiteral("Days deleted contacts stay in the trash"));
-    Label_TrashDays->setBuddy(Spin_TrashDays);
+    // A choice of the usual spans, as other address books offer it; a number another program
+    // wrote into Settings.ini is offered too.
+    Combo_TrashDays = addWidget<QComboBox>("Combo_TrashDays", {5160, 5040, 1095, 375});
+    for (const int days : {7, 14, 30, 60, 90, 180, 365})
+        Combo_TrashDays->addItem(QString::number(days), days);
+    Combo_TrashDays->setAccessibleName(QStringLiteral("Days deleted contacts stay in the trash"));
+    Label_TrashDays->setBuddy(Combo_TrashDays);
 
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Ok =
@@ -104,7 +107,9 @@ void frmSettings::Form_Load()
     m_printListLoaded = Settings::readFlag(Settings::kPrintAllAsList) == Settings::FlagValue::One;
     Check_PrintList->setChecked(m_printListLoaded);
     m_trashDaysLoaded = Settings::trashKeepDays();
-    Spin_TrashDays->setValue(m_trashDaysLoaded);
+    if (Combo_TrashDays->findData(m_trashDaysLoaded) < 0)
+        Combo_TrashDays->addItem(QString::number(m_trashDaysLoaded), m_trashDaysLoaded);
+    Combo_TrashDays->setCurrentIndex(Combo_TrashDays->findData(m_trashDaysLoaded));
     // Another number stops the load, leaving the later boxes as they were made. A flag that is
     // missing, empty or not a number leaves its box as it was made and the load goes on.
     const std::array<FlagBox, 3> boxes{{{Check1, Settings::kLogon},
@@ -146,8 +151,8 @@ void frmSettings::XPButton_Ok_Click()
         flags.append({Settings::kPrintAllAsList, Check_PrintList->isChecked()});
     // Likewise: a file without it keeps 30 days.
     std::optional<int> trashDays;
-    if (Spin_TrashDays->value() != m_trashDaysLoaded)
-        trashDays = Spin_TrashDays->value();
+    if (const int days = Combo_TrashDays->currentData().toInt(); days != m_trashDaysLoaded)
+        trashDays = days;
     if (!Settings::writeFlagsAndListOrder(flags, contactOrderText(order), &error, trashDays)) {
         MsgBox::informSettingsNotSaved(error, this);
         return;

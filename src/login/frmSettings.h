@@ -5,7 +5,7 @@
 class ImageControl;
 class QCheckBox;
 class QLabel;
-class QSpinBox;
+class QComboBox;
 class XPButton;
 
 // The settings window: whether start-up asks for the login, whether printing one contact or all
@@ -33,7 +33,7 @@ public:
     QCheckBox *Check_Birthdays = nullptr;
     QCheckBox *Check_PrintList = nullptr;
     QLabel *Label_TrashDays = nullptr;
-    QSpinBox *Spin_TrashDays = nullptr;
+    QComboBox *Combo_TrashDays = nullptr;
     XPButton *XPButton_Ok = nullptr;
     XPButton *XPButton_Cancel = nullptr;
 

@@ -9,10 +9,10 @@
 #include "support/TempAppFolder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSpinBox>
 #include <QTest>
 
 #include <memory>
@@ -184,13 +184,13 @@ void tst_frmSettings::printListBoxLoadsAndSaves()
 void tst_frmSettings::trashDaysLoadAndSave()
 {
     QPointer<frmSettings> window = open();
-    QCOMPARE(window->Spin_TrashDays->value(), 30);
+    QCOMPARE(window->Combo_TrashDays->currentText(), QStringLiteral("30"));
     QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
     QVERIFY(!TempAppFolder::readFile(m_folder->settingsFile()).contains("[Trash]"));
     QTRY_VERIFY(window.isNull());
 
     window = open();
-    window->Spin_TrashDays->setValue(7);
+    window->Combo_TrashDays->setCurrentIndex(window->Combo_TrashDays->findText("7"));
     QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
     QVERIFY(
         TempAppFolder::readFile(m_folder->settingsFile()).contains("[Trash]\r\nKeepDays=7\r\n"));
@@ -198,7 +198,16 @@ void tst_frmSettings::trashDaysLoadAndSave()
     QTRY_VERIFY(window.isNull());
 
     window = open();
-    QCOMPARE(window->Spin_TrashDays->value(), 7);
+    QCOMPARE(window->Combo_TrashDays->currentText(), QStringLiteral("7"));
+    window->close();
+    QTRY_VERIFY(window.isNull());
+
+    // A number another program wrote is offered as it stands, and kept.
+    QVERIFY(Settings::writeTrashKeepDays(45));
+    window = open();
+    QCOMPARE(window->Combo_TrashDays->currentText(), QStringLiteral("45"));
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QCOMPARE(Settings::trashKeepDays(), 45);
 }
 
 void tst_frmSettings::cancelAndCloseWriteNothing_data()
