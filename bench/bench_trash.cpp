@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextStream>
 
@@ -43,6 +44,13 @@ int main(int argc, char **argv)
     Address_Contact_Manager window;
     window.show();
     QTest::qWaitForWindowExposed(&window);
+    // The rounds begin once the index of every field is read, as it is a few seconds after start:
+    // before, its build competes for the processor with whatever is timed.
+    QSignalSpy ready(window.listModel(), &ContactListModel::indexReadyChanged);
+    while (!window.listModel()->indexReady())
+        if (!ready.wait(120000))
+            break;
+    out << "index ready: " << (window.listModel()->indexReady() ? "yes" : "no") << Qt::endl;
     auto *remove = window.findChild<XPButton *>(QStringLiteral("XPButton_Delete"));
     auto *undo = window.findChild<XPButton *>(QStringLiteral("XPButton_Undo"));
 
@@ -79,6 +87,10 @@ int main(int argc, char **argv)
         << QString::number(median(undoMs), 'f', 2) << " ms, slowest "
         << QString::number(*std::max_element(undoMs.begin(), undoMs.end()), 'f', 2) << " ms over "
         << rounds << " rounds (goal: under 50 ms)" << Qt::endl;
+    QStringList each;
+    for (const double ms : undoMs)
+        each << QString::number(ms, 'f', 1);
+    out << "each round (ms): " << each.join(u' ') << Qt::endl;
     out << "the trash's move back alone: median " << QString::number(median(moveBackMs), 'f', 2)
         << " ms" << Qt::endl;
     return 0;
