@@ -76,7 +76,8 @@ frmSettings::frmSettings(QWidget *parent)
         addLabel({.name = "Label_TrashDays",
                   .place = {1440, 5100, 3615, 255},
                   .text = QStringLiteral("Keep deleted contacts in the trash (days):"),
-                  .font = FontDef{"MS Sans Serif", 8.25, true}});
+                  .font = FontDef{"MS Sans Serif", 8.25, true},
+                  .color = kNavy});
     // A choice of the usual spans, as other address books offer it; a number another program
     // wrote into Settings.ini is offered too.
     Combo_TrashDays = addWidget<QComboBox>("Combo_TrashDays", {5160, 5040, 1095, 375});
