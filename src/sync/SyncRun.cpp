@@ -249,7 +249,7 @@ void SyncRun::plan()
                 continue;
             // A contact edited here since is not lost: it goes back to the server as new.
             const StoreResult gone = changed ? StoreResult{StoreResult::Status::Changed, {}}
-                                             : m_local.removeIfUnchanged(c.fileName, c.digest);
+                                             : m_local.trashIfUnchanged(c.fileName, c.digest);
             if (gone.status == StoreResult::Status::Changed) {
                 m_summary.conflicts.append(QStringLiteral("%1: deleted on the server but changed "
                                                           "here; yours is kept and sent again")
