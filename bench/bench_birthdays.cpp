@@ -2,19 +2,24 @@
 // with two further phones and e-mails in their kept vCard lines, and a birthday on every second
 // one (a third of those without a year). Times the list as the window and --birthdays make it:
 // the folder read (BirthdayReader::read) and the list of the next 30 days, median of the rounds
-// with the files in the page cache, and the first round.
+// with the files in the page cache, and the first round. Then the window as the main window opens
+// it, its birthdays taken from the list's index: from the click to the list painted.
 //     bench_birthdays [contacts=32767] [rounds=7]
 #include "birthdays/BirthdayList.h"
 #include "birthdays/BirthdayReader.h"
+#include "birthdays/BirthdaysWindow.h"
+#include "search/ContactListModel.h"
+#include "storage/ContactFolder.h"
 #include "storage/RegularFile.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -70,7 +75,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int count = argc > 1 ? atoi(argv[1]) : 32767;
     const int rounds = argc > 2 ? atoi(argv[2]) : 7;
     QTemporaryDir dir;
@@ -139,6 +144,43 @@ int main(int argc, char *argv[])
                     timer.nsecsElapsed() / 1e6, found);
     }
     std::printf("birthdays read: %lld, listed for 30 days: %d\n", qlonglong(withBirthday), listed);
+
+    // The window from the main window: the index read once, then each opening lists from it.
+    ContactListModel model;
+    model.setContacts(ContactFolder(folder).list());
+    QElapsedTimer indexTimer;
+    indexTimer.start();
+    model.startIndexing(folder);
+    while (!model.indexReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::printf("index of all fields read in %.1f ms\n", indexTimer.nsecsElapsed() / 1e6);
+    std::vector<double> listTimes;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const QList<UpcomingBirthday> list = BirthdayList::upcoming(
+            BirthdayReader::fromLines(model.birthdayLines()), QDate::currentDate(), 30);
+        listTimes.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("of which the list from the index: median %.1f ms\n", median(listTimes));
+    std::vector<double> windowTimes;
+    int windowRows = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        auto *window = new BirthdaysWindow(folder);
+        window->setSource([&model] { return BirthdayReader::fromLines(model.birthdayLines()); });
+        window->reload();
+        window->show();
+        // Painted as the screen would get it.
+        window->grab();
+        windowTimes.push_back(timer.nsecsElapsed() / 1e6);
+        windowRows = window->List_Birthdays->topLevelItemCount();
+        delete window;
+    }
+    std::printf("window from the index: first %.1f ms, median %.1f ms, %d rows (goal: under "
+                "200 ms)\n",
+                windowTimes.front(), median(windowTimes), windowRows);
     std::printf("upcoming birthdays: first %.1f ms, median %.1f ms, median CPU %.1f ms on all "
                 "threads (goal: under 200 ms)\n",
                 times.front(), median(times), median(cpu));

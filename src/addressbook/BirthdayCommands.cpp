@@ -3,34 +3,23 @@
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/Address_Contact_Manager.h"
 #include "addressbook/EditingCommands.h"
-#include "birthdays/BirthdayCache.h"
 #include "birthdays/BirthdayReader.h"
 #include "birthdays/BirthdaysWindow.h"
 #include "controls/ContactMessages.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
+#include "notify/DesktopNotice.h"
+#include "search/ContactListModel.h"
 #include "storage/Settings.h"
-
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 BirthdayCommands::BirthdayCommands(Address_Contact_Manager *window)
     : QObject(window), m_window(window)
-{
-    connect(&m_startLook, &QFutureWatcherBase::finished, this, [this] {
-        const QList<UpcomingBirthday> list = m_startLook.result();
-        const bool soon = std::any_of(list.begin(), list.end(),
-                                      [](const UpcomingBirthday &b) { return b.daysAway <= 1; });
-        if (soon)
-            openWindow()->showList(list);
-        emit startLookDone(soon);
-    });
-}
+{}
 
 BirthdayCommands::~BirthdayCommands()
 {
-    m_startLook.waitForFinished();
     // The window lists the main window's contacts: it goes with it.
     delete m_birthdays;
 }
@@ -39,6 +28,7 @@ BirthdaysWindow *BirthdayCommands::openWindow()
 {
     return showOnce(m_birthdays, [this] {
         auto *w = new BirthdaysWindow(m_window->store().dataFolder(), addressBookEmblem(64));
+        w->setSource([this] { return knownBirthdays(); });
         connect(w, &BirthdaysWindow::contactChosen, this, &BirthdayCommands::showContact);
         return w;
     });
@@ -59,12 +49,56 @@ void BirthdayCommands::showAtStart()
         emit startLookDone(false);
         return;
     }
-    m_startLook.setFuture(
-        QtConcurrent::run([folder = m_window->store().dataFolder(),
-                           cache = BirthdayCache::defaultPath(), today = QDate::currentDate()] {
-            return BirthdayList::upcoming(BirthdayReader::read(folder, cache).birthdays, today,
-                                          BirthdayList::kDefaultDays);
-        }));
+    // The list's index reads every contact at start anyway: the look waits for it rather than
+    // read the folder a second time beside it.
+    if (!lookFromIndex())
+        m_waitForIndex = connect(m_window->listModel(), &ContactListModel::indexReadyChanged, this,
+                                 [this](bool ready) {
+                                     if (ready && lookFromIndex())
+                                         disconnect(m_waitForIndex);
+                                 });
+}
+
+std::optional<QList<ContactBirthday>> BirthdayCommands::knownBirthdays() const
+{
+    const ContactListModel *model = m_window->listModel();
+    if (!model->indexReady())
+        return std::nullopt;
+    return BirthdayReader::fromLines(model->birthdayLines());
+}
+
+bool BirthdayCommands::lookFromIndex()
+{
+    const std::optional<QList<ContactBirthday>> known = knownBirthdays();
+    if (!known)
+        return false;
+    const QList<UpcomingBirthday> list =
+        BirthdayList::upcoming(*known, QDate::currentDate(), BirthdayList::kDefaultDays);
+    const bool soon = std::any_of(list.begin(), list.end(),
+                                  [](const UpcomingBirthday &b) { return b.daysAway <= 1; });
+    if (soon)
+        openWindow()->showList(list);
+    notifyToday(list);
+    emit startLookDone(soon);
+    return true;
+}
+
+void BirthdayCommands::notifyToday(const QList<UpcomingBirthday> &list)
+{
+    QStringList lines;
+    for (const UpcomingBirthday &b : list) {
+        if (b.daysAway == 0)
+            lines.append(b.age > 0 ? b.fileName + QStringLiteral(" ") + b.ageText() : b.fileName);
+    }
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    if (lines.isEmpty() || Settings::birthdaysNotifiedOn() == today)
+        return;
+    const QString summary = lines.size() == 1
+                                ? QStringLiteral("Birthday today: %1").arg(list.first().fileName)
+                                : QStringLiteral("%1 birthdays today").arg(lines.size());
+    // Told once a day: a second start the same day keeps quiet.
+    if (DesktopNotice::send(summary, lines.join(u'\n')))
+        Settings::writeBirthdaysNotifiedOn(today);
 }
 
 void BirthdayCommands::showContact(const QString &fileName)

@@ -2,9 +2,10 @@
 
 #include "birthdays/BirthdayList.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class Address_Contact_Manager;
 class BirthdaysWindow;
@@ -21,8 +22,9 @@ public:
 
     // What the Birthdays button opens: the window, reading the contacts afresh.
     BirthdaysWindow *Birthdays();
-    // Once the main window is up: reads the birthdays off the GUI thread and opens the window
-    // when one is today or tomorrow. Does nothing when the setting says not to, or a second time.
+    // Once the main window is up: takes the birthdays from the list's index once it is read and
+    // opens the window when one is today or tomorrow. Does nothing when the setting says not to,
+    // or a second time.
     void showAtStart();
     // Shows the contact in the main window's view mode, the list selecting it; unsaved edits in
     // the main window are asked about first.
@@ -34,9 +36,15 @@ signals:
 
 private:
     BirthdaysWindow *openWindow();
+    // The birthdays of the list's index; nothing until it is read.
+    std::optional<QList<ContactBirthday>> knownBirthdays() const;
+    // The look at start-up, from the index: false while it is not read yet.
+    bool lookFromIndex();
+    // The desktop hears of today's birthdays in the list, once a day.
+    void notifyToday(const QList<UpcomingBirthday> &list);
 
     Address_Contact_Manager *m_window;
     QPointer<BirthdaysWindow> m_birthdays;
-    QFutureWatcher<QList<UpcomingBirthday>> m_startLook;
+    QMetaObject::Connection m_waitForIndex;
     bool m_lookedAtStart = false;
 };

@@ -9,6 +9,7 @@
 #include "controls/MsgBox.h"
 #include "controls/ToolFrame.h"
 #include "controls/XPButton.h"
+#include "notify/DesktopNotice.h"
 #include "storage/ContactFolder.h"
 
 #include <QCoreApplication>
@@ -372,6 +373,7 @@ void BackupRestore::RunRestore()
         Label_Msg->clear();
     }
     XPButton_Exit->setEnabled(true);
+    DesktopNotice::sendIfInBackground(QStringLiteral("Restore finished"), Label3->text());
     emit restored();
     if (!outcome.skipped.isEmpty())
         MsgBox::inform(skippedText(outcome.skipped), MsgBox::Icon::Information, kTitle, this);

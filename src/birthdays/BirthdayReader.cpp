@@ -2,6 +2,7 @@
 
 #include "birthdays/BirthdayCache.h"
 #include "exchange/ExtraLines.h"
+#include "search/CardLineText.h"
 #include "storage/ContactFolder.h"
 #include "storage/ContactIniLayout.h"
 #include "storage/IniDocument.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -86,6 +88,22 @@ bool isBdayLine(QStringView line)
     return name.sliced(dot + 1).compare(u"BDAY", Qt::CaseInsensitive) == 0;
 }
 
+// The year an X-APPLE-OMIT-YEAR parameter says stands for none; 0 without one.
+int omittedYearIn(QStringView params)
+{
+    constexpr QStringView kName = u"X-APPLE-OMIT-YEAR=";
+    const qsizetype at = params.indexOf(kName, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return 0;
+    QStringView value = params.sliced(at + kName.size());
+    if (value.startsWith(u'"'))
+        value = value.sliced(1);
+    qsizetype digits = 0;
+    while (digits < value.size() && value[digits].isDigit())
+        ++digits;
+    return value.first(digits).toInt();
+}
+
 // One thread's share of the files: each one's stamp looked at, and the file read only when the
 // cache has no entry of that stamp.
 struct Chunk {
@@ -152,6 +170,33 @@ CardDate birthdayIn(QByteArrayView fileBytes, QString *uid)
     if (date.isValid() && uid)
         *uid = ExtraLines::uidIn(extra);
     return date;
+}
+
+QList<ContactBirthday> fromLines(const QList<std::pair<QString, QString>> &lines)
+{
+    // Taken apart in place rather than as properties: tens of thousands of lines are listed
+    // while the user waits for the window.
+    QList<ContactBirthday> birthdays;
+    for (const auto &[fileName, line] : lines) {
+        const std::optional<CardLineText::Parts> parts = CardLineText::split(line);
+        if (!parts || parts->name.compare(u"BDAY", Qt::CaseInsensitive) != 0)
+            continue;
+        const CardDate date = CardDate::parse(parts->value, omittedYearIn(parts->params));
+        if (date.isValid())
+            birthdays.append({.fileName = fileName, .date = date});
+    }
+    return birthdays;
+}
+
+QThreadPool *pool()
+{
+    // Kept for the program's life; its one thread ends on its own when idle.
+    static QThreadPool *const threads = [] {
+        auto *made = new QThreadPool;
+        made->setMaxThreadCount(1);
+        return made;
+    }();
+    return threads;
 }
 
 Result read(const QString &dataFolder, const QString &cachePath)

@@ -12,8 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QStyle>
 #include <QTreeWidget>
+
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 namespace {
 
@@ -60,7 +63,9 @@ BirthdaysWindow::BirthdaysWindow(const QString &dataFolder, const QPixmap &logo,
     List_Birthdays->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List_Birthdays->header()->setSectionsMovable(false);
     List_Birthdays->header()->setStretchLastSection(false);
-    List_Birthdays->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized by showList from the texts it puts in: sizing to contents would measure every row
+    // again at each change, which a long list makes slow.
+    List_Birthdays->header()->setSectionResizeMode(QHeaderView::Fixed);
     List_Birthdays->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     List_Birthdays->setAccessibleName(QStringLiteral("Upcoming birthdays"));
     // Enter and a double-click, whatever the style makes of a click: a style that activates on
@@ -105,11 +110,17 @@ void BirthdaysWindow::reload()
 {
     if (m_reading.isRunning())
         return;
+    if (m_source) {
+        if (const std::optional<QList<ContactBirthday>> known = m_source()) {
+            showList(BirthdayList::upcoming(*known, QDate::currentDate(), m_days));
+            return;
+        }
+    }
     Label_Days->setText(QStringLiteral("Reading the contacts..."));
     const int days = m_days;
-    m_reading.setFuture(
-        QtConcurrent::run([folder = m_dataFolder, cache = BirthdayCache::defaultPath(), days,
-                           today = QDate::currentDate()] {
+    m_reading.setFuture(QtConcurrent::run(
+        BirthdayReader::pool(), [folder = m_dataFolder, cache = BirthdayCache::defaultPath(), days,
+                                 today = QDate::currentDate()] {
             const BirthdayReader::Result read = BirthdayReader::read(folder, cache);
             return qMakePair(BirthdayList::upcoming(read.birthdays, today, days),
                              int(read.unreadable.size()) + read.undecodable);
@@ -142,6 +153,7 @@ void BirthdaysWindow::showList(const QList<UpcomingBirthday> &list, int unreadab
         items.append(item);
     }
     List_Birthdays->addTopLevelItems(items);
+    fitColumns(items);
     QString heading = list.isEmpty()
                           ? QStringLiteral("No birthdays in the next %1 days.").arg(m_days)
                           : QStringLiteral("Birthdays in the next %1 days:").arg(m_days);
@@ -152,6 +164,28 @@ void BirthdaysWindow::showList(const QList<UpcomingBirthday> &list, int unreadab
         List_Birthdays->setCurrentItem(items.first());
     XPButton_View->setEnabled(!items.isEmpty());
     emit listed();
+}
+
+void BirthdaysWindow::fitColumns(const QList<QTreeWidgetItem *> &items)
+{
+    QFont bold = List_Birthdays->font();
+    bold.setBold(true);
+    const QFontMetrics plainMetrics(List_Birthdays->font());
+    const QFontMetrics boldMetrics(bold);
+    // What a cell adds around its text: the style's margins on both sides, and a little air.
+    const int margins = 2 * (List_Birthdays->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                  nullptr, List_Birthdays) +
+                             1) +
+                        8;
+    QHeaderView *header = List_Birthdays->header();
+    for (const int column : {DateColumn, AgeColumn, WhenColumn}) {
+        int width = header->sectionSizeHint(column);
+        for (const QTreeWidgetItem *item : items) {
+            const QFontMetrics &metrics = item->font(column).bold() ? boldMetrics : plainMetrics;
+            width = std::max(width, metrics.horizontalAdvance(item->text(column)) + margins);
+        }
+        header->resizeSection(column, width);
+    }
 }
 
 bool BirthdaysWindow::eventFilter(QObject *watched, QEvent *event)

@@ -7,9 +7,13 @@
 #include <QFutureWatcher>
 #include <QPixmap>
 
+#include <functional>
+#include <optional>
+
 class ImageControl;
 class QLabel;
 class QTreeWidget;
+class QTreeWidgetItem;
 class ShapeControl;
 class XPButton;
 
@@ -25,7 +29,12 @@ public:
                              QWidget *parent = nullptr);
     ~BirthdaysWindow() override;
 
-    // Reads the contacts again (in the background) and lists the birthdays from today on.
+    // Where the birthdays come from without reading the folder: the main list's index, once it
+    // is read. Nothing from it (or no source): the folder is read.
+    using Source = std::function<std::optional<QList<ContactBirthday>>()>;
+    void setSource(Source source) { m_source = std::move(source); }
+    // Lists the birthdays from today on: from the source at once, else read from the folder in
+    // the background.
     void reload();
     // Lists these birthdays, as read already.
     void showList(const QList<UpcomingBirthday> &list, int unreadable = 0);
@@ -55,8 +64,11 @@ protected:
 
 private:
     void viewSelected();
+    // Each column but the name's as wide as its widest text.
+    void fitColumns(const QList<QTreeWidgetItem *> &items);
 
     QString m_dataFolder;
+    Source m_source;
     int m_days = BirthdayList::kDefaultDays;
     QList<UpcomingBirthday> m_list;
     QFutureWatcher<QPair<QList<UpcomingBirthday>, int>> m_reading;

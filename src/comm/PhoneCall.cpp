@@ -1,11 +1,13 @@
 #include "comm/PhoneCall.h"
 
+#include "comm/DesktopCall.h"
 #include "comm/frmPhoneMsg.h"
 #include "comm/frmPhone_Dialer.h"
 #include "controls/ContactMessages.h"
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 #include "storage/ContactStore.h"
+#include "storage/Settings.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -77,7 +79,28 @@ void start(Number which, const QString &entryText, QWidget *parent)
         MsgBox::inform(kind.missingText, MsgBox::Icon::Information, kind.missingTitle, parent);
         return;
     }
+    switch (Settings::callWith()) {
+    case Settings::CallWith::Desktop:
+        handToDesktop(number, parent);
+        return;
+    case Settings::CallWith::Ask:
+    case Settings::CallWith::Modem:
+        break;
+    }
     openDialer(number);
+}
+
+bool handToDesktop(const QString &number, QWidget *parent)
+{
+    if (DesktopCall::handOver(number))
+        return true;
+    MsgBox::inform(
+        DesktopCall::telUrl(number).isEmpty()
+            ? QStringLiteral("\"%1\" is not a number that can be called.").arg(number)
+            : QStringLiteral("The desktop has no program for calls. Install one (GNOME Calls, KDE "
+                             "Connect or a softphone), or connect a modem."),
+        MsgBox::Icon::Information, QStringLiteral(" No Phone Program"), parent);
+    return false;
 }
 
 frmPhone_Dialer *openDialer(const QString &number)

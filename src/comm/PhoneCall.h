@@ -17,6 +17,10 @@ enum class Number { Phone, Mobile };
 // the number, then the phone notice. parent is the window the boxes belong to.
 void start(Number which, const QString &entryText, QWidget *parent = nullptr);
 
+// Hands the number to the desktop's program for calls; says why when it cannot (not a number,
+// nothing on the desktop takes calls) and returns false.
+bool handToDesktop(const QString &number, QWidget *parent = nullptr);
+
 // Opens the dialer, or brings the open one to the front without a new probe, and puts number in
 // its number box; then opens the phone notice, which stays only while it is switched on.
 frmPhone_Dialer *openDialer(const QString &number);

@@ -1,5 +1,6 @@
 #include "comm/frmPhone_Dialer.h"
 
+#include "comm/DesktopCall.h"
 #include "comm/DialerPicture.h"
 #include "comm/PortProbe.h"
 #include "comm/SerialModemLink.h"
@@ -223,7 +224,10 @@ void frmPhone_Dialer::Timer2_Timer()
         Text2->setText(kStatusReady);
         break;
     case PortProbe::Outcome::NoModem:
-        MsgBox::inform(kNoModem, MsgBox::Icon::None, QString(), this);
+        // Most computers have none: the desktop's program for calls takes the number instead,
+        // when there is one.
+        if (!DesktopCall::handOver(Text1->text()))
+            MsgBox::inform(kNoModem, MsgBox::Icon::None, QString(), this);
         close();
         break;
     case PortProbe::Outcome::Abandoned:

@@ -3,6 +3,7 @@
 #include "details/ContactPhoto.h"
 #include "details/DetailsWidgets.h"
 
+#include "controls/GuardedSave.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
@@ -204,76 +205,58 @@ bool frmDetails::save()
     }
     const ContactStore store;
     const QString name = ContactFileName::trimBlanks(m_file);
-    bool makeAgain = false;
-    for (;;) {
+    GuardedSave<StoreResult, ContactLookup> save;
+    save.write = [&](bool makeAgain) -> std::optional<StoreResult> {
         const Details::Applied applied =
             Details::apply(m_bound.record, m_bound.extraLines, m_view, after);
         const ContactFile whole{applied.record, applied.lines};
         QString why;
         if (!ContactPhoto::fits(whole, makeAgain ? QByteArray() : currentBytes(), &why)) {
             notSaved(why);
-            return false;
+            return std::nullopt;
         }
-        StoreResult result = store.writeWhole(m_file, whole, makeAgain ? QByteArray() : m_digest);
-        if (result.ok()) {
-            const ContactLookup now = store.lookupWhole(m_file);
-            if (now.found())
-                bind(m_entry, now);
-            emit detailsSaved(m_entry);
-            return true;
-        }
-        if (result.status != StoreResult::Status::Changed || makeAgain) {
-            if (makeAgain && result.status == StoreResult::Status::Changed)
-                result.reason = QStringLiteral("a contact of that name was made meanwhile");
-            notSaved(result.reason);
-            return false;
-        }
-        // Another program wrote the file since it was read: its details are never written over
-        // unasked.
+        return store.writeWhole(m_file, whole, makeAgain ? QByteArray() : m_digest);
+    };
+    save.written = [&] {
         const ContactLookup now = store.lookupWhole(m_file);
-        if (now.refused()) {
-            notSaved(now.reason);
-            return false;
-        }
-        if (now.found()) {
-            // Only the fields changed (an Edit saved, a note): the edits go onto the file as it is.
-            MsgBox::Answer answer = MsgBox::Answer::Save;
-            if (now.extraLines != m_bound.extraLines)
-                answer = MsgBox::askToSave(
-                    QStringLiteral("The details of %1 were changed by another program since "
-                                   "they were opened here. Save your details over them, discard "
-                                   "yours and show the details as they are now, or cancel and go "
-                                   "on editing?")
-                        .arg(name),
-                    QStringLiteral(" Details Changed"), this);
-            switch (answer) {
-            case MsgBox::Answer::Save:
-                m_bound.record = now.record;
-                m_digest = now.digest;
-                continue;
-            case MsgBox::Answer::Discard:
-                bind(m_entry, now);
-                return false;
-            default:
-                return false;
-            }
-        }
-        switch (MsgBox::askToSave(
-            QStringLiteral("%1 was removed or renamed by another program since its details were "
-                           "opened here. Save it again, with everything it held and your "
-                           "details, discard your details, or cancel and go on editing?")
-                .arg(name),
-            QStringLiteral(" Contact Removed"), this)) {
-        case MsgBox::Answer::Save:
-            makeAgain = true;
-            continue;
-        case MsgBox::Answer::Discard:
-            showContact(m_bound.record, m_bound.extraLines);
-            return false;
-        default:
-            return false;
-        }
-    }
+        if (now.found())
+            bind(m_entry, now);
+        emit detailsSaved(m_entry);
+    };
+    save.notSaved = [this](const QString &reason) {
+        notSaved(reason);
+    };
+    save.lookUpNow = [&] {
+        return store.lookupWhole(m_file);
+    };
+    // Only the fields changed (an Edit saved, a note): the edits go onto the file as it is.
+    save.editedPartAsRead = [this](const ContactLookup &now) {
+        return now.extraLines == m_bound.extraLines;
+    };
+    save.takeAsRead = [this](const ContactLookup &now) {
+        m_bound.record = now.record;
+        m_digest = now.digest;
+    };
+    save.showAsItIsNow = [this](const ContactLookup &now) {
+        bind(m_entry, now);
+    };
+    save.showAsRead = [this] {
+        showContact(m_bound.record, m_bound.extraLines);
+    };
+    save.changedText = QStringLiteral("The details of %1 were changed by another program since "
+                                      "they were opened here. Save your details over them, "
+                                      "discard yours and show the details as they are now, or "
+                                      "cancel and go on editing?")
+                           .arg(name);
+    save.changedTitle = QStringLiteral(" Details Changed");
+    save.removedText =
+        QStringLiteral("%1 was removed or renamed by another program since its details were "
+                       "opened here. Save it again, with everything it held and your "
+                       "details, discard your details, or cancel and go on editing?")
+            .arg(name);
+    // Another program wrote the file since it was read: its details are never written over
+    // unasked.
+    return save.run(this);
 }
 
 void frmDetails::closeDiscarding()

@@ -9,6 +9,7 @@
 #include "controls/ToolFrame.h"
 #include "controls/XPButton.h"
 #include "exchange/ContactExport.h"
+#include "notify/DesktopNotice.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -163,6 +164,8 @@ ImportSummary ImportExport::importFiles(const QStringList &files)
                      });
     if (summary.imported + summary.updated > 0)
         emit contactsChanged();
+    // A long import the user turned away from: the desktop says it is done.
+    DesktopNotice::sendIfInBackground(QStringLiteral("Import finished"), summary.counts());
     MsgBox::show({.text = summary.counts(),
                   .title = kTitle,
                   .icon = MsgBox::Icon::Information,

@@ -2,6 +2,7 @@
 
 #include "notes/NotesPictures.h"
 
+#include "controls/GuardedSave.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
@@ -244,80 +245,55 @@ void frmNotes::notSaved(const QString &reason)
 bool frmNotes::writeNote(const QString &note)
 {
     const ContactStore store;
-    bool makeAgain = false;
-    for (;;) {
-        StoreResult result;
-        if (makeAgain) {
-            // Everything the file held when it was read, with the note.
-            ContactFile whole = m_bound;
-            whole.record[ContactField::Notes] = note;
-            result = store.writeWhole(m_boundFile, whole, QByteArray());
-            if (result.status == StoreResult::Status::Changed)
-                result.reason = QStringLiteral("a contact of that name was made meanwhile");
-        } else {
-            result = store.writeNotes(m_boundFile, note, m_digest);
-        }
-        if (result.ok()) {
-            rememberWritten(note);
-            return true;
-        }
-        if (result.status != StoreResult::Status::Changed || makeAgain) {
-            notSaved(result.reason);
-            return false;
-        }
-
-        // Another program wrote the file since it was read: its notes are never written over
-        // unasked.
-        const ContactLookup now = store.lookupWhole(m_boundFile);
-        if (now.status == ContactLookup::Status::Refused) {
-            notSaved(now.reason);
-            return false;
-        }
-        const QString name = ContactFileName::trimBlanks(m_boundFile);
-        if (now.found()) {
-            // Only what Save does not write changed (a field, kept card lines): nothing is lost.
-            const bool notesAsRead =
-                now.record[ContactField::Notes] == m_bound.record[ContactField::Notes];
-            MsgBox::Answer answer = MsgBox::Answer::Save;
-            if (!notesAsRead)
-                answer = MsgBox::askToSave(
-                    QStringLiteral("The notes of %1 were changed by another program since they "
-                                   "were opened here. Save your notes over them, discard yours "
-                                   "and show the notes as they are now, or cancel and go on "
-                                   "editing?")
-                        .arg(name),
-                    QStringLiteral(" Notes Changed"), this);
-            switch (answer) {
-            case MsgBox::Answer::Save:
-                m_bound = now.contact();
-                m_digest = now.digest;
-                continue;
-            case MsgBox::Answer::Discard:
-                bind(m_boundContact, now);
-                showSaved();
-                return false;
-            default:
-                return false;
-            }
-        }
-        switch (MsgBox::askToSave(
-            QStringLiteral("%1 was removed or renamed by another program since its notes were "
-                           "opened here. Save it again, with everything it held and your notes, "
-                           "discard your notes, or cancel and go on editing?")
-                .arg(name),
-            QStringLiteral(" Contact Removed"), this)) {
-        case MsgBox::Answer::Save:
-            makeAgain = true;
-            continue;
-        case MsgBox::Answer::Discard:
-            Text_Notes->setPlainText(m_savedText);
-            Text_Notes->document()->clearUndoRedoStacks();
-            showSaved();
-            return false;
-        default:
-            return false;
-        }
-    }
+    const QString name = ContactFileName::trimBlanks(m_boundFile);
+    GuardedSave<StoreResult, ContactLookup> save;
+    save.write = [&](bool makeAgain) -> std::optional<StoreResult> {
+        if (!makeAgain)
+            return store.writeNotes(m_boundFile, note, m_digest);
+        // Everything the file held when it was read, with the note.
+        ContactFile whole = m_bound;
+        whole.record[ContactField::Notes] = note;
+        return store.writeWhole(m_boundFile, whole, QByteArray());
+    };
+    save.written = [&] {
+        rememberWritten(note);
+    };
+    save.notSaved = [this](const QString &reason) {
+        notSaved(reason);
+    };
+    save.lookUpNow = [&] {
+        return store.lookupWhole(m_boundFile);
+    };
+    // Only what Save does not write changed (a field, kept card lines): nothing is lost.
+    save.editedPartAsRead = [this](const ContactLookup &now) {
+        return now.record[ContactField::Notes] == m_bound.record[ContactField::Notes];
+    };
+    save.takeAsRead = [this](const ContactLookup &now) {
+        m_bound = now.contact();
+        m_digest = now.digest;
+    };
+    save.showAsItIsNow = [this](const ContactLookup &now) {
+        bind(m_boundContact, now);
+        showSaved();
+    };
+    save.showAsRead = [this] {
+        Text_Notes->setPlainText(m_savedText);
+        Text_Notes->document()->clearUndoRedoStacks();
+        showSaved();
+    };
+    save.changedText = QStringLiteral("The notes of %1 were changed by another program since they "
+                                      "were opened here. Save your notes over them, discard yours "
+                                      "and show the notes as they are now, or cancel and go on "
+                                      "editing?")
+                           .arg(name);
+    save.changedTitle = QStringLiteral(" Notes Changed");
+    save.removedText =
+        QStringLiteral("%1 was removed or renamed by another program since its notes were "
+                       "opened here. Save it again, with everything it held and your notes, "
+                       "discard your notes, or cancel and go on editing?")
+            .arg(name);
+    // Another program wrote the file since it was read: its notes are never written over unasked.
+    return save.run(this);
 }
 
 void frmNotes::rememberWritten(const QString &note)

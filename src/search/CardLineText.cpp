@@ -124,6 +124,16 @@ QStringList groupsIn(const QStringList &lines)
     return groups;
 }
 
+QString firstLineNamed(const QStringList &lines, QLatin1StringView name)
+{
+    for (const QString &text : lines) {
+        const std::optional<Parts> line = split(text);
+        if (line && named(line->name, name))
+            return text;
+    }
+    return {};
+}
+
 QString valueOfGroups(const QStringList &groups)
 {
     QStringList escaped;

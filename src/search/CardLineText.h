@@ -34,6 +34,8 @@ void appendSearchText(const QStringList &lines, QByteArray &fields, QByteArray &
 QStringList groupsOfValue(QStringView value);
 // The groups the lines name, in the order first named, each once.
 QStringList groupsIn(const QStringList &lines);
+// The first line of the property (BDAY, UID...), whole; empty when none has it.
+QString firstLineNamed(const QStringList &lines, QLatin1StringView name);
 // A CATEGORIES value of the groups, commas, semicolons and backslashes in them escaped.
 QString valueOfGroups(const QStringList &groups);
 // A group name as a group may be called: blanks around it and line breaks or other control

@@ -2,6 +2,7 @@
 
 #include "search/CardLineText.h"
 #include "search/ContactSort.h"
+#include "search/MatchKeys.h"
 #include "search/SearchText.h"
 #include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
@@ -48,9 +49,11 @@ IndexedContact IndexedContact::read(const ContactStore &store, const QString &fi
 {
     const ContactLookup lookup = store.lookupWithExtraLines(fileName);
     if (!lookup.found())
-        return {{}, ContactNames::fromFileName(fileName), {}};
+        return {{}, ContactNames::fromFileName(fileName), {}, {}, {}};
     return {SearchText::indexText(lookup.record, lookup.extraLines),
-            ContactNames::of(fileName, lookup.record), CardLineText::groupsIn(lookup.extraLines)};
+            ContactNames::of(fileName, lookup.record), CardLineText::groupsIn(lookup.extraLines),
+            CardLineText::firstLineNamed(lookup.extraLines, QLatin1StringView("BDAY")),
+            MatchKeys::of(fileName, lookup.record, lookup.extraLines).packed()};
 }
 
 QThreadPool *IndexBuild::pool()

@@ -40,6 +40,10 @@ struct IndexedContact {
     QByteArray text; // SearchText::indexText; empty when the file could not be read
     ContactNames names;
     QStringList groups; // CardLineText::groupsIn its kept lines
+    // Its first kept BDAY line, whole (parameters such as X-APPLE-OMIT-YEAR count); empty when
+    // none. Kept so that the upcoming birthdays come from the list without reading the files.
+    QString birthdayLine;
+    QByteArray matchKeys; // MatchKeys::packed, for finding duplicates without reading the files
 
     static IndexedContact read(const ContactStore &store, const QString &fileName);
 };

@@ -52,6 +52,10 @@ public:
     QStringList groupNames() const;
     // The file names of the contacts read to be in the group.
     QStringList membersOf(const QString &group) const { return m_names.membersOf(group); }
+    // Each contact listed with a birthday (file name, its BDAY line); complete once indexReady().
+    QList<std::pair<QString, QString>> birthdayLines() const { return m_names.birthdayLines(); }
+    // Each contact listed with its MatchKeys::packed; complete once indexReady().
+    QList<std::pair<QString, QByteArray>> matchKeys() const { return m_names.matchKeys(); }
     int totalCount() const { return m_names.liveCount(); } // all contacts
     QString fileNameAt(int row) const;                     // empty when out of range
     int rowOf(const QString &fileName) const;              // -1 when not shown

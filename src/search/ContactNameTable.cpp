@@ -156,6 +156,26 @@ int ContactNameTable::groupId(const QString &group) const
     return m_groupIds.value(group, kNoSuchGroup);
 }
 
+QList<std::pair<QString, QString>> ContactNameTable::birthdayLines() const
+{
+    QList<std::pair<QString, QString>> lines;
+    for (std::size_t slot = 0; slot < m_details.size(); ++slot) {
+        if (alive(int(slot)) && !m_details[slot].birthdayLine.isEmpty())
+            lines.append({fileNameOf(int(slot)).toString(), m_details[slot].birthdayLine});
+    }
+    return lines;
+}
+
+QList<std::pair<QString, QByteArray>> ContactNameTable::matchKeys() const
+{
+    QList<std::pair<QString, QByteArray>> keys;
+    for (std::size_t slot = 0; slot < m_details.size(); ++slot) {
+        if (alive(int(slot)) && !m_details[slot].matchKeys.isEmpty())
+            keys.append({fileNameOf(int(slot)).toString(), m_details[slot].matchKeys});
+    }
+    return keys;
+}
+
 QList<std::pair<QString, int>> ContactNameTable::groupCounts() const
 {
     std::vector<int> counts(std::size_t(m_groupNames.size()), 0);
@@ -198,6 +218,8 @@ void ContactNameTable::setRead(int slot, IndexedContact read)
     contact.names = std::move(read.names);
     contact.namesKnown = true;
     setGroups(contact, read.groups);
+    contact.birthdayLine = std::move(read.birthdayLine);
+    contact.matchKeys = std::move(read.matchKeys);
     if (same || !m_surnameOrderValid)
         return;
     const auto it = std::find(m_surnameOrder.begin(), m_surnameOrder.end(), slot);
@@ -223,6 +245,8 @@ void ContactNameTable::takeBuild(IndexBuild &build, const QSet<QString> &changed
         contact.names = std::move(build.contacts[std::size_t(i)].names);
         contact.namesKnown = true;
         setGroups(contact, build.contacts[std::size_t(i)].groups);
+        contact.birthdayLine = std::move(build.contacts[std::size_t(i)].birthdayLine);
+        contact.matchKeys = std::move(build.contacts[std::size_t(i)].matchKeys);
     }
     std::vector<char> placed(std::size_t(m_fileNames.size()), 0);
     m_surnameOrder.clear();
@@ -354,7 +378,8 @@ qsizetype ContactNameTable::bytes() const
     for (const Details &contact : m_details) {
         bytes += contact.nameKey.capacity() + contact.index.capacity() +
                  contact.names.surname.capacity() * 2 + contact.names.given.capacity() * 2 +
-                 qsizetype(contact.groups.capacity() * sizeof(int));
+                 qsizetype(contact.groups.capacity() * sizeof(int)) +
+                 contact.birthdayLine.capacity() * 2 + contact.matchKeys.capacity();
     }
     bytes += qsizetype(
         (m_firstNameOrder.capacity() + m_surnameOrder.capacity() + m_slotTable.capacity()) *

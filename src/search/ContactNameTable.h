@@ -59,6 +59,10 @@ public:
     QList<std::pair<QString, int>> groupCounts() const;
     // The file names of the contacts listed in the group.
     QStringList membersOf(const QString &group) const;
+    // Each contact listed whose fields say a birthday: its file name and the BDAY line.
+    QList<std::pair<QString, QString>> birthdayLines() const;
+    // Each contact listed whose fields are read: its file name and MatchKeys::packed.
+    QList<std::pair<QString, QByteArray>> matchKeys() const;
 
     // A contact's fields, read by a command: it moves in the surname order if its names changed.
     void setRead(int slot, IndexedContact read);
@@ -77,6 +81,8 @@ private:
         QByteArray index;   // SearchText::indexText, empty until read
         ContactNames names;
         std::vector<int> groups; // the numbers of its groups in m_groupNames
+        QString birthdayLine;    // IndexedContact::birthdayLine
+        QByteArray matchKeys;    // IndexedContact::matchKeys
         // names is set (from the file's name or its fields); until then the file name says
         bool namesKnown = false;
     };

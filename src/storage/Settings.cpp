@@ -83,6 +83,34 @@ bool showBirthdaysAtStart()
     return readFlag(kBirthdaysAtStart) != FlagValue::Two;
 }
 
+CallWith callWith()
+{
+    const QString text = read(kCallWith.section, kCallWith.key).trimmed();
+    if (text.compare(u"Desktop", Qt::CaseInsensitive) == 0)
+        return CallWith::Desktop;
+    if (text.compare(u"Ask", Qt::CaseInsensitive) == 0)
+        return CallWith::Ask;
+    return CallWith::Modem;
+}
+
+bool writeCallWith(CallWith route, QString *error)
+{
+    const QString text = route == CallWith::Desktop ? QStringLiteral("Desktop")
+                         : route == CallWith::Ask   ? QStringLiteral("Ask")
+                                                    : QStringLiteral("Modem");
+    return write(kCallWith.section, kCallWith.key, text, error);
+}
+
+QString birthdaysNotifiedOn()
+{
+    return read(kBirthdaysNotifiedOn.section, kBirthdaysNotifiedOn.key).trimmed();
+}
+
+bool writeBirthdaysNotifiedOn(const QString &isoDate, QString *error)
+{
+    return write(kBirthdaysNotifiedOn.section, kBirthdaysNotifiedOn.key, isoDate, error);
+}
+
 bool writeFlag(const FlagKey &flag, bool ticked, QString *error)
 {
     return settingsFile().WriteValues({flagWrite(flag, ticked)}, error);

@@ -24,6 +24,13 @@ inline constexpr FlagKey kPrintNotesOfAll{"CheckedDataSource", "Checked3"};
 inline constexpr FlagKey kPrintAllAsList{"Options", "PrintAllAsList"};
 // Whether the notice before dialling is switched off.
 inline constexpr FlagKey kPhoneNoticeOff{"CheckedPhoneMsg", "CheckedYN"};
+// How Phone and Mobile call: "Modem" (the default: the modem, or the desktop when no modem is
+// found), "Desktop" (a tel: link to the desktop's program for calls) or "Ask" each time. The
+// Windows program ignores the key.
+inline constexpr FlagKey kCallWith{"Phone", "CallWith"};
+enum class CallWith { Modem, Desktop, Ask };
+CallWith callWith();
+bool writeCallWith(CallWith route, QString *error = nullptr);
 // Whether start-up opens the upcoming birthdays when one is today or tomorrow. The Windows
 // program ignores the section.
 inline constexpr FlagKey kBirthdaysAtStart{"Birthdays", "ShowAtStart"};
@@ -47,6 +54,11 @@ bool writeFlags(const QList<std::pair<FlagKey, bool>> &flags, QString *error = n
 
 // On unless the flag says 2 (off): a file from before the setting, or without it, shows them.
 bool showBirthdaysAtStart();
+// The day the desktop was last told of the day's birthdays (ISO date), so that it hears of them
+// once a day however often the program starts; empty when never.
+inline constexpr FlagKey kBirthdaysNotifiedOn{"Birthdays", "NotifiedOn"};
+QString birthdaysNotifiedOn();
+bool writeBirthdaysNotifiedOn(const QString &isoDate, QString *error = nullptr);
 
 QString readUserName();
 QString readStoredPassword();

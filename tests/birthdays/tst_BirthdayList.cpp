@@ -1,5 +1,7 @@
 #include "birthdays/BirthdayList.h"
 #include "birthdays/BirthdayReader.h"
+#include "search/ContactIndex.h"
+#include "storage/ContactStore.h"
 #include "support/TempAppFolder.h"
 
 #include <QFileInfo>
@@ -194,6 +196,15 @@ void tst_BirthdayList::fileBirthday()
     QString uid;
     const CardDate found = BirthdayReader::birthdayIn(bytes, &uid);
     QCOMPARE(found.text(), date);
+
+    // The list's index, which the window lists from, finds the same.
+    TempAppFolder folder;
+    folder.writeContact("Ann Lee", bytes);
+    const IndexedContact read =
+        IndexedContact::read(ContactStore(folder.dataFolder()), QStringLiteral("Ann Lee"));
+    const QList<ContactBirthday> fromIndex =
+        BirthdayReader::fromLines({{QStringLiteral("Ann Lee"), read.birthdayLine}});
+    QCOMPARE(fromIndex.isEmpty() ? QString() : fromIndex.first().date.text(), date);
 }
 
 void tst_BirthdayList::folderWithUnreadableFiles()

@@ -5,6 +5,7 @@
 #include "exchange/ImportExport.h"
 #include "login/frmFirstLogin.h"
 #include "login/frmSettings.h"
+#include "search/ContactListModel.h"
 #include "storage/DB_Module.h"
 #include "storage/Settings.h"
 #include "support/MainWindowFixture.h"
@@ -82,6 +83,7 @@ private slots:
     void cleanup();
     void opensFromTheMainWindowAndShowsTheChosenContact();
     void aContactGoneMeanwhileIsSaidAndNoOtherShown();
+    void listedAtOnceFromTheListsIndex();
     void unsavedEditsAreAskedAboutFirst();
     void lookAtStart_data();
     void lookAtStart();
@@ -195,6 +197,29 @@ void tst_BirthdaysWindow::aContactGoneMeanwhileIsSaidAndNoOtherShown()
     QVERIFY2(f.boxes.last().text.contains("Ann Lee"), qPrintable(f.boxes.last().text));
     QCOMPARE(main->mode(), Address_Contact_Manager::Mode::List);
     QCOMPARE(main->entryText(), QString());
+}
+
+void tst_BirthdaysWindow::listedAtOnceFromTheListsIndex()
+{
+    MainWindowFixture f;
+    f.writeContact("Ann Lee", "Ann", "Lee", birthday(m_today.addYears(-30)));
+    f.writeContact("Bob Smith", "Bob", "Smith");
+    Address_Contact_Manager *main = f.open();
+    ContactListModel *model = main->listModel();
+    QTRY_VERIFY_WITH_TIMEOUT(model->indexReady(), 20000);
+    auto *commands = main->findChild<BirthdayCommands *>();
+
+    // With the index read, the window lists without reading a file.
+    BirthdaysWindow *window = commands->Birthdays();
+    QCOMPARE(rows(window->List_Birthdays), QStringList{"Ann Lee|30|today"});
+
+    // A contact written through the program is in the next list as written.
+    f.writeContact("Bob Smith", "Bob", "Smith", birthdayWithoutYear(m_today.addDays(2)));
+    model->contactWritten("Bob Smith");
+    QVERIFY(QFile::remove(f.folder.contactPath("Ann Lee")));
+    model->contactRemoved("Ann Lee");
+    window = commands->Birthdays();
+    QCOMPARE(rows(window->List_Birthdays), QStringList{"Bob Smith||in 2 days"});
 }
 
 void tst_BirthdaysWindow::unsavedEditsAreAskedAboutFirst()

@@ -1,3 +1,4 @@
+#include "comm/DesktopCall.h"
 #include "comm/PhoneCall.h"
 #include "comm/frmPhoneMsg.h"
 #include "comm/frmPhone_Dialer.h"
@@ -7,6 +8,7 @@
 #include "support/TempAppFolder.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -23,6 +25,15 @@ const QByteArray kAlice =
                "Phone=00441234567890123456", "[MobilePhone]", "MobilePhone=07700 900123"});
 const QByteArray kBob = crlfLines({"[Name]", "Name=Bob", "[Phone]", "Phone=", "[MobilePhone]"});
 
+// Stands in for the desktop's program for calls: keeps the links it is handed.
+class CallHandler : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> calls;
+public slots:
+    void call(const QUrl &url) { calls.append(url); }
+};
+
 } // namespace
 
 class tst_PhoneCall : public QObject {
@@ -36,6 +47,10 @@ private slots:
     void opensTheDialerAndTheNotice();
     void noticeSwitchedOffStaysAway();
     void cancelledNoticeComesBack();
+    void telLinks_data();
+    void telLinks();
+    void desktopTakesTheCallWhenChosen();
+    void desktopTakesTheCallWhenNoModemIsFound();
 
 private:
     std::unique_ptr<TempAppFolder> m_folder;
@@ -160,6 +175,66 @@ void tst_PhoneCall::cancelledNoticeComesBack()
     QTRY_VERIFY(notice.isNull());
     PhoneCall::start(PhoneCall::Number::Phone, QStringLiteral("Alice Jones"));
     QVERIFY(PhoneCall::notice() && PhoneCall::notice()->isVisible());
+}
+
+void tst_PhoneCall::telLinks_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("link"); // empty: refused
+    QTest::newRow("international, with the (0)") << "+44 (0)20 7946-0000"
+                                                 << "tel:+442079460000";
+    QTest::newRow("national") << "(0113) 496 0000"
+                              << "tel:01134960000";
+    QTest::newRow("service code") << "*31#0800 123"
+                                  << "tel:*31%230800123";
+    QTest::newRow("letters") << "0800 FLOWERS"
+                             << "";
+    QTest::newRow("a second plus") << "+44+20"
+                                   << "";
+    QTest::newRow("a line break and more") << "0800\n--help"
+                                           << "";
+    QTest::newRow("no digits") << "+ - ()"
+                               << "";
+}
+
+void tst_PhoneCall::telLinks()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, link);
+    QCOMPARE(QString::fromLatin1(DesktopCall::telUrl(number).toEncoded()), link);
+}
+
+void tst_PhoneCall::desktopTakesTheCallWhenChosen()
+{
+    CallHandler desktop;
+    QDesktopServices::setUrlHandler("tel", &desktop, "call");
+    m_folder->writeSettings("[CheckedPhoneMsg]\r\nCheckedYN=2\r\n[Phone]\r\nCallWith=Desktop\r\n");
+    PhoneCall::start(PhoneCall::Number::Mobile, QStringLiteral("Alice Jones"));
+    QCOMPARE(desktop.calls, QList<QUrl>{QUrl("tel:07700900123")});
+    // No modem is looked for.
+    QVERIFY(!PhoneCall::dialer());
+    QCOMPARE(m_boxes->count(), 0);
+
+    // With nothing on the desktop to take it, the user is told.
+    QDesktopServices::unsetUrlHandler("tel");
+    PhoneCall::start(PhoneCall::Number::Mobile, QStringLiteral("Alice Jones"));
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last().title, QString(" No Phone Program"));
+}
+
+void tst_PhoneCall::desktopTakesTheCallWhenNoModemIsFound()
+{
+    CallHandler desktop;
+    QDesktopServices::setUrlHandler("tel", &desktop, "call");
+    QVERIFY(mapModemPort(m_folder->settingsFile(), 1, m_folder->path() + "/no-such-port"));
+    PhoneCall::start(PhoneCall::Number::Phone, QStringLiteral("Alice Jones"));
+    QPointer<frmPhone_Dialer> dialer = PhoneCall::dialer();
+    QVERIFY(dialer);
+    QTRY_VERIFY_WITH_TIMEOUT(dialer.isNull(), 60000);
+    QDesktopServices::unsetUrlHandler("tel");
+    QCOMPARE(desktop.calls, QList<QUrl>{QUrl("tel:00441234567890123456")});
+    // "No modem detected!" only when the desktop cannot take it either.
+    QCOMPARE(m_boxes->count(), 0);
 }
 
 QTEST_MAIN(tst_PhoneCall)
