@@ -109,6 +109,8 @@ void ListGroups::startRename()
     m_choice->installEventFilter(this);
     m_choice->lineEdit()->installEventFilter(this);
     m_choice->lineEdit()->selectAll();
+    // The menu that asked for this may have left no window active: the new name is typed here.
+    m_choice->activateWindow();
     m_choice->setFocus(Qt::OtherFocusReason);
 }
 

@@ -84,6 +84,23 @@ void start(Number which, const QString &entryText, QWidget *parent)
         handToDesktop(number, parent);
         return;
     case Settings::CallWith::Ask:
+        switch (MsgBox::show({.text = QStringLiteral("Call %1 with the modem, or hand the number "
+                                                     "to the desktop's program for calls?")
+                                          .arg(number),
+                              .title = QStringLiteral(" Call"),
+                              .icon = MsgBox::Icon::Question,
+                              .buttons = MsgBox::Buttons::ModemDesktopCancel,
+                              .defaultButton = MsgBox::Answer::Desktop},
+                             parent)) {
+        case MsgBox::Answer::Desktop:
+            handToDesktop(number, parent);
+            return;
+        case MsgBox::Answer::Modem:
+            break;
+        default:
+            return;
+        }
+        break;
     case Settings::CallWith::Modem:
         break;
     }

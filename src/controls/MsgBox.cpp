@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <tuple>
+
 namespace MsgBox {
 namespace {
 
@@ -81,22 +83,34 @@ Answer showReal(const Box &box, QWidget *parent)
         dialog.exec();
         return Answer::Ok;
     }
-    if (box.buttons == Buttons::ReplaceKeepBothCancel) {
-        // Buttons of their own words; Escape cancels.
-        QAbstractButton *replace =
-            dialog.addButton(QStringLiteral("&Replace"), QMessageBox::DestructiveRole);
-        QAbstractButton *keepBoth =
-            dialog.addButton(QStringLiteral("&Keep Both"), QMessageBox::AcceptRole);
-        QAbstractButton *cancel = dialog.addButton(QMessageBox::Cancel);
-        dialog.setDefaultButton(
-            box.defaultButton == Answer::Replace  ? static_cast<QPushButton *>(replace)
-            : box.defaultButton == Answer::Cancel ? static_cast<QPushButton *>(cancel)
-                                                  : static_cast<QPushButton *>(keepBoth));
-        dialog.setEscapeButton(cancel);
+    if (box.buttons == Buttons::ReplaceKeepBothCancel ||
+        box.buttons == Buttons::ModemDesktopCancel) {
+        // Buttons of their own words, then Cancel, which Escape presses.
+        const bool replacing = box.buttons == Buttons::ReplaceKeepBothCancel;
+        const QList<std::tuple<QString, QMessageBox::ButtonRole, Answer>> worded =
+            replacing ? QList<std::tuple<QString, QMessageBox::ButtonRole,
+                                         Answer>>{{QStringLiteral("&Replace"),
+                                                   QMessageBox::DestructiveRole, Answer::Replace},
+                                                  {QStringLiteral("&Keep Both"),
+                                                   QMessageBox::AcceptRole, Answer::KeepBoth}}
+                      : QList<std::tuple<QString, QMessageBox::ButtonRole, Answer>>{
+                            {QStringLiteral("&Modem"), QMessageBox::AcceptRole, Answer::Modem},
+                            {QStringLiteral("&Desktop"), QMessageBox::AcceptRole, Answer::Desktop}};
+        QList<std::pair<QAbstractButton *, Answer>> buttons;
+        for (const auto &[caption, role, answer] : worded)
+            buttons.append({dialog.addButton(caption, role), answer});
+        buttons.append({dialog.addButton(QMessageBox::Cancel), Answer::Cancel});
+        for (const auto &[button, answer] : buttons) {
+            if (answer == box.defaultButton)
+                dialog.setDefaultButton(static_cast<QPushButton *>(button));
+        }
+        dialog.setEscapeButton(buttons.last().first);
         dialog.exec();
-        if (dialog.clickedButton() == replace)
-            return Answer::Replace;
-        return dialog.clickedButton() == keepBoth ? Answer::KeepBoth : Answer::Cancel;
+        for (const auto &[button, answer] : buttons) {
+            if (dialog.clickedButton() == button)
+                return answer;
+        }
+        return Answer::Cancel;
     }
     // Escape, and closing the box without a button, give the answer that changes nothing.
     const QList<std::pair<QMessageBox::StandardButton, Answer>> buttons =
@@ -133,6 +147,10 @@ Answer ownDefault(const Box &box)
         return box.defaultButton == Answer::Discard || box.defaultButton == Answer::Cancel
                    ? box.defaultButton
                    : Answer::Save;
+    case Buttons::ModemDesktopCancel:
+        return box.defaultButton == Answer::Desktop || box.defaultButton == Answer::Cancel
+                   ? box.defaultButton
+                   : Answer::Modem;
     case Buttons::ReplaceKeepBothCancel:
         // Keeping both loses nothing: the default.
         return box.defaultButton == Answer::Replace || box.defaultButton == Answer::Cancel

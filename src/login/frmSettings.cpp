@@ -29,14 +29,14 @@ frmSettings::frmSettings(QWidget *parent)
     : BorderlessWindow({.name = "frmSettings",
                         .caption = QStringLiteral("Dalvor  Contact Manager Login"),
                         .width = 6855,
-                        .height = 6615,
+                        .height = 7215,
                         .inTaskBar = true},
                        parent)
 {
     using namespace LoginLook;
-    addShape({.name = "Shape2", .place = {120, 960, 6615, 5535}, .border = Qt::white});
+    addShape({.name = "Shape2", .place = {120, 960, 6615, 6135}, .border = Qt::white});
     addShape({.name = "Shape3",
-              .place = {240, 1080, 6375, 5295},
+              .place = {240, 1080, 6375, 5895},
               .kind = ShapeControl::RoundedRectangle,
               .fill = kCream,
               .border = kCream});
@@ -86,11 +86,27 @@ frmSettings::frmSettings(QWidget *parent)
     Combo_TrashDays->setAccessibleName(QStringLiteral("Days deleted contacts stay in the trash"));
     Label_TrashDays->setBuddy(Combo_TrashDays);
 
+    // How Phone and Mobile call: few computers have a modem today.
+    Label_CallWith = addLabel({.name = "Label_CallWith",
+                               .place = {1440, 5700, 3615, 255},
+                               .text = QStringLiteral("Call phone numbers with:"),
+                               .font = FontDef{"MS Sans Serif", 8.25, true},
+                               .color = kNavy});
+    Combo_CallWith = addWidget<QComboBox>("Combo_CallWith", {4200, 5640, 2055, 375});
+    Combo_CallWith->addItem(QStringLiteral("Modem"), int(Settings::CallWith::Modem));
+    Combo_CallWith->addItem(QStringLiteral("Desktop"), int(Settings::CallWith::Desktop));
+    Combo_CallWith->addItem(QStringLiteral("Ask each time"), int(Settings::CallWith::Ask));
+    Combo_CallWith->setAccessibleName(QStringLiteral("Call phone numbers with"));
+    Combo_CallWith->setToolTip(
+        QStringLiteral("Modem: the modem, or the desktop's program for calls when no modem is "
+                       "found. Desktop: the desktop's program for calls (a tel: link)."));
+    Label_CallWith->setBuddy(Combo_CallWith);
+
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Ok =
-        addXPButton(boldButton("XPButton_Ok", {3000, 5760, 975, 375}, QStringLiteral("OK"), frame));
+        addXPButton(boldButton("XPButton_Ok", {3000, 6360, 975, 375}, QStringLiteral("OK"), frame));
     XPButton_Cancel = addXPButton(
-        boldButton("XPButton_Cancel", {4440, 5760, 1095, 375}, QStringLiteral("Cancel"), frame));
+        boldButton("XPButton_Cancel", {4440, 6360, 1095, 375}, QStringLiteral("Cancel"), frame));
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });
@@ -111,6 +127,8 @@ void frmSettings::Form_Load()
     if (Combo_TrashDays->findData(m_trashDaysLoaded) < 0)
         Combo_TrashDays->addItem(QString::number(m_trashDaysLoaded), m_trashDaysLoaded);
     Combo_TrashDays->setCurrentIndex(Combo_TrashDays->findData(m_trashDaysLoaded));
+    m_callWithLoaded = int(Settings::callWith());
+    Combo_CallWith->setCurrentIndex(Combo_CallWith->findData(m_callWithLoaded));
     // Another number stops the load, leaving the later boxes as they were made. A flag that is
     // missing, empty or not a number leaves its box as it was made and the load goes on.
     const std::array<FlagBox, 3> boxes{{{Check1, Settings::kLogon},
@@ -154,7 +172,12 @@ void frmSettings::XPButton_Ok_Click()
     std::optional<int> trashDays;
     if (const int days = Combo_TrashDays->currentData().toInt(); days != m_trashDaysLoaded)
         trashDays = days;
-    if (!Settings::writeFlagsAndListOrder(flags, contactOrderText(order), &error, trashDays)) {
+    // Likewise: a file without it calls with the modem.
+    std::optional<Settings::CallWith> callWith;
+    if (const int route = Combo_CallWith->currentData().toInt(); route != m_callWithLoaded)
+        callWith = Settings::CallWith(route);
+    if (!Settings::writeFlagsAndListOrder(flags, contactOrderText(order), &error, trashDays,
+                                          callWith)) {
         MsgBox::informSettingsNotSaved(error, this);
         return;
     }

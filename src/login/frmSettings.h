@@ -34,6 +34,8 @@ public:
     QCheckBox *Check_PrintList = nullptr;
     QLabel *Label_TrashDays = nullptr;
     QComboBox *Combo_TrashDays = nullptr;
+    QLabel *Label_CallWith = nullptr;
+    QComboBox *Combo_CallWith = nullptr;
     XPButton *XPButton_Ok = nullptr;
     XPButton *XPButton_Cancel = nullptr;
 
@@ -48,4 +50,5 @@ private:
     bool m_birthdaysLoaded = true;
     bool m_printListLoaded = false;
     int m_trashDaysLoaded = 30;
+    int m_callWithLoaded = 0;
 };

@@ -93,12 +93,22 @@ CallWith callWith()
     return CallWith::Modem;
 }
 
+QString callWithText(CallWith route)
+{
+    switch (route) {
+    case CallWith::Desktop:
+        return QStringLiteral("Desktop");
+    case CallWith::Ask:
+        return QStringLiteral("Ask");
+    case CallWith::Modem:
+        break;
+    }
+    return QStringLiteral("Modem");
+}
+
 bool writeCallWith(CallWith route, QString *error)
 {
-    const QString text = route == CallWith::Desktop ? QStringLiteral("Desktop")
-                         : route == CallWith::Ask   ? QStringLiteral("Ask")
-                                                    : QStringLiteral("Modem");
-    return write(kCallWith.section, kCallWith.key, text, error);
+    return write(kCallWith.section, kCallWith.key, callWithText(route), error);
 }
 
 QString birthdaysNotifiedOn()
@@ -177,7 +187,8 @@ bool writeTrashKeepDays(int days, QString *error)
 }
 
 bool writeFlagsAndListOrder(const QList<std::pair<FlagKey, bool>> &flags, const QString &order,
-                            QString *error, std::optional<int> trashKeepDays)
+                            QString *error, std::optional<int> trashKeepDays,
+                            std::optional<CallWith> callWith)
 {
     QList<IniWrite> writes = flagWrites(flags);
     writes.append(
@@ -185,6 +196,9 @@ bool writeFlagsAndListOrder(const QList<std::pair<FlagKey, bool>> &flags, const 
     if (trashKeepDays)
         writes.append({QString::fromLatin1(kTrashSection), QString::fromLatin1(kTrashKeepDaysKey),
                        QString::number(*trashKeepDays)});
+    if (callWith)
+        writes.append({QString::fromLatin1(kCallWith.section), QString::fromLatin1(kCallWith.key),
+                       callWithText(*callWith)});
     return settingsFile().WriteValues(writes, error);
 }
 

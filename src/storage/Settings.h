@@ -31,6 +31,7 @@ inline constexpr FlagKey kPhoneNoticeOff{"CheckedPhoneMsg", "CheckedYN"};
 inline constexpr FlagKey kCallWith{"Phone", "CallWith"};
 enum class CallWith { Modem, Desktop, Ask };
 CallWith callWith();
+QString callWithText(CallWith route); // as Settings.ini keeps it
 bool writeCallWith(CallWith route, QString *error = nullptr);
 // Whether start-up opens the upcoming birthdays when one is today or tomorrow. The Windows
 // program ignores the section.
@@ -76,9 +77,10 @@ inline constexpr const char *kListOrderKey = "ListOrder";
 QString readListOrder();
 bool writeListOrder(const QString &order, QString *error = nullptr);
 // The settings window's OK: its flags and the list order in one atomic write.
-// With trashKeepDays given, the trash's days too.
+// With trashKeepDays given, the trash's days too; with callWith, how calls are made.
 bool writeFlagsAndListOrder(const QList<std::pair<FlagKey, bool>> &flags, const QString &order,
-                            QString *error = nullptr, std::optional<int> trashKeepDays = {});
+                            QString *error = nullptr, std::optional<int> trashKeepDays = {},
+                            std::optional<CallWith> callWith = {});
 
 // How many days a deleted contact stays in the trash before start-up removes it: [Trash]
 // KeepDays, a whole number from 1 to kMaxTrashKeepDays; missing or anything else gives 30. The

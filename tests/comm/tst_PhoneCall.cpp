@@ -51,6 +51,7 @@ private slots:
     void telLinks();
     void desktopTakesTheCallWhenChosen();
     void desktopTakesTheCallWhenNoModemIsFound();
+    void askedEachTime();
 
 private:
     std::unique_ptr<TempAppFolder> m_folder;
@@ -235,6 +236,34 @@ void tst_PhoneCall::desktopTakesTheCallWhenNoModemIsFound()
     QCOMPARE(desktop.calls, QList<QUrl>{QUrl("tel:00441234567890123456")});
     // "No modem detected!" only when the desktop cannot take it either.
     QCOMPARE(m_boxes->count(), 0);
+}
+
+void tst_PhoneCall::askedEachTime()
+{
+    CallHandler desktop;
+    QDesktopServices::setUrlHandler("tel", &desktop, "call");
+    m_folder->writeSettings("[CheckedPhoneMsg]\r\nCheckedYN=2\r\n[Phone]\r\nCallWith=Ask\r\n");
+    QVERIFY(mapModemPort(m_folder->settingsFile(), 1, m_modem->devicePath()));
+
+    m_boxes->answerNext(MsgBox::Answer::Cancel);
+    PhoneCall::start(PhoneCall::Number::Mobile, QStringLiteral("Alice Jones"));
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last().buttons, MsgBox::Buttons::ModemDesktopCancel);
+    QVERIFY(m_boxes->last().text.contains("07700 900123"));
+    QVERIFY(desktop.calls.isEmpty());
+    QVERIFY(!PhoneCall::dialer());
+
+    m_boxes->answerNext(MsgBox::Answer::Desktop);
+    PhoneCall::start(PhoneCall::Number::Mobile, QStringLiteral("Alice Jones"));
+    QCOMPARE(desktop.calls, QList<QUrl>{QUrl("tel:07700900123")});
+    QVERIFY(!PhoneCall::dialer());
+
+    m_boxes->answerNext(MsgBox::Answer::Modem);
+    PhoneCall::start(PhoneCall::Number::Mobile, QStringLiteral("Alice Jones"));
+    QVERIFY(PhoneCall::dialer());
+    QTRY_COMPARE(PhoneCall::dialer()->Text3->text(), QStringLiteral("1"));
+    QCOMPARE(desktop.calls.size(), 1);
+    QDesktopServices::unsetUrlHandler("tel");
 }
 
 QTEST_MAIN(tst_PhoneCall)

@@ -49,6 +49,7 @@ private slots:
     void okOverwritesAnotherNumber();
     void printListBoxLoadsAndSaves();
     void trashDaysLoadAndSave();
+    void callWithLoadsAndSaves();
     void cancelAndCloseWriteNothing_data();
     void cancelAndCloseWriteNothing();
     void okReportsARefusedWriteAndStaysOpen_data();
@@ -181,6 +182,32 @@ void tst_frmSettings::printListBoxLoadsAndSaves()
 
 // The days deleted contacts stay in the trash: 30 unless the file says otherwise, written on OK
 // once changed.
+void tst_frmSettings::callWithLoadsAndSaves()
+{
+    QPointer<frmSettings> window = open();
+    QCOMPARE(window->Combo_CallWith->currentText(), QStringLiteral("Modem"));
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    // Unchanged: the file stays as the Windows program wrote it.
+    QVERIFY(!TempAppFolder::readFile(m_folder->settingsFile()).contains("[Phone]"));
+    QTRY_VERIFY(window.isNull());
+
+    window = open();
+    window->Combo_CallWith->setCurrentIndex(window->Combo_CallWith->findText("Ask each time"));
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QVERIFY(
+        TempAppFolder::readFile(m_folder->settingsFile()).contains("[Phone]\r\nCallWith=Ask\r\n"));
+    QCOMPARE(Settings::callWith(), Settings::CallWith::Ask);
+    QTRY_VERIFY(window.isNull());
+
+    window = open();
+    QCOMPARE(window->Combo_CallWith->currentText(), QStringLiteral("Ask each time"));
+    // Below the trash's days, above OK, covering neither.
+    QVERIFY(window->Combo_CallWith->geometry().top() >
+            window->Combo_TrashDays->geometry().bottom());
+    QVERIFY(window->Combo_CallWith->geometry().bottom() < window->XPButton_Ok->geometry().top());
+    window->close();
+}
+
 void tst_frmSettings::trashDaysLoadAndSave()
 {
     QPointer<frmSettings> window = open();
