@@ -16,9 +16,7 @@ QUrl telUrl(const QString &number)
         if (c >= u'0' && c <= u'9') {
             dialled.append(c);
             digits = true;
-        } else if (c == u'+' && dialled.isEmpty()) {
-            dialled.append(c);
-        } else if (c == u'*') {
+        } else if ((c == u'+' && dialled.isEmpty()) || c == u'*') {
             dialled.append(c);
         } else if (c == u'#') {
             dialled.append(QStringLiteral("%23"));

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr qsizetype kChunk = 1024 * 1024; // bytes gathered before one write to the disk
+constexpr qsizetype kChunk = qsizetype(1024) * 1024; // bytes gathered before one write to the disk
 
 } // namespace
 

@@ -227,7 +227,7 @@ void ImportIndex::keep() const
         qToBigEndian<quint32>(e.nameSize, fixed + 16);
         chunk.append(fixed, sizeof fixed);
         chunk.append(m_names.constData() + e.nameAt, e.nameSize);
-        if (chunk.size() >= 64 * 1024 && !flush()) {
+        if (chunk.size() >= qsizetype(64) * 1024 && !flush()) {
             file.cancelWriting();
             return;
         }

@@ -20,7 +20,7 @@ namespace {
 
 // The journal is never made the whole state again below this size: small states are cheap to
 // append to, and rewriting them at every few saves would gain nothing.
-constexpr qint64 kLeastJournalToFold = 256 * 1024;
+constexpr qint64 kLeastJournalToFold = qint64(256) * 1024;
 
 std::atomic<qint64> writtenInProcess{0};
 
@@ -270,7 +270,7 @@ std::optional<QString> SyncState::append(const QString &path)
     if (m_journalSize == 0 || AtomicFile::nonRegularKind(journalFile)) {
         // Begun whole and atomically, its mark first.
         const QByteArray begun = markLine(m_mark) + line;
-        if (const std::optional<QString> failure =
+        if (std::optional<QString> failure =
                 AtomicFile::write(journalFile, begun, AtomicFile::Mode::OwnerOnly))
             return failure;
         m_journalSize = begun.size();
@@ -316,7 +316,7 @@ std::optional<QString> SyncState::writeWhole(const QString &path)
                            {QStringLiteral("pending"), sortedArray(m_pending)},
                            {QStringLiteral("journal"), QString::fromLatin1(mark)}};
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    if (const std::optional<QString> failure =
+    if (std::optional<QString> failure =
             AtomicFile::write(path, bytes, AtomicFile::Mode::OwnerOnly))
         return failure;
     wrote(bytes.size());

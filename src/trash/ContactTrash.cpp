@@ -100,7 +100,7 @@ StoreResult notMoved(const QString &why)
 
 } // namespace
 
-ContactTrash::ContactTrash(QString trashFolder, ContactStore store)
+ContactTrash::ContactTrash(const QString &trashFolder, ContactStore store)
     : m_folder(QDir::cleanPath(trashFolder)), m_store(std::move(store))
 {}
 
@@ -147,14 +147,14 @@ std::optional<QString> ContactTrash::ensureFolders() const
 
 std::optional<QString> ContactTrash::writeInfo(const QString &fileName, Why why, QString *id) const
 {
-    if (const std::optional<QString> why = ensureFolders())
+    if (std::optional<QString> why = ensureFolders())
         return why;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     // The time first, so the names sort as the entries came; the random part keeps two programs
     // deleting in the same millisecond apart.
     *id = now.toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz")) + u'-' +
           QString::number(QRandomGenerator::system()->generate64(), 16);
-    if (const std::optional<QString> failure =
+    if (std::optional<QString> failure =
             AtomicFile::create(infoPath(*id), infoText(fileName, now, why)))
         return failure;
     return std::nullopt;
@@ -242,7 +242,8 @@ QList<ContactTrash::Entry> ContactTrash::entries() const
         const QString id = name.chopped(kInfoSuffix.size());
         if (AtomicFile::isTemporaryName(name) || !isThere(filePath(id)))
             continue;
-        const RegularFile::ReadResult read = RegularFile::read(info.filePath(name), 64 * 1024);
+        const RegularFile::ReadResult read =
+            RegularFile::read(info.filePath(name), qint64(64) * 1024);
         if (!read.ok())
             continue;
         if (Entry entry = parseInfo(id, read.bytes); !entry.id.isEmpty())
@@ -258,7 +259,7 @@ ContactTrash::Entry ContactTrash::entry(const QString &id) const
 {
     if (id.isEmpty() || !ContactFileName::isPlainName(id) || !isThere(filePath(id)))
         return {};
-    const RegularFile::ReadResult read = RegularFile::read(infoPath(id), 64 * 1024);
+    const RegularFile::ReadResult read = RegularFile::read(infoPath(id), qint64(64) * 1024);
     return read.ok() ? parseInfo(id, read.bytes) : Entry{};
 }
 
@@ -383,7 +384,8 @@ int ContactTrash::expire(int keepDays, const QDateTime &now) const
     for (const QString &name :
          info.entryList({QStringLiteral("*") + kInfoSuffix}, QDir::Files | QDir::Hidden)) {
         const QString id = name.chopped(kInfoSuffix.size());
-        const RegularFile::ReadResult read = RegularFile::read(info.filePath(name), 64 * 1024);
+        const RegularFile::ReadResult read =
+            RegularFile::read(info.filePath(name), qint64(64) * 1024);
         if (!read.ok())
             continue;
         const Entry e = parseInfo(id, read.bytes);

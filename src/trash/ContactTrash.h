@@ -33,7 +33,7 @@ public:
     };
 
     // The trash of a data folder, in the folder given.
-    ContactTrash(QString trashFolder, ContactStore store);
+    ContactTrash(const QString &trashFolder, ContactStore store);
     // The trash of the program's application folder and its data folder.
     ContactTrash();
     // <application folder>/Trash.
