@@ -11,6 +11,7 @@
 #include "addressbook/OpenWindowCommands.h"
 #include "addressbook/PrintCommands.h"
 #include "addressbook/SyncCommands.h"
+#include "addressbook/TrashCommands.h"
 #include "addressbook/UnsavedEdits.h"
 #include "controls/ImageControl.h"
 #include "controls/MsgBox.h"
@@ -143,6 +144,7 @@ QList<QWidget *> Address_Contact_Manager::sideSet() const
             XPButton_Sync,
             XPButton_Birthdays,
             XPButton_Settings,
+            XPButton_Trash,
             XPButton_Print_All_Contacts,
             Image5,
             Image6,
@@ -198,6 +200,12 @@ void Address_Contact_Manager::connectCommands()
     // Ctrl+B opens them from any mode, as the button does from the list.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated,
             birthdays, &BirthdayCommands::Birthdays);
+
+    new TrashCommands(this, m_editing,
+                      {.trash = XPButton_Trash,
+                       .note = Frame_Deleted,
+                       .noteText = Note_Deleted,
+                       .undo = XPButton_Undo});
 
     new ListSearch(this,
                    {.list = List1,

@@ -12,6 +12,7 @@ class EditingCommands;
 class ImageControl;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -131,6 +132,7 @@ private:
     void buildControls();
     void buildSearchControls();
     void buildForm();
+    void buildTrashControls();
     // Names for screen readers, where a control's text does not give one (MainWindowNames.cpp).
     void nameControls();
     // Each family of commands is wired to the controls that give them.
@@ -203,6 +205,12 @@ private:
     XPButton *XPButton_Sync = nullptr;
     XPButton *XPButton_Birthdays = nullptr;
     XPButton *XPButton_Settings = nullptr;
+    // The Trash button (list mode, where Details stands in the others), and the note over the
+    // list's foot after a delete: "Deleted <name>." with its Undo button.
+    XPButton *XPButton_Trash = nullptr;
+    QFrame *Frame_Deleted = nullptr;
+    QLabel *Note_Deleted = nullptr;
+    XPButton *XPButton_Undo = nullptr;
 
     // The boxes of the contact's fields and their labels (Text_Name, Label_Name, ...).
     ContactForm *m_form = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -236,6 +237,7 @@ void Address_Contact_Manager::buildControls()
     }
 
     buildForm();
+    buildTrashControls();
 
     Text1 = addWidget<QLineEdit>("Text1", {2640, 8400, 3015, 375});
     Text1->hide();
@@ -285,6 +287,41 @@ void Address_Contact_Manager::buildSearchControls()
                             .text = QStringLiteral("names only: reading the other fields"),
                             .font = FontDef{"MS Sans Serif", 8.25, false},
                             .color = QColor(128, 128, 128)});
+}
+
+void Address_Contact_Manager::buildTrashControls()
+{
+    // In list mode the left column is free between New and Exit: Details stands there otherwise.
+    XPButton_Trash = addXPButton({.name = "XPButton_Trash",
+                                  .place = {600, 6360, 1335, 375},
+                                  .caption = QStringLiteral("Trash"),
+                                  .foreColor = sysColor(SysColor::WindowFrame),
+                                  .foreHover = kButtonHover,
+                                  .font = kButtonFont});
+    XPButton_Trash->setToolTip(QStringLiteral(" Deleted contacts: restore them (Ctrl+T) "));
+    // Over the foot of the list, for a few seconds after a delete; made last, so it lies on top.
+    Frame_Deleted = addWidget<QFrame>("Frame_Deleted", {2520, 6870, 4510, 510});
+    Frame_Deleted->setAutoFillBackground(true);
+    QPalette navy = Frame_Deleted->palette();
+    navy.setColor(QPalette::Window, QColor(0, 0, 128));
+    Frame_Deleted->setPalette(navy);
+    Note_Deleted = addLabel({.name = "Note_Deleted",
+                             .place = {120, 0, 3120, 510},
+                             .text = QString(),
+                             .font = kLabelFont,
+                             .color = QColor(Qt::white)},
+                            Frame_Deleted);
+    Note_Deleted->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Note_Deleted->setWordWrap(false);
+    XPButton_Undo = addXPButton({.name = "XPButton_Undo",
+                                 .place = {3300, 75, 1095, 360},
+                                 .caption = QStringLiteral("&Undo"),
+                                 .foreColor = sysColor(SysColor::WindowFrame),
+                                 .foreHover = kButtonHover,
+                                 .font = kButtonFont},
+                                Frame_Deleted);
+    XPButton_Undo->setToolTip(QStringLiteral(" Bring the deleted contact back (Ctrl+Z) "));
+    Frame_Deleted->hide();
 }
 
 void Address_Contact_Manager::buildForm()

@@ -4,6 +4,7 @@
 #include "controls/ContactMessages.h"
 #include "controls/MsgBox.h"
 #include "storage/ContactFileName.h"
+#include "trash/ContactTrash.h"
 
 #include <QLocale>
 
@@ -304,8 +305,11 @@ void EditingCommands::Delete()
                     &w) != MsgBox::Answer::Yes)
         return;
 
-    // A file that is gone already leaves only its entry to remove; one that stays keeps it.
-    const StoreResult removed = w.store().remove(entry);
+    // Into the trash, whole, so Undo brings it back. A file that is gone already leaves only its
+    // entry to remove; one that stays (it could not be moved) keeps it.
+    QString trashId;
+    const StoreResult removed = ContactTrash(ContactTrash::defaultFolder(), w.store())
+                                    .trash(entry, ContactTrash::Why::Deleted, {}, &trashId);
     if (!removed.ok()) {
         inform(failureText(QStringLiteral("Deleting"), entry, removed.reason),
                QStringLiteral(" Comfirm Delete: ") + entry, &w);
@@ -320,4 +324,6 @@ void EditingCommands::Delete()
     w.clearSelection();
     // Still in list mode: the commands and the focus as the list now stands.
     w.setMode(Address_Contact_Manager::Mode::List);
+    if (!trashId.isEmpty())
+        emit deleted(entry, trashId);
 }

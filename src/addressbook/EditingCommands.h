@@ -24,6 +24,11 @@ public:
     bool Save();
     void Delete();
 
+signals:
+    // Delete moved the contact's file into the trash, as this entry.
+    void deleted(const QString &fileName, const QString &trashId);
+
+public:
     // The main fields as Edit loaded them into the boxes.
     const ContactRecord &loadedRecord() const { return m_loaded; }
 

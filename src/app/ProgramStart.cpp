@@ -16,6 +16,7 @@
 #include "storage/AppFolder.h"
 #include "storage/DB_Module.h"
 #include "sync/SyncCommand.h"
+#include "trash/ContactTrash.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -93,6 +94,9 @@ bool openFirstWindow(const QStringList &filesToImport)
         MsgBox::inform(text, MsgBox::Icon::Critical, QStringLiteral(" Data Folder"));
         return false;
     }
+    // Contacts deleted longer ago than the settings keep them go for good, before anything lists
+    // the trash.
+    ContactTrash::expireAsSet();
     // The gate comes first: it opens the main window, the first login, or asks itself.
     (new frmLogin2([filesToImport] {
         auto *window = new Address_Contact_Manager;

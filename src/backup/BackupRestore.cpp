@@ -11,6 +11,7 @@
 #include "controls/XPButton.h"
 #include "notify/DesktopNotice.h"
 #include "storage/ContactFolder.h"
+#include "trash/ContactTrash.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -282,7 +283,7 @@ bool BackupRestore::refuseEmptyPaths()
     return true;
 }
 
-BackupRestore::Outcome BackupRestore::copy(const vbXCopy::XCopyOptions &options)
+BackupRestore::Outcome BackupRestore::copy(const vbXCopy::XCopyOptions &options, bool keepReplaced)
 {
     Text_Backup_Path->setText(BackupRun::runPath(Text_Backup_Path->text()));
     Text_Restore_Path->setText(BackupRun::runPath(Text_Restore_Path->text()));
@@ -299,6 +300,21 @@ BackupRestore::Outcome BackupRestore::copy(const vbXCopy::XCopyOptions &options)
         if (!outcome.firstError)
             outcome.firstError = error;
     };
+    if (keepReplaced) {
+        // A restore replaces contacts whole: what they held is kept in the trash, so nothing a
+        // restore takes is gone at once.
+        callbacks.beforeReplace = [&outcome](const QString &destinationFile) {
+            const QFileInfo file(destinationFile);
+            const ContactTrash trash(ContactTrash::defaultFolder(),
+                                     ContactStore(file.absolutePath() + u'/'));
+            const StoreResult kept = trash.keepCopy(file.fileName(), ContactTrash::Why::Restored);
+            if (kept.ok())
+                return true;
+            if (!outcome.firstError)
+                outcome.firstError = vbXCopy::XCopyError{destinationFile, kept.reason};
+            return false;
+        };
+    }
     callbacks.reportSkipped = [&outcome](const QString &path, const QString &kind) {
         outcome.skipped.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), kind));
     };
@@ -364,7 +380,7 @@ void BackupRestore::RunRestore()
 {
     // Copies into a missing data folder would all fail unseen and still report success.
     ContactFolder().ensureDataFolder();
-    const Outcome outcome = copy(BackupRun::restoreSwitches());
+    const Outcome outcome = copy(BackupRun::restoreSwitches(), true);
     if (outcome.status < 0) {
         Label3->setText(QStringLiteral("Restore Error!"));
         Label_Msg->clear();

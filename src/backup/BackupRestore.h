@@ -80,7 +80,9 @@ private:
         std::optional<vbXCopy::XCopyError> firstError;
         QStringList skipped; // "name (a symbolic link)"
     };
-    Outcome copy(const vbXCopy::XCopyOptions &options);
+    // With keepReplaced, each contact file the copy replaces goes to the trash first; one that
+    // cannot is left as it is, and the run fails.
+    Outcome copy(const vbXCopy::XCopyOptions &options, bool keepReplaced = false);
     void RunBackup();
     void RunRestore();
 };

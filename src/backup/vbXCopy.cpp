@@ -186,7 +186,9 @@ bool Run::mayReplace(const fs::path &to) const
         report(to, ec, false);
         return false;
     }
-    return m_options.ReadOnlyOverwrite || !(existing->bits & ReadOnly);
+    if (!m_options.ReadOnlyOverwrite && (existing->bits & ReadOnly))
+        return false;
+    return !m_callbacks.beforeReplace || m_callbacks.beforeReplace(XCopyPath::toText(to));
 }
 
 // Whether the entry is a link to a folder that the walk follows as a folder.

@@ -70,6 +70,9 @@ struct XCopyCallbacks {
     // With RegularFilesOnly: told of each entry left alone and what it is ("a symbolic link",
     // "a FIFO", "a folder", ...); optional.
     std::function<void(const QString &path, const QString &kind)> reportSkipped = {};
+    // Told of an existing destination file once it may be replaced, just before it is; false
+    // leaves it as it is and the file is not copied. Optional.
+    std::function<bool(const QString &destinationFile)> beforeReplace = {};
 };
 
 // "The file <path> already exists. Do you wish to overwrite it?"

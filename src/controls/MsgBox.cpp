@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -80,6 +81,23 @@ Answer showReal(const Box &box, QWidget *parent)
         dialog.exec();
         return Answer::Ok;
     }
+    if (box.buttons == Buttons::ReplaceKeepBothCancel) {
+        // Buttons of their own words; Escape cancels.
+        QAbstractButton *replace =
+            dialog.addButton(QStringLiteral("&Replace"), QMessageBox::DestructiveRole);
+        QAbstractButton *keepBoth =
+            dialog.addButton(QStringLiteral("&Keep Both"), QMessageBox::AcceptRole);
+        QAbstractButton *cancel = dialog.addButton(QMessageBox::Cancel);
+        dialog.setDefaultButton(
+            box.defaultButton == Answer::Replace  ? static_cast<QPushButton *>(replace)
+            : box.defaultButton == Answer::Cancel ? static_cast<QPushButton *>(cancel)
+                                                  : static_cast<QPushButton *>(keepBoth));
+        dialog.setEscapeButton(cancel);
+        dialog.exec();
+        if (dialog.clickedButton() == replace)
+            return Answer::Replace;
+        return dialog.clickedButton() == keepBoth ? Answer::KeepBoth : Answer::Cancel;
+    }
     // Escape, and closing the box without a button, give the answer that changes nothing.
     const QList<std::pair<QMessageBox::StandardButton, Answer>> buttons =
         box.buttons == Buttons::YesNo
@@ -115,6 +133,11 @@ Answer ownDefault(const Box &box)
         return box.defaultButton == Answer::Discard || box.defaultButton == Answer::Cancel
                    ? box.defaultButton
                    : Answer::Save;
+    case Buttons::ReplaceKeepBothCancel:
+        // Keeping both loses nothing: the default.
+        return box.defaultButton == Answer::Replace || box.defaultButton == Answer::Cancel
+                   ? box.defaultButton
+                   : Answer::KeepBoth;
     }
     return Answer::Ok;
 }

@@ -11,8 +11,8 @@ class QWidget;
 namespace MsgBox {
 
 enum class Icon { None, Information, Question, Critical };
-enum class Buttons { Ok, YesNo, SaveDiscardCancel };
-enum class Answer { Ok, Yes, No, Save, Discard, Cancel };
+enum class Buttons { Ok, YesNo, SaveDiscardCancel, ReplaceKeepBothCancel };
+enum class Answer { Ok, Yes, No, Save, Discard, Cancel, Replace, KeepBoth };
 
 // The title every box shows that names none of its own.
 inline const QString kApplicationTitle = QStringLiteral("Ombrel Contact Manager");

@@ -3,6 +3,7 @@
 #include "exchange/ContactMapping.h"
 #include "exchange/Csv.h"
 #include "exchange/CsvMapping.h"
+#include "exchange/ExportFile.h"
 #include "exchange/ExtraLines.h"
 #include "exchange/ForeignCsvExport.h"
 #include "storage/AtomicFile.h"
@@ -11,6 +12,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <functional>
 
 namespace ContactExport {
 
@@ -68,7 +70,7 @@ Part partOf(const ContactStore &store, const QString &entry, ExportFormat format
     // A contact the store cannot read is a failure with its reason: written as empty fields it
     // would look like a contact that was exported.
     const ContactLookup found =
-        format == ExportFormat::Csv ? store.lookup(entry) : store.lookupWhole(entry);
+        format == ExportFormat::Csv ? store.lookup(entry) : store.lookupWithExtraLines(entry);
     if (!found.found())
         return {{},
                 found.status == ContactLookup::Status::Refused
@@ -87,35 +89,39 @@ Part partOf(const ContactStore &store, const QString &entry, ExportFormat format
     return part;
 }
 
-// The file's bytes, with the failures counted into the result; nothing when the progress asks
-// to stop.
-std::optional<QByteArray> collect(const ContactStore &store, const QStringList &entries,
-                                  ExportFormat format, const ContactImport::Progress &progress,
-                                  Result &result)
+// Hands the file's bytes to the sink as they are made, with the failures counted into the result;
+// false when the progress asks to stop or the sink refuses more.
+using Sink = std::function<bool(const QByteArray &)>;
+bool collect(const ContactStore &store, const QStringList &entries, ExportFormat format,
+             const ContactImport::Progress &progress, Result &result, const Sink &sink)
 {
     const qsizetype total = entries.size();
     const auto goOn = [&progress, total](qsizetype done) {
         return !progress || progress(done, total);
     };
     // Each contact's text is made on its own: reading and converting the files is most of the
-    // work, and it is spread over the processors a batch at a time.
+    // work, and it is spread over the processors a batch at a time. Only one batch is held at a
+    // time, so the memory an export takes does not grow with the book.
     const auto part = [&store, format](const QString &entry) {
         return partOf(store, entry, format);
     };
-    QByteArray out;
-    if (format == ExportFormat::Csv)
-        out = Csv::writeRow(CsvMapping::header(), true);
-    else if (const std::optional<ForeignCsvExport::Layout> layout = foreignLayout(format))
-        out = Csv::writeRow(ForeignCsvExport::header(*layout), true);
+    if (format == ExportFormat::Csv) {
+        if (!sink(Csv::writeRow(CsvMapping::header(), true)))
+            return false;
+    } else if (const std::optional<ForeignCsvExport::Layout> layout = foreignLayout(format)) {
+        if (!sink(Csv::writeRow(ForeignCsvExport::header(*layout), true)))
+            return false;
+    }
     constexpr qsizetype kBatch = 256;
     for (qsizetype start = 0; start < total; start += kBatch) {
         const QStringList batch = entries.sliced(start, std::min(kBatch, total - start));
         const QList<Part> parts = QtConcurrent::blockingMapped(batch, part);
         for (qsizetype i = 0; i < parts.size(); ++i) {
             if (!goOn(start + i))
-                return std::nullopt;
+                return false;
             if (parts[i].failure.isEmpty()) {
-                out += parts[i].bytes;
+                if (!sink(parts[i].bytes))
+                    return false;
                 ++result.exported;
             } else {
                 ++result.failed;
@@ -125,7 +131,7 @@ std::optional<QByteArray> collect(const ContactStore &store, const QStringList &
         }
     }
     goOn(total);
-    return out;
+    return true;
 }
 
 // Why the path may not be written over: anything there but a regular file. A link is never
@@ -144,7 +150,12 @@ std::optional<QString> refusedTarget(const QString &path)
 QByteArray bytes(const ContactStore &store, const QStringList &entries, ExportFormat format)
 {
     Result ignored;
-    return *collect(store, entries, format, {}, ignored);
+    QByteArray out;
+    collect(store, entries, format, {}, ignored, [&out](const QByteArray &bytes) {
+        out += bytes;
+        return true;
+    });
+    return out;
 }
 
 Result write(const ContactStore &store, const QStringList &entries, const QString &path,
@@ -169,20 +180,26 @@ Result write(const ContactStore &store, const QStringList &entries, const QStrin
                       .arg(leftOut)
                       .arg(folder));
     }
-    const std::optional<QByteArray> data = collect(store, entries, format, progress, result);
-    if (!data) {
+    // Written as it is made, flushed and checked before it replaces anything, so a full disk is
+    // told by name and a file already there stays as it was.
+    ExportFile file(path);
+    const auto failed = [&result, &path](const QString &failure) {
+        result.error = failure.startsWith(path) ? failure : path + QStringLiteral(": ") + failure;
+        result.exported = 0; // nothing reached the file
+        return result;
+    };
+    if (const std::optional<QString> failure = file.open())
+        return failed(*failure);
+    const bool whole = collect(store, entries, format, progress, result,
+                               [&file](const QByteArray &bytes) { return file.write(bytes); });
+    if (file.failure())
+        return failed(*file.failure());
+    if (!whole) {
         result.cancelled = true;
         return result;
     }
-    // The store's own whole-file write: flushed and checked before it replaces anything, so a
-    // full disk is told by name and a file already there stays as it was.
-    if (const std::optional<QString> failure = AtomicFile::write(
-            path, *data, AtomicFile::Mode::KeepOrOwnerOnly, AtomicFile::Target::RegularOrNew)) {
-        result.error =
-            failure->startsWith(path) ? *failure : path + QStringLiteral(": ") + *failure;
-        result.exported = 0; // nothing reached the file
-        return result;
-    }
+    if (const std::optional<QString> failure = file.commit())
+        return failed(*failure);
     return result;
 }
 

@@ -49,6 +49,9 @@ QList<VCardProperty> toProperties(const QStringList &lines)
 {
     if (lines.isEmpty())
         return {};
+    // Plain lines, nearly every line a contact keeps, are taken one by one.
+    if (std::optional<QList<VCardProperty>> plain = VCardReader::readPlainLines(lines))
+        return std::move(*plain);
     const QString text = QStringLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\n") +
                          lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nEND:VCARD\r\n");
     const VCardReadResult read = VCardReader::read(text.toUtf8());

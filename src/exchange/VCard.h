@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -96,6 +97,11 @@ inline constexpr qsizetype kMaxCardBytes = qsizetype{16} * 1024 * 1024;
 // END:VCARD after such lines is reported (a card whose start is missing), and a file with no card
 // at all reports "no BEGIN:VCARD".
 VCardReadResult read(const QByteArray &bytes);
+// The properties of a 4.0 card's unfolded content lines, as read() gives them from a card made of
+// those lines, taken line by line without making that card; nothing when a line needs the whole
+// reader (a line break, a fold, quoted-printable, a charset, a card's frame or version, a line
+// that is no content line), which is then the caller's to use.
+std::optional<QList<VCardProperty>> readPlainLines(const QStringList &lines);
 
 // One card as Stream gives it: whole (with the lines left out of it), or damaged.
 struct Item {

@@ -287,4 +287,33 @@ VCardReadResult read(const QByteArray &bytes)
     return result;
 }
 
+std::optional<QList<VCardProperty>> readPlainLines(const QStringList &lines)
+{
+    QList<VCardProperty> out;
+    out.reserve(lines.size());
+    qsizetype total = 0;
+    for (const QString &text : lines) {
+        VCardLine line;
+        line.text = text.toUtf8();
+        total += line.text.size();
+        // Well inside what a card may hold, so no limit of the reader's applies.
+        if (total > kMaxCardBytes / 4 || line.text.trimmed().isEmpty() ||
+            line.text.front() == ' ' || line.text.front() == '\t' || line.text.contains('\r') ||
+            line.text.contains('\n') || line.text.contains('\0'))
+            return std::nullopt;
+        VCardHeader::EndScanner scanner;
+        scanner.feed(line.text);
+        line.headerEnd = scanner.end();
+        if (line.headerEnd < 0)
+            return std::nullopt;
+        line.header = VCardHeader::parse(QByteArrayView(line.text).first(line.headerEnd), true);
+        const VCardHeader::Header &h = line.header;
+        if (!h.valid || h.transfer != Transfer::Plain || !h.charset.isEmpty() ||
+            h.name == u"BEGIN" || h.name == u"END" || h.name == u"VERSION")
+            return std::nullopt;
+        out.append(toProperty(line, false));
+    }
+    return out;
+}
+
 } // namespace VCardReader

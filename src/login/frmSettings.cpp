@@ -11,6 +11,7 @@
 #include "storage/Settings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 
 #include <array>
@@ -28,14 +29,14 @@ frmSettings::frmSettings(QWidget *parent)
     : BorderlessWindow({.name = "frmSettings",
                         .caption = QStringLiteral("Dalvor  Contact Manager Login"),
                         .width = 6855,
-                        .height = 6015,
+                        .height = 6615,
                         .inTaskBar = true},
                        parent)
 {
     using namespace LoginLook;
-    addShape({.name = "Shape2", .place = {120, 960, 6615, 4935}, .border = Qt::white});
+    addShape({.name = "Shape2", .place = {120, 960, 6615, 5535}, .border = Qt::white});
     addShape({.name = "Shape3",
-              .place = {240, 1080, 6375, 4695},
+              .place = {240, 1080, 6375, 5295},
               .kind = ShapeControl::RoundedRectangle,
               .fill = kCream,
               .border = kCream});
@@ -70,11 +71,26 @@ frmSettings::frmSettings(QWidget *parent)
     Check_PrintList = addWidget<QCheckBox>("Check_PrintList", {1440, 4440, 5055, 375});
     styleCheckBox(Check_PrintList, QStringLiteral("Print all contacts as a compact list"), false);
 
+    // How long a deleted contact stays in the trash.
+    Label_TrashDays =
+        addLabel({.name = "Label_TrashDays",
+                  .place = {1440, 5100, 3615, 255},
+                  .text = QStringLiteral("Keep deleted contacts in the trash (days):"),
+                  .font = FontDef{"MS Sans Serif", 8.25, true},
+                  .color = kNavy});
+    // A choice of the usual spans, as other address books offer it; a number another program
+    // wrote into Settings.ini is offered too.
+    Combo_TrashDays = addWidget<QComboBox>("Combo_TrashDays", {5160, 5040, 1095, 375});
+    for (const int days : {7, 14, 30, 60, 90, 180, 365})
+        Combo_TrashDays->addItem(QString::number(days), days);
+    Combo_TrashDays->setAccessibleName(QStringLiteral("Days deleted contacts stay in the trash"));
+    Label_TrashDays->setBuddy(Combo_TrashDays);
+
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Ok =
-        addXPButton(boldButton("XPButton_Ok", {3000, 5160, 975, 375}, QStringLiteral("OK"), frame));
+        addXPButton(boldButton("XPButton_Ok", {3000, 5760, 975, 375}, QStringLiteral("OK"), frame));
     XPButton_Cancel = addXPButton(
-        boldButton("XPButton_Cancel", {4440, 5160, 1095, 375}, QStringLiteral("Cancel"), frame));
+        boldButton("XPButton_Cancel", {4440, 5760, 1095, 375}, QStringLiteral("Cancel"), frame));
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });
@@ -91,6 +107,10 @@ void frmSettings::Form_Load()
     Check_Birthdays->setChecked(m_birthdaysLoaded);
     m_printListLoaded = Settings::readFlag(Settings::kPrintAllAsList) == Settings::FlagValue::One;
     Check_PrintList->setChecked(m_printListLoaded);
+    m_trashDaysLoaded = Settings::trashKeepDays();
+    if (Combo_TrashDays->findData(m_trashDaysLoaded) < 0)
+        Combo_TrashDays->addItem(QString::number(m_trashDaysLoaded), m_trashDaysLoaded);
+    Combo_TrashDays->setCurrentIndex(Combo_TrashDays->findData(m_trashDaysLoaded));
     // Another number stops the load, leaving the later boxes as they were made. A flag that is
     // missing, empty or not a number leaves its box as it was made and the load goes on.
     const std::array<FlagBox, 3> boxes{{{Check1, Settings::kLogon},
@@ -130,7 +150,11 @@ void frmSettings::XPButton_Ok_Click()
     // Likewise: a file without it prints a page a contact.
     if (Check_PrintList->isChecked() != m_printListLoaded)
         flags.append({Settings::kPrintAllAsList, Check_PrintList->isChecked()});
-    if (!Settings::writeFlagsAndListOrder(flags, contactOrderText(order), &error)) {
+    // Likewise: a file without it keeps 30 days.
+    std::optional<int> trashDays;
+    if (const int days = Combo_TrashDays->currentData().toInt(); days != m_trashDaysLoaded)
+        trashDays = days;
+    if (!Settings::writeFlagsAndListOrder(flags, contactOrderText(order), &error, trashDays)) {
         MsgBox::informSettingsNotSaved(error, this);
         return;
     }

@@ -5,12 +5,13 @@
 class ImageControl;
 class QCheckBox;
 class QLabel;
+class QComboBox;
 class XPButton;
 
 // The settings window: whether start-up asks for the login, whether printing one contact or all
 // contacts also prints the notes, whether the main list is in surname order, and whether
 // start-up shows the birthdays of today and tomorrow, and whether Print All prints the compact
-// list. It loads the
+// list, and how many days deleted contacts stay in the trash. It loads the
 // settings when it is made and writes them only on OK; Cancel and Close drop the changes.
 // The Windows program's name for this window, kept (see "Names kept from the Windows program" in
 // the README).
@@ -31,6 +32,8 @@ public:
     QCheckBox *Check_Surname = nullptr;
     QCheckBox *Check_Birthdays = nullptr;
     QCheckBox *Check_PrintList = nullptr;
+    QLabel *Label_TrashDays = nullptr;
+    QComboBox *Combo_TrashDays = nullptr;
     XPButton *XPButton_Ok = nullptr;
     XPButton *XPButton_Cancel = nullptr;
 
@@ -44,4 +47,5 @@ private:
 
     bool m_birthdaysLoaded = true;
     bool m_printListLoaded = false;
+    int m_trashDaysLoaded = 30;
 };

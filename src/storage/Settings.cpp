@@ -164,12 +164,27 @@ bool writeListOrder(const QString &order, QString *error)
     return write(kOptionsSection, kListOrderKey, order, error);
 }
 
+int trashKeepDays()
+{
+    bool ok = false;
+    const int days = read(kTrashSection, kTrashKeepDaysKey).trimmed().toInt(&ok);
+    return ok && days >= 1 && days <= kMaxTrashKeepDays ? days : kDefaultTrashKeepDays;
+}
+
+bool writeTrashKeepDays(int days, QString *error)
+{
+    return write(kTrashSection, kTrashKeepDaysKey, QString::number(days), error);
+}
+
 bool writeFlagsAndListOrder(const QList<std::pair<FlagKey, bool>> &flags, const QString &order,
-                            QString *error)
+                            QString *error, std::optional<int> trashKeepDays)
 {
     QList<IniWrite> writes = flagWrites(flags);
     writes.append(
         {QString::fromLatin1(kOptionsSection), QString::fromLatin1(kListOrderKey), order});
+    if (trashKeepDays)
+        writes.append({QString::fromLatin1(kTrashSection), QString::fromLatin1(kTrashKeepDaysKey),
+                       QString::number(*trashKeepDays)});
     return settingsFile().WriteValues(writes, error);
 }
 

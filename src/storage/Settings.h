@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 // Settings.ini in the application folder. Nothing is cached: every read opens the file at the
@@ -75,8 +76,19 @@ inline constexpr const char *kListOrderKey = "ListOrder";
 QString readListOrder();
 bool writeListOrder(const QString &order, QString *error = nullptr);
 // The settings window's OK: its flags and the list order in one atomic write.
+// With trashKeepDays given, the trash's days too.
 bool writeFlagsAndListOrder(const QList<std::pair<FlagKey, bool>> &flags, const QString &order,
-                            QString *error = nullptr);
+                            QString *error = nullptr, std::optional<int> trashKeepDays = {});
+
+// How many days a deleted contact stays in the trash before start-up removes it: [Trash]
+// KeepDays, a whole number from 1 to kMaxTrashKeepDays; missing or anything else gives 30. The
+// Windows program ignores the section.
+inline constexpr const char *kTrashSection = "Trash";
+inline constexpr const char *kTrashKeepDaysKey = "KeepDays";
+inline constexpr int kDefaultTrashKeepDays = 30;
+inline constexpr int kMaxTrashKeepDays = 3650;
+int trashKeepDays();
+bool writeTrashKeepDays(int days, QString *error = nullptr);
 
 // A new installation: when Settings.ini is missing, write logon=1, Checked2=2, Checked3=2 and
 // CheckedYN=2, so the first start offers the first login and printing works.

@@ -7,6 +7,7 @@
 #include "storage/ContactFileName.h"
 #include "storage/RegularFile.h"
 #include "sync/SyncState.h"
+#include "trash/ContactTrash.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -191,6 +192,12 @@ SyncLocal::Written SyncLocal::writeCard(const VCard &card, const QString &curren
 StoreResult SyncLocal::removeIfUnchanged(const QString &fileName, const QByteArray &expected) const
 {
     return m_store.remove(fileName, QByteArray::fromHex(expected));
+}
+
+StoreResult SyncLocal::trashIfUnchanged(const QString &fileName, const QByteArray &expected) const
+{
+    return ContactTrash(ContactTrash::defaultFolder(), m_store)
+        .trash(fileName, ContactTrash::Why::SyncDeleted, QByteArray::fromHex(expected));
 }
 
 QString SyncLocal::saveConflictCopy(const ContactFile &content, QString *error)

@@ -73,6 +73,8 @@ public:
     Written writeCard(const VCard &card, const QString &currentFile, const QByteArray &expected);
     // Removes the file while it still holds the bytes of digest `expected` (hex).
     StoreResult removeIfUnchanged(const QString &fileName, const QByteArray &expected) const;
+    // As removeIfUnchanged, into the trash: a card deleted on the server is not gone here at once.
+    StoreResult trashIfUnchanged(const QString &fileName, const QByteArray &expected) const;
     // Keeps a contact's content as a new contact "Name Surname (conflict)" with a UID of its
     // own; the new file's name, or empty with *error.
     QString saveConflictCopy(const ContactFile &content, QString *error);

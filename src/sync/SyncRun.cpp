@@ -126,7 +126,7 @@ bool SyncRun::takeListing(const DavXml::Multistatus &m)
         const std::optional<QString> href = cardPath(resp.href);
         if (!href)
             continue;
-        SyncedContact *entry = entryOfHref(*href);
+        const SyncedContact *entry = m_state.find(*href);
         if (resp.status == 404) {
             m_seen.remove(*href);
             m_remote.remove(*href);
@@ -148,7 +148,7 @@ void SyncRun::listed(bool whole)
 {
     m_listingWhole = whole && m_listingWhole;
     if (m_listingWhole)
-        for (const SyncedContact &c : std::as_const(m_state.contacts))
+        for (const SyncedContact &c : m_state.contacts())
             if (!m_seen.contains(c.href))
                 m_remoteGone.insert(c.href);
     plan();
@@ -206,16 +206,18 @@ void SyncRun::plan()
     m_files = std::move(scan.files);
     m_refused = std::move(scan.refused);
     // Cards an earlier sync could not take in are fetched again, unless they are gone.
-    for (auto it = m_state.pending.begin(); it != m_state.pending.end();) {
-        const bool gone = m_remoteGone.contains(*it) || (m_listingWhole && !m_seen.contains(*it)) ||
-                          !cardPath(*it);
-        if (!gone && !m_remote.contains(*it))
-            m_remote.insert(*it, {});
-        it = gone ? m_state.pending.erase(it) : std::next(it);
+    const QSet<QString> pending = m_state.pending();
+    for (const QString &href : pending) {
+        const bool gone = m_remoteGone.contains(href) ||
+                          (m_listingWhole && !m_seen.contains(href)) || !cardPath(href);
+        if (gone)
+            m_state.removePending(href);
+        else if (!m_remote.contains(href))
+            m_remote.insert(href, {});
     }
     QSet<QString> known;
-    for (auto it = m_state.contacts.begin(); it != m_state.contacts.end();) {
-        const SyncedContact c = *it;
+    const QList<SyncedContact> entries = m_state.contacts().values();
+    for (const SyncedContact &c : entries) {
         const LocalFile::State state = localState(c.fileName);
         const bool changed =
             state == LocalFile::State::Read && m_files.value(c.fileName) != c.digest;
@@ -224,7 +226,7 @@ void SyncRun::plan()
             known.insert(c.fileName);
             const QString why = m_refused.value(c.fileName);
             if (m_remoteGone.contains(c.href)) {
-                it = m_state.contacts.erase(it);
+                m_state.remove(c.href);
                 m_changedAnything = true;
                 m_summary.leftAlone.append(
                     QStringLiteral("%1: deleted on the server, but the file here cannot be read "
@@ -233,23 +235,22 @@ void SyncRun::plan()
                 continue;
             }
             if (m_remote.remove(c.href) > 0) {
-                m_state.pending.insert(c.href);
+                m_state.addPending(c.href);
                 m_changedAnything = true;
             }
             m_summary.leftAlone.append(QStringLiteral("%1: the file here cannot be read (%2); its "
                                                       "card on the server is left as it is")
                                            .arg(shown(c.fileName), why));
-            ++it;
             continue;
         }
         if (m_remoteGone.contains(c.href)) {
-            it = m_state.contacts.erase(it);
+            m_state.remove(c.href);
             m_changedAnything = true;
             if (state == LocalFile::State::Missing)
                 continue;
             // A contact edited here since is not lost: it goes back to the server as new.
             const StoreResult gone = changed ? StoreResult{StoreResult::Status::Changed, {}}
-                                             : m_local.removeIfUnchanged(c.fileName, c.digest);
+                                             : m_local.trashIfUnchanged(c.fileName, c.digest);
             if (gone.status == StoreResult::Status::Changed) {
                 m_summary.conflicts.append(QStringLiteral("%1: deleted on the server but changed "
                                                           "here; yours is kept and sent again")
@@ -273,7 +274,6 @@ void SyncRun::plan()
             else if (changed)
                 m_pushes.append({Push::Kind::Changed, c.fileName, c.href});
         }
-        ++it;
     }
     for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
         if (!known.contains(it.key()))
@@ -346,7 +346,7 @@ void SyncRun::fetched(const QStringList &batch, const DavXml::Multistatus &m)
             continue;
         if (resp.status == 404 || (resp.addressData.isEmpty() && resp.status >= 400)) {
             // Gone since the listing: the next listing says so.
-            m_state.pending.remove(*href);
+            m_state.removePending(*href);
             continue;
         }
         if (resp.addressData.isEmpty()) {
@@ -359,6 +359,6 @@ void SyncRun::fetched(const QStringList &batch, const DavXml::Multistatus &m)
     }
     // Asked for but not given: asked again next time.
     for (const QString &href : std::as_const(unanswered))
-        m_state.pending.insert(href);
+        m_state.addPending(href);
     m_changedAnything = m_changedAnything || !unanswered.isEmpty();
 }

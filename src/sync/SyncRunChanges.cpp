@@ -62,7 +62,7 @@ void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArra
                                           .arg(shown(file), m_refused.value(file)));
     if (state == LocalFile::State::Missing) {
         m_changedAnything = true;
-        m_state.pending.remove(href);
+        m_state.removePending(href);
         if (sameThere) {
             entry->etag = etag;
             m_pushes.append({Push::Kind::Deleted, file, href});
@@ -75,7 +75,7 @@ void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArra
     const bool changedHere = scanned != entry->digest;
     if (sameThere && !changedHere) {
         entry->etag = etag;
-        m_state.pending.remove(href);
+        m_state.removePending(href);
         m_changedAnything = true;
         return;
     }
@@ -85,7 +85,7 @@ void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArra
     if (mine.contact == SyncLocal::contactOf(card)) {
         // The same content on both sides is no conflict.
         *entry = {file, href, etag, uid, mine.digest, theirs};
-        m_state.pending.remove(href);
+        m_state.removePending(href);
         m_changedAnything = true;
         return;
     }
@@ -93,7 +93,7 @@ void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArra
         // Changed here only: sent with the server's new ETag.
         entry->etag = etag;
         m_pushes.append({Push::Kind::Changed, file, href});
-        m_state.pending.remove(href);
+        m_state.removePending(href);
         m_changedAnything = true;
         return;
     }
@@ -115,9 +115,8 @@ void SyncRun::applyPaired(const QString &href, const QByteArray &etag, const VCa
         return leaveForNextSync(href, changedMeanwhile(shown(paired)));
     if (mine.contact == theirs) {
         // The same contact on both sides (a send whose answer was lost, or an earlier import).
-        m_state.contacts.insert(
-            href, {paired, href, etag, uid, mine.digest, SyncLocal::contentDigest(theirs)});
-        m_state.pending.remove(href);
+        m_state.put({paired, href, etag, uid, mine.digest, SyncLocal::contentDigest(theirs)});
+        m_state.removePending(href);
         m_changedAnything = true;
         return;
     }
@@ -148,9 +147,8 @@ void SyncRun::writeFromServer(const QString &href, const QByteArray &etag, const
     else if (!currentFile.isEmpty() && w.file != currentFile)
         removed(currentFile);
     wrote(w.file);
-    m_state.contacts.insert(href,
-                            {w.file, href, etag, uid, w.digest, SyncLocal::contentDigest(theirs)});
-    m_state.pending.remove(href);
+    m_state.put({w.file, href, etag, uid, w.digest, SyncLocal::contentDigest(theirs)});
+    m_state.removePending(href);
     ++m_summary.fetched;
     m_changedAnything = true;
 }
@@ -187,7 +185,7 @@ bool SyncRun::keepConflictCopy(const QString &file, const LocalFile &mine, const
 
 void SyncRun::leaveForNextSync(const QString &href, const QString &line)
 {
-    m_state.pending.insert(href);
+    m_state.addPending(href);
     m_summary.leftAlone.append(line);
     m_changedAnything = true;
 }
@@ -261,7 +259,7 @@ bool SyncRun::send(qsizetype i, const Step &then)
         // Never a request to a card outside the address book, whatever an old state says.
         if (!cardPath(p.href))
             return skip({});
-        headers.append(std::pair<QByteArray, QByteArray>("If-Match", entryOfHref(p.href)->etag));
+        headers.append(std::pair<QByteArray, QByteArray>("If-Match", m_state.find(p.href)->etag));
     }
     m_client.send(verb, urlOf(p.href), body, headers,
                   [this, i, then, digest, content](const DavReply &r) {
@@ -285,7 +283,7 @@ void SyncRun::pushed(qsizetype i, const DavReply &r, const QByteArray &digest,
             m_newByUid.insert(m_local.uidOf(p.fileName), p.fileName);
     } else if (p.kind == Push::Kind::Deleted) {
         if (isSuccess(r.status) || r.status == 404) {
-            m_state.contacts.remove(p.href);
+            m_state.remove(p.href);
             m_summary.deletedRemote += r.status == 404 ? 0 : 1;
         } else {
             m_summary.rejected.append(
@@ -295,11 +293,10 @@ void SyncRun::pushed(qsizetype i, const DavReply &r, const QByteArray &digest,
         }
     } else if (isSuccess(r.status)) {
         SyncedContact *entry = entryOfHref(p.href);
-        if (!entry)
-            entry =
-                &m_state.contacts
-                     .insert(p.href, {p.fileName, p.href, {}, m_local.uidOf(p.fileName), {}, {}})
-                     .value();
+        if (!entry) {
+            m_state.put({p.fileName, p.href, {}, m_local.uidOf(p.fileName), {}, {}});
+            entry = entryOfHref(p.href);
+        }
         entry->etag = r.etag;
         entry->digest = digest;
         entry->content = content;
@@ -364,8 +361,7 @@ bool SyncRun::saveState()
 
 SyncedContact *SyncRun::entryOfHref(const QString &href)
 {
-    const auto it = m_state.contacts.find(href);
-    return it == m_state.contacts.end() ? nullptr : &it.value();
+    return m_state.edit(href);
 }
 
 QUrl SyncRun::urlOf(const QString &href) const

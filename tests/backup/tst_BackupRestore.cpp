@@ -6,6 +6,7 @@
 #include "controls/XPButton.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempAppFolder.h"
+#include "trash/ContactTrash.h"
 
 #include <QDir>
 #include <QLabel>
@@ -84,6 +85,8 @@ private slots:
     void restoreBrowseTakesTheChosenFolder();
     void backupCopiesTheDataFolder();
     void restoreCopiesIntoTheDataFolder();
+    void restoreKeepsReplacedContactsInTheTrash_data();
+    void restoreKeepsReplacedContactsInTheTrash();
     void runOutcome_data();
     void runOutcome();
     void linkedDataFolderIsFollowed();
@@ -481,6 +484,46 @@ void tst_BackupRestore::restoreCopiesIntoTheDataFolder()
     QCOMPARE(TempAppFolder::readFile(m_app->contactPath(QStringLiteral("Alice Jones"))),
              QByteArray("restored"));
     QCOMPARE(w->Text_Backup_Path->text(), saved + QLatin1Char('/'));
+}
+
+void tst_BackupRestore::restoreKeepsReplacedContactsInTheTrash_data()
+{
+    QTest::addColumn<bool>("trashUsable");
+    QTest::newRow("into the trash") << true;
+    QTest::newRow("a trash that cannot take it") << false;
+}
+
+void tst_BackupRestore::restoreKeepsReplacedContactsInTheTrash()
+{
+    QFETCH(bool, trashUsable);
+    writeContacts(m_app->dataFolder(), {"Alice Jones", "Carol King"});
+    const QByteArray before = TempAppFolder::readFile(m_app->contactPath("Alice Jones"));
+    const QString saved = m_stick->path() + QStringLiteral("/Saved Backup/DalvorData");
+    writeContacts(saved, {"Bob Smith"});
+    TempAppFolder::writeFile(saved + QStringLiteral("/Alice Jones"), "restored");
+    if (!trashUsable)
+        TempAppFolder::writeFile(ContactTrash::defaultFolder(), "in the way");
+
+    BackupRestore *w = open();
+    click(w->Option_Restore);
+    w->Text_Backup_Path->setText(saved);
+    click(w->XPButton_Backup_Restore);
+
+    const QList<ContactTrash::Entry> trashed = ContactTrash().entries();
+    if (!trashUsable) {
+        // Not replaced: what it held would be gone at once.
+        QCOMPARE(w->Label3->text(), QStringLiteral("Restore Error!"));
+        QCOMPARE(TempAppFolder::readFile(m_app->contactPath("Alice Jones")), before);
+        QVERIFY(QFile::exists(m_app->contactPath("Bob Smith")));
+        return;
+    }
+    QCOMPARE(w->Label3->text(), QStringLiteral("Restore Successful"));
+    QCOMPARE(TempAppFolder::readFile(m_app->contactPath("Alice Jones")), QByteArray("restored"));
+    QCOMPARE(trashed.size(), 1);
+    QCOMPARE(trashed[0].fileName, QStringLiteral("Alice Jones"));
+    QCOMPARE(trashed[0].why, ContactTrash::Why::Restored);
+    QCOMPARE(TempAppFolder::readFile(ContactTrash::defaultFolder() + "/files/" + trashed[0].id),
+             before);
 }
 
 void tst_BackupRestore::runOutcome_data()

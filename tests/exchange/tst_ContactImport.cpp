@@ -30,6 +30,7 @@ private slots:
     void stoppedImportLeavesWholeContacts();
     void stoppedExportWritesNoFile();
     void exportToAFullDiskSaysWhyAndKeepsTheOldFile();
+    void exportFillingTheDiskPartwayKeepsTheOldFile();
     void namesNeedingWords_data();
     void namesNeedingWords();
     void csvLayouts_data();
@@ -349,6 +350,36 @@ void tst_ContactImport::exportToAFullDiskSaysWhyAndKeepsTheOldFile()
     QVERIFY(m_store->write("Ann Lee", r).ok());
     const ContactExport::Result full =
         ContactExport::write(*m_store, {"Ann Lee"}, path, ExportFormat::VCard4);
+    QVERIFY2(full.error.contains("No space left on device"), qPrintable(full.error));
+    QCOMPARE(full.exported, 0);
+    QCOMPARE(TempAppFolder::readFile(path), before);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).filter(".dalvor-"),
+             QStringList());
+}
+
+void tst_ContactImport::exportFillingTheDiskPartwayKeepsTheOldFile()
+{
+    // The file is written as it is made: here the disk fills while contacts are still coming.
+    FullDisk disk(512);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    ContactRecord r;
+    r[F::Name] = "Ann";
+    r[F::Surname] = "Lee";
+    QVERIFY(m_store->write("Ann Lee", r).ok());
+    const QString path = disk.path() + "/contacts.vcf";
+    QVERIFY(
+        ContactExport::write(*m_store, {"Ann Lee"}, path, ExportFormat::VCard4).error.isEmpty());
+    const QByteArray before = TempAppFolder::readFile(path);
+    QStringList all;
+    for (int i = 0; i < 60; ++i) {
+        r[F::Surname] = QStringLiteral("Lee%1").arg(i);
+        r[F::Company] = QString(40000, u'x'); // 2.4 MB in all, on a disk of 512 KB
+        QVERIFY(m_store->write("Ann " + r[F::Surname], r).ok());
+        all.append("Ann " + r[F::Surname]);
+    }
+    const ContactExport::Result full =
+        ContactExport::write(*m_store, all, path, ExportFormat::VCard4);
     QVERIFY2(full.error.contains("No space left on device"), qPrintable(full.error));
     QCOMPARE(full.exported, 0);
     QCOMPARE(TempAppFolder::readFile(path), before);

@@ -12,6 +12,8 @@ private slots:
     void properties();
     void severalCards();
     void accessors();
+    void plainLinesReadAsTheReaderReadsThem_data();
+    void plainLinesReadAsTheReaderReadsThem();
 };
 
 void tst_VCardReader::properties_data()
@@ -151,6 +153,61 @@ void tst_VCardReader::accessors()
     QVERIFY(tels[2].isPreferred());
     QCOMPARE(result.cards.front().first(QStringLiteral("CATEGORIES"))->value(), u"a,b");
     QCOMPARE(result.cards.front().first(QStringLiteral("N"))->value(), u"x;y");
+}
+
+void tst_VCardReader::plainLinesReadAsTheReaderReadsThem_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("plain"); // taken line by line, else left to the whole reader
+    const auto row = [](const char *name, const QStringList &lines, bool plain) {
+        QTest::newRow(name) << lines << plain;
+    };
+    row("a phone's details",
+        {"TEL;TYPE=work,voice;PREF=1:+44 113 496 0000", "item1.EMAIL;TYPE=home:a@x.example",
+         "item1.X-ABLABEL:School", "BDAY:--0315", "NICKNAME:Al,Bo\\,b", "CATEGORIES:A,B\\,C",
+         "N:Lee;Ann;Q;Dr.;ing. jr,M.Sc.", "ADR;TYPE=home:;;1 Way\\; Rear;Town;;AB1;UK",
+         "NOTE:one\\ntwo\\, three", "X-CUSTOM;X-P=\"a:b;c\":v", "ORG:Acme;Sales",
+         "UID:urn:uuid:1234", "FN:J\u00FCrgen \u6771"},
+        true);
+    row("parameter escapes", {"EMAIL;X-LABEL=\"say ^'hi^' ^^ ^n\":a@x"}, true);
+    row("photo as a data URI", {"PHOTO:data:image/jpeg;base64,/9j/4AAQSkZJRg=="}, true);
+    row("base64 photo as 3.0 has it", {"PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ"}, false);
+    row("quoted-printable", {"NOTE;ENCODING=QUOTED-PRINTABLE:a=", "b"}, false);
+    row("a charset", {"NOTE;CHARSET=ISO-8859-1:caf\u00E9"}, false);
+    row("a line beginning with a blank", {"NOTE:one", " two"}, false);
+    row("a line break inside", {"NOTE:one\r\nTEL:1"}, false);
+    row("a card's frame", {"FN:A", "END:VCARD", "NOTE:after"}, false);
+    row("a version", {"VERSION:3.0", "FN:A"}, false);
+    row("no content line", {"just words", "FN:A"}, false);
+    row("a blank line", {"FN:A", "  ", "NOTE:x"}, false);
+}
+
+void tst_VCardReader::plainLinesReadAsTheReaderReadsThem()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, plain);
+    const std::optional<QList<VCardProperty>> taken = VCardReader::readPlainLines(lines);
+    QCOMPARE(taken.has_value(), plain);
+    if (!plain)
+        return;
+    const QList<VCardProperty> whole =
+        VCardReader::read((QStringLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\n") +
+                           lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nEND:VCARD\r\n"))
+                              .toUtf8())
+            .cards.value(0)
+            .properties;
+    QCOMPARE(taken->size(), whole.size());
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        // Every part, the text's raw value and the group's own spelling too.
+        const VCardProperty &a = taken->at(i);
+        const VCardProperty &b = whole[i];
+        QCOMPARE(a.group, b.group);
+        QCOMPARE(a.name, b.name);
+        QVERIFY(a.params == b.params);
+        QCOMPARE(a.components, b.components);
+        QCOMPARE(a.rawValue, b.rawValue);
+        QCOMPARE(a.isBinary, b.isBinary);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_VCardReader)

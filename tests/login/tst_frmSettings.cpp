@@ -9,6 +9,7 @@
 #include "support/TempAppFolder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPointer>
 #include <QScopeGuard>
@@ -47,6 +48,7 @@ private slots:
     void okWritesTheThreeFlagsInOrder();
     void okOverwritesAnotherNumber();
     void printListBoxLoadsAndSaves();
+    void trashDaysLoadAndSave();
     void cancelAndCloseWriteNothing_data();
     void cancelAndCloseWriteNothing();
     void okReportsARefusedWriteAndStaysOpen_data();
@@ -175,6 +177,37 @@ void tst_frmSettings::printListBoxLoadsAndSaves()
     window->Check_PrintList->setChecked(false);
     QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
     QCOMPARE(Settings::readFlag(Settings::kPrintAllAsList), Settings::FlagValue::Two);
+}
+
+// The days deleted contacts stay in the trash: 30 unless the file says otherwise, written on OK
+// once changed.
+void tst_frmSettings::trashDaysLoadAndSave()
+{
+    QPointer<frmSettings> window = open();
+    QCOMPARE(window->Combo_TrashDays->currentText(), QStringLiteral("30"));
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QVERIFY(!TempAppFolder::readFile(m_folder->settingsFile()).contains("[Trash]"));
+    QTRY_VERIFY(window.isNull());
+
+    window = open();
+    window->Combo_TrashDays->setCurrentIndex(window->Combo_TrashDays->findText("7"));
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QVERIFY(
+        TempAppFolder::readFile(m_folder->settingsFile()).contains("[Trash]\r\nKeepDays=7\r\n"));
+    QCOMPARE(Settings::trashKeepDays(), 7);
+    QTRY_VERIFY(window.isNull());
+
+    window = open();
+    QCOMPARE(window->Combo_TrashDays->currentText(), QStringLiteral("7"));
+    window->close();
+    QTRY_VERIFY(window.isNull());
+
+    // A number another program wrote is offered as it stands, and kept.
+    QVERIFY(Settings::writeTrashKeepDays(45));
+    window = open();
+    QCOMPARE(window->Combo_TrashDays->currentText(), QStringLiteral("45"));
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QCOMPARE(Settings::trashKeepDays(), 45);
 }
 
 void tst_frmSettings::cancelAndCloseWriteNothing_data()

@@ -32,8 +32,10 @@ char *toString(const Box &box)
 {
     // One name per value of each enumeration, in its order.
     static const char *const icons[] = {"none", "information", "question", "critical"};
-    static const char *const buttons[] = {"OK", "Yes/No", "Save/Discard/Cancel"};
-    static const char *const answers[] = {"Ok", "Yes", "No", "Save", "Discard", "Cancel"};
+    static const char *const buttons[] = {"OK", "Yes/No", "Save/Discard/Cancel",
+                                          "Replace/Keep Both/Cancel"};
+    static const char *const answers[] = {"Ok",      "Yes",    "No",      "Save",
+                                          "Discard", "Cancel", "Replace", "KeepBoth"};
     const QString text =
         QStringLiteral("Box(text \"%1\", title \"%2\", icon %3, %4, default %5, details \"%6\")")
             .arg(box.text, box.title, QLatin1String(icons[static_cast<int>(box.icon)]),

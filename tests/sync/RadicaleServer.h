@@ -28,6 +28,8 @@ public:
     static QString user() { return QStringLiteral("ann"); }
     static QString password() { return QStringLiteral("secret"); }
     QUrl root() const;
+    // Where it keeps its collections; a benchmark may fill one while the server is stopped.
+    QString storageFolder() const { return m_dir.path() + QStringLiteral("/store"); }
     // Makes an address book of the user's (extended MKCOL); its URL.
     QUrl makeAddressBook(const QString &name = QStringLiteral("contacts"));
 
