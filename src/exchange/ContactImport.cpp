@@ -33,7 +33,7 @@ QString uidKey(const QString &uid)
 }
 
 // Records and lines that wait for one commit at most: a bound on the memory they take.
-constexpr qsizetype kMaxWaiting = 1024;
+constexpr qsizetype kMaxWaiting = 4096;
 
 } // namespace
 

@@ -25,14 +25,23 @@ QStringList fromProperties(const QList<VCardProperty> &properties)
         VCardWriter::write({VCardWriter::forVersion(VCard{QStringLiteral("4.0"), properties},
                                                     VCardWriter::Version::V4)},
                            VCardWriter::Version::V4);
-    // Folds never split a character, so the text unfolds as well as the bytes would.
-    QString text = QString::fromUtf8(bytes);
-    text.replace(QStringLiteral("\r\n "), QString());
-    text.replace(QStringLiteral("\r\n\t"), QString());
+    // Unfolded and split as bytes, each line decoded alone: the writer's text is whole UTF-8 and
+    // its folds never split a character, so this is the text the whole decoded would give, for
+    // less work than decoding a photo's folded lines and moving them about again.
+    QByteArray unfolded = bytes;
+    unfolded.replace("\r\n ", QByteArrayView());
+    unfolded.replace("\r\n\t", QByteArrayView());
     QStringList lines;
-    for (const QString &line : text.split(QStringLiteral("\r\n")))
+    const QByteArrayView all(unfolded);
+    for (qsizetype at = 0; at <= all.size();) {
+        qsizetype end = all.indexOf("\r\n", at);
+        if (end < 0)
+            end = all.size();
+        const QString line = QString::fromUtf8(all.sliced(at, end - at));
         if (!isFrame(line))
             lines.append(line);
+        at = end + 2;
+    }
     return lines;
 }
 

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 class ContactStore;
 
 // New contact files made together, as an import makes them: each is serialised in one pass and
@@ -15,8 +17,14 @@ class ContactStore;
 // that contact is reported as Status::Changed and not written.
 class ContactBatch {
 public:
-    // The most contacts a batch holds: each keeps a file open until commit().
-    static constexpr qsizetype kMaxContacts = 256;
+    // The most a batch holds: the cost of making it durable is per batch, and each contact keeps
+    // a file open until commit() (so never more than half the descriptors allowed).
+    static constexpr qsizetype kMaxContacts = 2048;
+    static constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
+    static qsizetype capacity()
+    {
+        return std::clamp(AtomicBatch::openFilesAllowed() / 2, qsizetype(16), kMaxContacts);
+    }
 
     explicit ContactBatch(const ContactStore &store);
 
@@ -25,7 +33,7 @@ public:
     // the name is free is the commit's to find: it never writes over a file that is there.
     StoreResult add(const QString &fileName, const ContactFile &contact);
     qsizetype size() const { return m_files.size(); }
-    bool isFull() const { return size() >= kMaxContacts; }
+    bool isFull() const { return size() >= capacity() || m_files.bytes() >= kMaxBytes; }
 
     // One result per contact in the batch, in the order they were added; the batch is empty
     // afterwards.

@@ -1,5 +1,5 @@
 // New contact files: the one-pass writer against the document's own writing, and batches of new
-// files made durable together.
+// files made durable together (their flushes side by side).
 #include "storage/AtomicFile.h"
 #include "storage/ContactBatch.h"
 #include "storage/ContactIniLayout.h"
@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using F = ContactField;
@@ -30,6 +31,9 @@ private slots:
     void aFailedFlushNeverGivesTheFileItsName();
     void aFullDiskLeavesWholeContactsOnly();
     void anUncommittedBatchLeavesNothing();
+    void anEmptyBatchCommitsNothing();
+    // Last: it lowers this process's descriptor limit for good.
+    void aLowDescriptorLimitMakesSmallerBatches();
 
 private:
     static ContactFile contact(const QString &name, const QString &surname)
@@ -278,6 +282,42 @@ void tst_ContactBatch::anUncommittedBatchLeavesNothing()
         QCOMPARE(everythingIn(dir.path()).size(), 1); // its temporary
     }
     QCOMPARE(everythingIn(dir.path()), QStringList());
+}
+
+void tst_ContactBatch::anEmptyBatchCommitsNothing()
+{
+    QTemporaryDir dir;
+    const ContactStore store(dir.path() + '/');
+    ContactBatch batch(store);
+    QVERIFY(batch.commit().isEmpty());
+    QVERIFY(batch.add("Ann Lee", contact("Ann", "Lee")).ok());
+    QCOMPARE(batch.commit().size(), 1);
+    QVERIFY(batch.commit().isEmpty());
+    QCOMPARE(everythingIn(dir.path()), QStringList{"Ann Lee"});
+}
+
+void tst_ContactBatch::aLowDescriptorLimitMakesSmallerBatches()
+{
+    // A limit that cannot be raised: a batch fills at half of it, and every file of it is made.
+    rlimit limit{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = limit.rlim_max = 120;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    QTemporaryDir dir;
+    const ContactStore store(dir.path() + '/');
+    ContactBatch batch(store);
+    QStringList added;
+    while (!batch.isFull() && added.size() < 200) {
+        const QString n = "N" + QString::number(added.size());
+        const StoreResult result = batch.add(n + " S", contact(n, "S"));
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        added.append(n + " S");
+    }
+    QCOMPARE(added.size(), 60);
+    for (const StoreResult &result : batch.commit())
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+    added.sort();
+    QCOMPARE(everythingIn(dir.path()), added);
 }
 
 QTEST_GUILESS_MAIN(tst_ContactBatch)
