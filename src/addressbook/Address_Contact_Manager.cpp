@@ -292,6 +292,7 @@ void Address_Contact_Manager::selectRow(int row)
 void Address_Contact_Manager::contactWritten(const QString &fileName)
 {
     m_model->contactWritten(fileName);
+    emit contactsChangedHere();
 }
 
 void Address_Contact_Manager::contactRemoved(const QString &fileName)
@@ -299,6 +300,7 @@ void Address_Contact_Manager::contactRemoved(const QString &fileName)
     m_model->contactRemoved(fileName);
     if (m_hiddenSelection == fileName)
         m_hiddenSelection.clear();
+    emit contactsChangedHere();
 }
 
 void Address_Contact_Manager::clearSelection()

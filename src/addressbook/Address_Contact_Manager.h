@@ -116,6 +116,9 @@ signals:
     // The user changed the order beside the search box (the settings window follows).
     void listOrderChosen(ContactOrder order);
     void modeChanged(Mode mode);
+    // A contact file was written or removed from this window or one it opened (Add, Save,
+    // Delete, Notes, Details, an import): the sync follows a short while later.
+    void contactsChangedHere();
 
 protected:
     void closeAction() override { Exit(); }

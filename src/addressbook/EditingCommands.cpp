@@ -200,6 +200,7 @@ bool EditingCommands::saveRenamed()
     }
     m_editedFile = fileName;
     w.reloadList();
+    emit w.contactsChangedHere();
     w.selectEntry(fileName);
     w.backToList();
     return true;

@@ -31,6 +31,8 @@ signals:
 public:
     // The main fields as Edit loaded them into the boxes.
     const ContactRecord &loadedRecord() const { return m_loaded; }
+    // The contact file Edit opened (while the window is in edit mode).
+    const QString &editedFile() const { return m_editedFile; }
 
 private:
     // What became of the edits Save tried to write.

@@ -28,6 +28,8 @@ ImportExport *ImportExportCommands::ImportExportWindow()
         auto *w = new ImportExport(
             m_window->store(), [this] { return m_window->entryText(); }, addressBookEmblem(64));
         connect(w, &ImportExport::contactsChanged, m_window, &Address_Contact_Manager::reloadList);
+        connect(w, &ImportExport::contactsChanged, m_window,
+                &Address_Contact_Manager::contactsChangedHere);
         return w;
     });
 }

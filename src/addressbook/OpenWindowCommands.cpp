@@ -103,6 +103,8 @@ BackupRestore *OpenWindowCommands::BackRest()
         auto *window = new BackupRestore(addressBookEmblem(64));
         // A restore changes the data folder under the list.
         connect(window, &BackupRestore::restored, m_window, &Address_Contact_Manager::reloadList);
+        connect(window, &BackupRestore::restored, m_window,
+                &Address_Contact_Manager::contactsChangedHere);
         return window;
     });
 }

@@ -95,6 +95,25 @@ QString failureOf(QNetworkReply *reply, const Incoming &in, const RequestLimits 
     }
 }
 
+// The failures that say the server cannot be reached from here now (offline, a network down, the
+// server not running) rather than that it refused or mangled something. "No route to host" and
+// "network unreachable" come as the unknown network error.
+bool unreachable(QNetworkReply *reply, const Incoming &in)
+{
+    if (in.stop != Stop::None || !in.sslErrors.isEmpty())
+        return false;
+    switch (reply->error()) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Why a redirect from one URL to another may not be followed with the password, or nothing.
 std::optional<QString> foreign(const QUrl &from, const QUrl &to)
 {
@@ -221,9 +240,12 @@ void CardDavClient::sendOnce(const std::shared_ptr<const Request> &request, cons
                 r.status = 0;
                 r.tooLarge = in->stop == Stop::TooLarge;
                 r.failure = failureOf(reply, *in, m_limits, request->maxBytes);
+                r.unreachable = unreachable(reply, *in);
+                m_lastUnreachable = r.unreachable;
                 request->done(r);
                 return;
             }
+            m_lastUnreachable = false;
             r.body = in->body + reply->read(request->maxBytes + 1 - in->body.size());
             if (r.body.size() > request->maxBytes) {
                 in->stop = Stop::TooLarge;

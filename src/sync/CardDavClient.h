@@ -18,6 +18,9 @@ struct DavReply {
     QByteArray etag;       // the ETag header, quotes kept
     QUrl url;              // the URL that answered, after redirects
     bool tooLarge = false; // stopped as larger than the request's cap
+    // The server could not be reached at all (no route, refused, name not found): offline
+    // rather than broken, and worth trying again later.
+    bool unreachable = false;
 };
 
 // How long and how large one request may grow before it is given up.
@@ -48,6 +51,8 @@ public:
               const Headers &headers, Done done, qint64 maxBytes = kSmallAnswer);
     void setLimits(const RequestLimits &limits) { m_limits = limits; }
     int requests() const { return m_requests; }
+    // Whether the last answer that came back was a failure to reach the server at all.
+    bool lastUnreachable() const { return m_lastUnreachable; }
     // Drops the replies under way; their callbacks never run.
     void abortAll();
 
@@ -60,6 +65,7 @@ private:
     QByteArray m_authorization;
     RequestLimits m_limits;
     int m_requests = 0;
+    bool m_lastUnreachable = false;
 };
 
 // A user-facing message for an HTTP status that ended a request.

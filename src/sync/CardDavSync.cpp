@@ -40,7 +40,7 @@ void CardDavSync::start(const SyncSettings &settings, const QString &password)
     // A run is only replaced from the event loop, never from inside its own callbacks.
     QTimer::singleShot(0, this, [this, settings, password] {
         m_run = std::make_unique<SyncRun>(*this, m_dataFolder, m_stateFile, settings, password,
-                                          m_limits);
+                                          m_limits, m_busy);
         m_run->start();
     });
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct SyncSummary {
@@ -23,6 +24,9 @@ struct SyncSummary {
     // the sync ran, a card the server names outside the address book.
     QStringList leftAlone;
     int requests = 0; // HTTP requests this sync made
+    // When !ok: the server could not be reached at all (offline, the server not running), which
+    // a later try may well get past.
+    bool offline = false;
 
     // As --sync prints it and the window shows it.
     QString text() const;
@@ -48,6 +52,10 @@ public:
     void setStateFile(const QString &path) { m_stateFile = path; }
     // How long and how large each request may grow; the defaults suit any real server.
     void setRequestLimits(const RequestLimits &limits) { m_limits = limits; }
+    // Tells which contact files are open for editing here, asked again before each change: the
+    // sync neither writes, removes nor sends such a file, and leaves it for the next sync.
+    using BusyCheck = std::function<bool(const QString &fileName)>;
+    void setBusyCheck(BusyCheck busy) { m_busy = std::move(busy); }
 
 signals:
     void progress(const QString &step, int done, int total);
@@ -58,5 +66,6 @@ private:
     QString m_dataFolder;
     QString m_stateFile;
     RequestLimits m_limits;
+    BusyCheck m_busy;
     std::unique_ptr<SyncRun> m_run;
 };

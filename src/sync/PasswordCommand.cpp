@@ -1,6 +1,10 @@
 #include "sync/PasswordCommand.h"
 
+#include <QPointer>
 #include <QProcess>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -15,6 +19,27 @@ QString errorOutput(QProcess &process)
     const QString text = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     const QString firstLine = text.section(u'\n', 0, 0).trimmed();
     return firstLine.isEmpty() ? QString() : QStringLiteral(": ") + firstLine.left(200);
+}
+
+// What a command that ended gave: the first line of its output, or why there is none.
+PasswordLookup outcome(QProcess &process, const QString &program)
+{
+    if (process.exitStatus() != QProcess::NormalExit)
+        return failure(QStringLiteral("The password command \"%1\" crashed.").arg(program));
+    if (process.exitCode() != 0)
+        return failure(QStringLiteral("The password command \"%1\" failed with exit code %2%3")
+                           .arg(program)
+                           .arg(process.exitCode())
+                           .arg(errorOutput(process)));
+    const QByteArray output = process.readAllStandardOutput();
+    const qsizetype end = output.indexOf('\n');
+    QByteArray line = end < 0 ? output : output.left(end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.isEmpty())
+        return failure(
+            QStringLiteral("The password command \"%1\" printed no password.").arg(program));
+    return {.found = true, .password = QString::fromUtf8(line), .error = {}};
 }
 
 } // namespace
@@ -42,20 +67,57 @@ PasswordLookup PasswordCommand::run(const QString &command, std::chrono::millise
                            .arg(program)
                            .arg(double(timeout.count()) / 1000.0));
     }
-    if (process.exitStatus() != QProcess::NormalExit)
-        return failure(QStringLiteral("The password command \"%1\" crashed.").arg(program));
-    if (process.exitCode() != 0)
-        return failure(QStringLiteral("The password command \"%1\" failed with exit code %2%3")
-                           .arg(program)
-                           .arg(process.exitCode())
-                           .arg(errorOutput(process)));
-    const QByteArray output = process.readAllStandardOutput();
-    const qsizetype end = output.indexOf('\n');
-    QByteArray line = end < 0 ? output : output.left(end);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    if (line.isEmpty())
-        return failure(
-            QStringLiteral("The password command \"%1\" printed no password.").arg(program));
-    return {.found = true, .password = QString::fromUtf8(line), .error = {}};
+    return outcome(process, program);
+}
+
+void PasswordCommand::start(const QString &command, QObject *context,
+                            std::function<void(const PasswordLookup &)> done,
+                            std::chrono::milliseconds timeout)
+{
+    QStringList words = QProcess::splitCommand(command);
+    QPointer<QObject> alive(context);
+    const auto answer = [alive, done](const PasswordLookup &lookup) {
+        QTimer::singleShot(0, alive, [alive, done, lookup] {
+            if (alive)
+                done(lookup);
+        });
+    };
+    if (words.isEmpty())
+        return answer(failure(QStringLiteral("The password command is empty.")));
+    const QString program = words.takeFirst();
+    // Owned by the context, so a window that closes takes a command still running with it.
+    auto *process = new QProcess(context);
+    process->setProgram(program);
+    process->setArguments(words);
+    process->setStandardInputFile(QProcess::nullDevice());
+    auto *timer = new QTimer(process);
+    timer->setSingleShot(true);
+    auto ended = std::make_shared<bool>(false);
+    const auto end = [process, ended, alive, done](const PasswordLookup &lookup) {
+        if (*ended)
+            return;
+        *ended = true;
+        process->disconnect();
+        process->deleteLater();
+        if (alive)
+            done(lookup);
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, program, end](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             end(failure(QStringLiteral("The password command \"%1\" could not "
+                                                        "be started: %2")
+                                             .arg(program, process->errorString())));
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, program, end] { end(outcome(*process, program)); });
+    QObject::connect(timer, &QTimer::timeout, process, [process, program, timeout, end] {
+        process->kill();
+        end(failure(QStringLiteral("The password command \"%1\" gave no answer within %2 "
+                                   "seconds and was stopped.")
+                        .arg(program)
+                        .arg(double(timeout.count()) / 1000.0)));
+    });
+    timer->start(timeout);
+    process->start();
 }

@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
+
+class QObject;
 
 // What a password source gave: the password, or why there is none.
 struct PasswordLookup {
@@ -19,5 +22,9 @@ inline constexpr std::chrono::milliseconds kTimeout{10000};
 // together) and takes the first line of its output, line end dropped, as the password. A command
 // that cannot start, fails, prints nothing or runs past the timeout is reported.
 PasswordLookup run(const QString &command, std::chrono::milliseconds timeout = kTimeout);
+// The same without waiting: done is called once, from the event loop, unless context went first.
+void start(const QString &command, QObject *context,
+           std::function<void(const PasswordLookup &)> done,
+           std::chrono::milliseconds timeout = kTimeout);
 
 } // namespace PasswordCommand

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -42,6 +43,26 @@ QString runJob(QKeychain::Job *job, std::chrono::milliseconds timeout,
     return failed && error.isEmpty() ? QStringLiteral("unknown error") : error;
 }
 
+// What the secret store's answer means for the sync: the password, or why there is none.
+PasswordLookup storedLookup(const SyncSettings &settings, bool notFound, const QString &error,
+                            const QString &password)
+{
+    if (notFound)
+        return {.found = false,
+                .password = {},
+                .error = QStringLiteral("No password is stored for %1 in the desktop's secret "
+                                        "store. Enter it in the sync setup.")
+                             .arg(SyncPassword::key(settings))};
+    if (!error.isEmpty())
+        return {.found = false,
+                .password = {},
+                .error = QStringLiteral("The password could not be read from the desktop's "
+                                        "secret store: %1. Without a secret store, set a "
+                                        "password command in the sync setup.")
+                             .arg(error)};
+    return {.found = true, .password = password, .error = {}};
+}
+
 } // namespace
 
 QString SyncPassword::key(const SyncSettings &settings)
@@ -61,20 +82,7 @@ PasswordLookup SyncPassword::readStored(const SyncSettings &settings,
         notFound = ended.error() == QKeychain::EntryNotFound;
         password = static_cast<QKeychain::ReadPasswordJob &>(ended).textData();
     });
-    if (notFound)
-        return {.found = false,
-                .password = {},
-                .error = QStringLiteral("No password is stored for %1 in the desktop's secret "
-                                        "store. Enter it in the sync setup.")
-                             .arg(key(settings))};
-    if (!error.isEmpty())
-        return {.found = false,
-                .password = {},
-                .error = QStringLiteral("The password could not be read from the desktop's "
-                                        "secret store: %1. Without a secret store, set a "
-                                        "password command in the sync setup.")
-                             .arg(error)};
-    return {.found = true, .password = password, .error = {}};
+    return storedLookup(settings, notFound, error, password);
 }
 
 bool SyncPassword::store(const SyncSettings &settings, const QString &password, QString *error,
@@ -104,4 +112,41 @@ PasswordLookup readSyncPassword(const SyncSettings &settings)
 bool storeSyncPassword(const SyncSettings &settings, const QString &password, QString *error)
 {
     return SyncPassword::store(settings, password, error);
+}
+
+void readSyncPasswordLater(const SyncSettings &settings, QObject *context,
+                           std::function<void(const PasswordLookup &)> done)
+{
+    if (!settings.passwordCommand.trimmed().isEmpty())
+        return PasswordCommand::start(settings.passwordCommand, context, std::move(done));
+    auto *job = new QKeychain::ReadPasswordJob(SyncPassword::kService);
+    job->setKey(SyncPassword::key(settings));
+    // Never the clear-text file QtKeychain could fall back to.
+    job->setInsecureFallback(false);
+    job->setAutoDelete(true);
+    auto ended = std::make_shared<bool>(false);
+    auto *timer = new QTimer(job);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, context, [ended, done, settings] {
+        if (std::exchange(*ended, true))
+            return;
+        done(storedLookup(settings, false,
+                          QStringLiteral("the secret store gave no answer within %1 seconds")
+                              .arg(SyncPassword::kStoreTimeout.count() / 1000),
+                          {}));
+    });
+    QObject::connect(
+        job, &QKeychain::Job::finished, context, [ended, done, settings](QKeychain::Job *finished) {
+            if (std::exchange(*ended, true))
+                return;
+            const bool notFound = finished->error() == QKeychain::EntryNotFound;
+            QString error =
+                finished->error() == QKeychain::NoError ? QString() : finished->errorString();
+            if (finished->error() != QKeychain::NoError && error.isEmpty())
+                error = QStringLiteral("unknown error");
+            done(storedLookup(settings, notFound, error,
+                              static_cast<QKeychain::ReadPasswordJob *>(finished)->textData()));
+        });
+    timer->start(SyncPassword::kStoreTimeout);
+    job->start();
 }

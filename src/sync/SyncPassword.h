@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
+
+class QObject;
 
 // The CardDAV password: from the PasswordCommand when one is set, else from the desktop's secret
 // store (through QtKeychain). Never from or into a file of ours: without a secret store, reading
@@ -13,6 +16,11 @@
 PasswordLookup readSyncPassword(const SyncSettings &settings);
 bool storeSyncPassword(const SyncSettings &settings, const QString &password,
                        QString *error = nullptr);
+// As readSyncPassword, without waiting (for the syncs that run by themselves): done is called
+// once, from the event loop, unless context went first. The secret store may take its time (it
+// may ask the user to unlock it); the window goes on meanwhile.
+void readSyncPasswordLater(const SyncSettings &settings, QObject *context,
+                           std::function<void(const PasswordLookup &)> done);
 
 namespace SyncPassword {
 

@@ -17,9 +17,11 @@ bool sameServer(const QUrl &a, const QUrl &b)
 } // namespace
 
 SyncRun::SyncRun(CardDavSync &owner, const QString &dataFolder, QString stateFile,
-                 const SyncSettings &settings, const QString &password, const RequestLimits &limits)
-    : m_owner(owner), m_local(dataFolder), m_stateFile(std::move(stateFile)),
-      m_book(QUrl::fromUserInput(settings.addressBook)), m_client(settings.user, password)
+                 const SyncSettings &settings, const QString &password, const RequestLimits &limits,
+                 CardDavSync::BusyCheck busy)
+    : m_owner(owner), m_busy(std::move(busy)), m_local(dataFolder),
+      m_stateFile(std::move(stateFile)), m_book(QUrl::fromUserInput(settings.addressBook)),
+      m_client(settings.user, password)
 {
     QString path = m_book.path(QUrl::FullyEncoded);
     if (!path.endsWith(u'/'))
@@ -218,6 +220,17 @@ void SyncRun::plan()
     QSet<QString> known;
     const QList<SyncedContact> entries = m_state.contacts().values();
     for (const SyncedContact &c : entries) {
+        if (busy(c.fileName)) {
+            // Open for editing: neither side's change is taken now; the server's waits.
+            known.insert(c.fileName);
+            if (m_remote.remove(c.href) > 0) {
+                m_state.addPending(c.href);
+                m_changedAnything = true;
+            }
+            m_holdToken = m_holdToken || m_remoteGone.remove(c.href);
+            m_summary.leftAlone.append(openHere(c.fileName));
+            continue;
+        }
         const LocalFile::State state = localState(c.fileName);
         const bool changed =
             state == LocalFile::State::Read && m_files.value(c.fileName) != c.digest;
@@ -275,9 +288,14 @@ void SyncRun::plan()
                 m_pushes.append({Push::Kind::Changed, c.fileName, c.href});
         }
     }
-    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
-        if (!known.contains(it.key()))
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        if (known.contains(it.key()))
+            continue;
+        if (busy(it.key()))
+            m_summary.leftAlone.append(openHere(it.key()));
+        else
             m_newByUid.insert(m_local.uidOf(it.key()), it.key());
+    }
     for (auto it = m_refused.cbegin(); it != m_refused.cend(); ++it)
         if (!known.contains(it.key()))
             m_summary.leftAlone.append(QStringLiteral("%1: the file cannot be read (%2); not sent")
@@ -307,6 +325,11 @@ void SyncRun::plan()
             });
         },
         kBatch);
+}
+
+QString SyncRun::openHere(const QString &file) const
+{
+    return QStringLiteral("%1: open for editing here; left for the next sync").arg(shown(file));
 }
 
 void SyncRun::fetch(const QStringList &hrefs, const Step &then, qsizetype batchSize)

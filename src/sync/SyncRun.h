@@ -20,7 +20,8 @@
 class SyncRun {
 public:
     SyncRun(CardDavSync &owner, const QString &dataFolder, QString stateFile,
-            const SyncSettings &settings, const QString &password, const RequestLimits &limits);
+            const SyncSettings &settings, const QString &password, const RequestLimits &limits,
+            CardDavSync::BusyCheck busy = {});
     void start();
     void cancel() { m_cancelled = true; }
 
@@ -71,8 +72,12 @@ private:
     void wrote(const QString &file);
     void removed(const QString &file);
     QString shown(const QString &file) const { return file.trimmed(); }
+    // Open for editing here now: left as it is, for the next sync.
+    bool busy(const QString &file) const { return m_busy && !file.isEmpty() && m_busy(file); }
+    QString openHere(const QString &file) const;
 
     CardDavSync &m_owner;
+    CardDavSync::BusyCheck m_busy;
     SyncLocal m_local;
     QString m_stateFile;
     QUrl m_book;
@@ -96,6 +101,9 @@ private:
     QStringList m_refetch; // hrefs a 412 sent back to compare
     QStringList m_written, m_removed;
     bool m_changedAnything = false;
+    // A deletion on the server was left undone for an open contact: the token stays where it
+    // was, so the next listing names that deletion again.
+    bool m_holdToken = false;
     bool m_cancelled = false;
     bool m_done = false;
 };

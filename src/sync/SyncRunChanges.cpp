@@ -52,6 +52,8 @@ void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArra
     if (!entry)
         return applyPaired(href, etag, card, uid);
     const QString file = entry->fileName;
+    if (busy(file))
+        return leaveForNextSync(href, openHere(file));
     const QByteArray theirs = SyncLocal::contentDigest(SyncLocal::contactOf(card));
     // A new ETag on the content last synced is no change (some servers give one every time).
     const bool sameThere = !entry->content.isEmpty() && entry->content == theirs;
@@ -109,6 +111,9 @@ void SyncRun::applyPaired(const QString &href, const QByteArray &etag, const VCa
     const QString paired = uid.isEmpty() ? QString() : m_newByUid.take(uid);
     if (paired.isEmpty())
         return writeFromServer(href, etag, card, {}, {}, uid);
+    // Neither paired nor sent now: both wait for the next sync.
+    if (busy(paired))
+        return leaveForNextSync(href, openHere(paired));
     const ContactFile theirs = SyncLocal::contactOf(card);
     const LocalFile mine = m_local.read(paired);
     if (mine.state != LocalFile::State::Read || mine.digest != m_files.value(paired))
@@ -221,6 +226,8 @@ bool SyncRun::send(qsizetype i, const Step &then)
     QByteArray body;
     QByteArray digest;  // of the file sent: an edit made while the request runs is found next time
     QByteArray content; // of the card sent
+    if (busy(p.fileName))
+        return skip(openHere(p.fileName));
     if (p.kind != Push::Kind::Deleted) {
         LocalFile mine = m_local.read(p.fileName);
         if (mine.state == LocalFile::State::Missing)
@@ -313,6 +320,8 @@ void SyncRun::pushed(qsizetype i, const DavReply &r, const QByteArray &digest,
 
 void SyncRun::finish()
 {
+    if (m_holdToken)
+        m_newToken = m_state.syncToken;
     const bool tokenMoved = m_newToken != m_state.syncToken;
     m_state.syncToken = m_newToken;
     if ((m_changedAnything || tokenMoved) && !saveState())
@@ -332,6 +341,7 @@ void SyncRun::fail(const QString &message)
     m_done = true;
     m_client.abortAll();
     m_summary.ok = false;
+    m_summary.offline = m_client.lastUnreachable();
     QString text = message;
     if (m_changedAnything) {
         // What completed stays, with its state, so the next sync goes on from there.

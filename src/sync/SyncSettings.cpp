@@ -10,6 +10,7 @@ const QString kUrl = QStringLiteral("URL");
 const QString kUser = QStringLiteral("User");
 const QString kAddressBook = QStringLiteral("AddressBook");
 const QString kPasswordCommand = QStringLiteral("PasswordCommand");
+const QString kEveryMinutes = QStringLiteral("SyncEveryMinutes");
 
 clsIniFile settingsFile()
 {
@@ -40,4 +41,20 @@ bool writeSyncSettings(const SyncSettings &settings, QString *error)
                                        {kSection, kAddressBook, settings.addressBook},
                                        {kSection, kPasswordCommand, settings.passwordCommand}},
                                       error);
+}
+
+int readSyncEveryMinutes()
+{
+    bool ok = false;
+    const int minutes =
+        settingsFile().Document().value(kSection, kEveryMinutes).trimmed().toInt(&ok);
+    return ok && minutes >= 0 && minutes <= kMostSyncEveryMinutes ? minutes
+                                                                  : kDefaultSyncEveryMinutes;
+}
+
+bool writeSyncEveryMinutes(int minutes, QString *error)
+{
+    return settingsFile().WriteValues(
+        {{kSection, kEveryMinutes, QString::number(qBound(0, minutes, kMostSyncEveryMinutes))}},
+        error);
 }

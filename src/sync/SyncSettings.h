@@ -16,3 +16,11 @@ struct SyncSettings {
 SyncSettings readSyncSettings();
 // All four keys in one atomic write; an empty value leaves its key empty.
 bool writeSyncSettings(const SyncSettings &settings, QString *error = nullptr);
+
+// How often the program syncs by itself while it runs, in minutes ([CardDAV] SyncEveryMinutes);
+// 0 turns the automatic sync off (at start, on the clock and after a change here). 15 when the
+// key is missing or holds no usable number.
+inline constexpr int kDefaultSyncEveryMinutes = 15;
+inline constexpr int kMostSyncEveryMinutes = 24 * 60;
+int readSyncEveryMinutes();
+bool writeSyncEveryMinutes(int minutes, QString *error = nullptr);

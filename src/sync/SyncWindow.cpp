@@ -2,9 +2,12 @@
 
 #include "controls/KeyboardAccess.h"
 #include "controls/XPButton.h"
+#include "sync/AutoSync.h"
 #include "sync/SyncPassword.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QScrollArea>
 
@@ -46,8 +49,91 @@ void SyncWindow::buildControls(const QPixmap &logo)
     Label_Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Scroll_Summary->setWidget(Label_Summary);
     Label_Summary->setAutoFillBackground(false); // the panel shows through
+    buildEvery();
     XPButton_Exit =
         addButton("XPButton_Exit", {5640, 4800, 1215, 375}, QStringLiteral("Exit"), true);
+}
+
+void SyncWindow::buildEvery()
+{
+    Label_Every =
+        addNavyLabel("Label_Every", {480, 4860, 1815, 255}, QStringLiteral("Sync automatically:"));
+    Label_Every->setWordWrap(false);
+    Combo_Every = addWidget<QComboBox>("Combo_Every", {2340, 4800, 2535, 375});
+    Combo_Every->addItem(QStringLiteral("Off"), 0);
+    for (const int minutes : {5, 15, 30})
+        Combo_Every->addItem(QStringLiteral("Every %1 minutes").arg(minutes), minutes);
+    Combo_Every->addItem(QStringLiteral("Every hour"), 60);
+    Combo_Every->addItem(QStringLiteral("Every 4 hours"), 240);
+    // A number Settings.ini holds besides is offered as it stands.
+    const int stored = readSyncEveryMinutes();
+    if (Combo_Every->findData(stored) < 0)
+        Combo_Every->addItem(QStringLiteral("Every %1 minutes").arg(stored), stored);
+    Combo_Every->setCurrentIndex(Combo_Every->findData(stored));
+    Combo_Every->setAccessibleName(QStringLiteral("Sync automatically"));
+    Combo_Every->setToolTip(QStringLiteral("Also at start and a few seconds after a change here; "
+                                           "Off syncs only when you press Sync Now"));
+    Label_Every->setBuddy(Combo_Every);
+    connect(Combo_Every, &QComboBox::activated, this, &SyncWindow::everyChosen);
+}
+
+void SyncWindow::everyChosen()
+{
+    const int minutes = Combo_Every->currentData().toInt();
+    QString error;
+    if (!writeSyncEveryMinutes(minutes, &error)) {
+        showSummary(error, true);
+        const QSignalBlocker blocker(Combo_Every);
+        Combo_Every->setCurrentIndex(Combo_Every->findData(readSyncEveryMinutes()));
+        return;
+    }
+    if (m_auto)
+        m_auto->settingsChanged();
+    emit everyMinutesChanged(minutes);
+}
+
+CardDavSync *SyncWindow::running() const
+{
+    return m_auto ? m_auto->running() : m_sync.data();
+}
+
+void SyncWindow::attach(AutoSync *scheduler)
+{
+    m_auto = scheduler;
+    connect(scheduler, &AutoSync::started, this, &SyncWindow::syncStarted);
+    connect(scheduler, &AutoSync::progress, this, &SyncWindow::showProgress);
+    connect(scheduler, &AutoSync::finished, this,
+            [this](const SyncSummary &summary) { finished(summary); });
+    if (scheduler->busy()) {
+        syncStarted();
+        showProgress(QStringLiteral("Syncing..."), 0, 0);
+    } else {
+        showLastFailure();
+    }
+    showAccount();
+}
+
+void SyncWindow::syncStarted()
+{
+    Label_Summary->clear();
+    XPButton_Sync_Now->setEnabled(false);
+    XPButton_Setup->setEnabled(false);
+}
+
+void SyncWindow::showLastFailure()
+{
+    const SyncStatus &status = m_auto->status();
+    if (!status.lastFailed)
+        return;
+    const QString when = QLocale().toString(status.lastAttempt, QLocale::ShortFormat);
+    QString text = status.offline
+                       ? QStringLiteral("The server could not be reached at %1:").arg(when)
+                       : QStringLiteral("The last sync, at %1, failed:").arg(when);
+    text += u'\n' + status.lastError;
+    if (status.nextRetry.isValid())
+        text += QStringLiteral("\nTrying again at %1.")
+                    .arg(QLocale().toString(status.nextRetry.time(), QLocale::ShortFormat));
+    showSummary(text, true);
 }
 
 void SyncWindow::showAccount()
@@ -56,11 +142,16 @@ void SyncWindow::showAccount()
     Label_Account->setText(account.addressBook.isEmpty()
                                ? QStringLiteral("No account is set up yet: press Setup...")
                                : QStringLiteral("%1 at %2").arg(account.user, account.addressBook));
-    XPButton_Sync_Now->setEnabled(!account.addressBook.isEmpty() && !m_sync);
+    const bool running = m_auto ? m_auto->busy() : bool(m_sync);
+    XPButton_Sync_Now->setEnabled(!account.addressBook.isEmpty() && !running);
 }
 
 void SyncWindow::syncNow()
 {
+    if (m_auto) {
+        m_auto->syncNow();
+        return;
+    }
     if (m_sync)
         return;
     const SyncSettings account = readSyncSettings();
@@ -103,8 +194,10 @@ void SyncWindow::finished(const SyncSummary &summary)
     showSummary(summary.text(), !summary.ok);
     XPButton_Setup->setEnabled(true);
     showAccount();
-    // The files may have changed even without a word from the sync on each of them.
-    emit contactsChanged();
+    // The files may have changed even without a word from the sync on each of them. (With a
+    // scheduler, the list follows the scheduler itself, open window or not.)
+    if (!m_auto)
+        emit contactsChanged();
     emit syncFinished(summary);
 }
 
@@ -115,7 +208,8 @@ void SyncWindow::showSummary(const QString &text, bool failure)
 
 void SyncWindow::closeEvent(QCloseEvent *event)
 {
-    // A stopped sync leaves whole files and a state the next one completes.
+    // A stopped sync leaves whole files and a state the next one completes. The scheduler's go on
+    // in the background.
     if (m_sync)
         m_sync->cancel();
     BorderlessWindow::closeEvent(event);

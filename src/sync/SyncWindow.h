@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+class AutoSync;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QScrollArea;
@@ -26,7 +28,11 @@ public:
     // Starts a sync of the saved account; the summary shows when it ends.
     void syncNow();
     // The sync running now, null when none.
-    CardDavSync *running() const { return m_sync; }
+    CardDavSync *running() const;
+    // Syncs go through the program's one scheduler from now on: Sync Now asks it, the window shows
+    // whatever sync it runs (automatic ones too) and the last failure it kept, and closing the
+    // window leaves a sync under way running.
+    void attach(AutoSync *scheduler);
 
     QLabel *Label_Account = nullptr;
     XPButton *XPButton_Sync_Now = nullptr;
@@ -35,10 +41,14 @@ public:
     QProgressBar *Progress = nullptr;
     QScrollArea *Scroll_Summary = nullptr;
     QLabel *Label_Summary = nullptr; // inside Scroll_Summary
+    QLabel *Label_Every = nullptr;
+    QComboBox *Combo_Every = nullptr; // SyncEveryMinutes
     XPButton *XPButton_Exit = nullptr;
 
 signals:
     void setupRequested();
+    // SyncEveryMinutes was changed here.
+    void everyMinutesChanged(int minutes);
     // Contact files were written or removed: the list must be read again.
     void contactsChanged();
     void syncFinished(const SyncSummary &summary);
@@ -51,7 +61,12 @@ private:
     void showProgress(const QString &step, int done, int total);
     void finished(const SyncSummary &summary);
     void showSummary(const QString &text, bool failure);
+    void buildEvery();
+    void everyChosen();
+    void syncStarted();
+    void showLastFailure();
 
     QString m_dataFolder;
     QPointer<CardDavSync> m_sync;
+    QPointer<AutoSync> m_auto;
 };
