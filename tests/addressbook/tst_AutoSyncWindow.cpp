@@ -203,8 +203,8 @@ void tst_AutoSyncWindow::contactOpenInEditIsNotWrittenOver()
     QVERIFY(finished.wait(60000));
     const SyncSummary summary = finished.first().first().value<SyncSummary>();
     QVERIFY2(summary.ok, qPrintable(summary.failure));
-    QVERIFY(summary.leftAlone.join('\n').contains("Eva Berg: open for editing here"));
     QCOMPARE(TempAppFolder::readFile(s.fx->folder.contactPath("Eva Berg")), before);
+    QVERIFY(summary.leftAlone.join('\n').contains("Eva Berg: open for editing here"));
 
     // Save goes through without a question: nothing changed the file under the edit.
     fieldBoxes(*s.fx->window)[int(ContactField::Phone)]->setText("555 0101");

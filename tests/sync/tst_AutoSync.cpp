@@ -21,6 +21,7 @@ private slots:
     void aSyncAskedForDuringOneFollowsItOnce();
     void contactOpenForEditingWaitsForTheNextSync();
     void offAtZeroMinutes();
+    void aBrokenAccountIsToldAtOnceAndOnce();
 
 private:
     // The account of the fixture's address book in its Settings.ini, the password printed by a
@@ -158,6 +159,44 @@ void tst_AutoSync::offAtZeroMinutes()
     sync.syncNow();
     QVERIFY(finished.wait(120000));
     QVERIFY(finished.first().first().value<SyncSummary>().ok);
+}
+
+void tst_AutoSync::aBrokenAccountIsToldAtOnceAndOnce()
+{
+    SyncFixture fx;
+    QVERIFY2(fx.setUp(), qPrintable(fx.server.error()));
+    setUpAccount(fx);
+    SyncSettings account = readSyncSettings();
+    account.passwordCommand = QStringLiteral("sh -c \"echo locked >&2; exit 3\"");
+    QVERIFY(writeSyncSettings(account));
+    AutoSync sync(fx.app.dataFolder());
+    sync.setTiming({.atStart = 0ms, .afterChange = 0ms, .firstRetry = 10ms});
+    QSignalSpy stopped(&sync, &AutoSync::stoppedWorking);
+    QSignalSpy again(&sync, &AutoSync::worksAgain);
+    QSignalSpy finished(&sync, &AutoSync::finished);
+    sync.begin();
+    QVERIFY(finished.wait(30000));
+    const QString failure = finished.first().first().value<SyncSummary>().failure;
+    QVERIFY2(failure.contains("failed with exit code 3: locked"), qPrintable(failure));
+    QVERIFY(sync.status().lastFailed);
+    QVERIFY(!sync.status().offline);
+    // No outage to wait out: no retry on its own, and told at once.
+    QVERIFY(!sync.status().nextRetry.isValid());
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(stopped.first().first().toString(), failure);
+    sync.localChange();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(stopped.count(), 1);
+
+    // Mended: told once that it works again.
+    setUpAccount(fx);
+    sync.localChange();
+    QVERIFY(finished.wait(120000));
+    QVERIFY(finished.last().first().value<SyncSummary>().ok);
+    QCOMPARE(again.count(), 1);
+    QCOMPARE(stopped.count(), 1);
+    QVERIFY(!sync.status().lastFailed);
+    QVERIFY(sync.status().lastSynced.isValid());
 }
 
 QTEST_GUILESS_MAIN(tst_AutoSync)
