@@ -104,9 +104,10 @@ void Address_Contact_Manager::buildScenery()
                        .color = QColor(Qt::white),
                        .align = Qt::AlignHCenter});
 
+    // A little smaller and lower than it was: the sync's status line stands above it.
     Image5 = addImage({.name = "Image5",
-                       .place = {7800, 5880, 1500, 1575},
-                       .picture = addressBookPicture({100, 105}),
+                       .place = {7860, 6135, 1320, 1380},
+                       .picture = addressBookPicture({88, 92}),
                        .visible = false});
     // Small, below the About picture: the Import/Export and Sync buttons took its place.
     Image6 = addImage({.name = "Image6",

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -28,7 +29,10 @@ namespace {
 QString whenShown(const QDateTime &when)
 {
     const QLocale locale;
-    const QString time = locale.toString(when.time(), QLocale::ShortFormat);
+    // Minutes are enough for a glance; some locales' short form carries seconds.
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss"));
+    const QString time =
+        locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat).remove(seconds));
     if (when.date() == QDate::currentDate())
         return time;
     return locale.toString(when.date(), QStringLiteral("d MMM")) + u' ' + time;
@@ -69,10 +73,10 @@ SyncCommands::~SyncCommands()
 
 void SyncCommands::buildStatus()
 {
-    // Under the Sync button, over the top of the picture beside the About one.
+    // Under the Birthdays button below Sync, beside the About picture, above the address book.
     m_status = new QWidget(m_window);
     m_status->setObjectName(QStringLiteral("Sync_Status"));
-    placeTwips(m_status, 7800, 5850, 1500, 240);
+    placeTwips(m_status, 7800, 5880, 1455, 240);
     auto *row = new QHBoxLayout(m_status);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(3);

@@ -5,6 +5,9 @@
 #include "sync/SyncSetup.h"
 #include "sync/SyncWindow.h"
 
+#include "sync/AutoSync.h"
+
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -24,6 +27,7 @@ private slots:
     void escapeLeaves_data();
     void escapeLeaves();
     void longSummaryCanBeReadWhole();
+    void everyMinutesIsChosenHere();
 
 private:
     static void saveAccount(const QString &passwordCommand);
@@ -182,6 +186,29 @@ void tst_SyncWindow::longSummaryCanBeReadWhole()
     QTRY_VERIFY(w.Label_Summary->height() >=
                 w.Label_Summary->heightForWidth(w.Label_Summary->width()));
     QVERIFY(w.Scroll_Summary->verticalScrollBar()->maximum() > 0);
+}
+
+void tst_SyncWindow::everyMinutesIsChosenHere()
+{
+    TempAppFolder folder;
+    MessageBoxRecorder boxes;
+    saveAccount("echo pw");
+    // A number of its own in Settings.ini is offered as it stands.
+    QVERIFY(writeSyncEveryMinutes(7));
+    SyncWindow w(folder.dataFolder());
+    QCOMPARE(w.Combo_Every->currentText(), "Every 7 minutes");
+    QCOMPARE(w.Combo_Every->accessibleName(), "Sync automatically");
+    QSignalSpy chosen(&w, &SyncWindow::everyMinutesChanged);
+    w.Combo_Every->setFocus();
+    // Home: the first choice, Off.
+    QTest::keyClick(w.Combo_Every, Qt::Key_Home);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(readSyncEveryMinutes(), 0);
+    QVERIFY(!AutoSync::enabled());
+    QTest::keyClick(w.Combo_Every, Qt::Key_Down);
+    QCOMPARE(readSyncEveryMinutes(), 5);
+    QVERIFY(AutoSync::enabled());
+    QCOMPARE(boxes.count(), 0);
 }
 
 QTEST_MAIN(tst_SyncWindow)
