@@ -229,14 +229,13 @@ int ContactHistory::pruneAsSet()
 
 void ContactHistory::install()
 {
-    const QString historyFolder = defaultFolder();
-    const QString dataFolder = DB_Module::DataFolder();
-    ReplacedVersions::setKeeper(
-        [historyFolder, dataFolder](const ReplacedVersions::Replaced &replaced)
-            -> std::optional<QString> {
-            // A store of another folder (a backup's) keeps no versions here.
-            if (!sameFolder(replaced.dataFolder, dataFolder))
-                return std::nullopt;
-            return ContactHistory(historyFolder, ContactStore(replaced.dataFolder)).keep(replaced);
-        });
+    // The folders as they are at each write: a test, or --data-dir, may point the program at
+    // another application folder after this.
+    ReplacedVersions::setKeeper([](const ReplacedVersions::Replaced &replaced)
+                                    -> std::optional<QString> {
+        // A store of another folder (a backup's) keeps no versions here.
+        if (!sameFolder(replaced.dataFolder, DB_Module::DataFolder()))
+            return std::nullopt;
+        return ContactHistory(defaultFolder(), ContactStore(replaced.dataFolder)).keep(replaced);
+    });
 }

@@ -22,7 +22,7 @@ public:
     using Why = ReplacedVersions::Why;
 
     struct Version {
-        QString id; // "<folder>/<file>" under the history folder
+        QString id;     // "<folder>/<file>" under the history folder
         QDateTime when; // UTC
         Why why = Why::Edit;
         qint64 size = 0;

@@ -18,7 +18,9 @@ QString shown(const QString &text)
 {
     if (text.size() <= kShownChars)
         return text;
-    return QStringLiteral("%1… [%2 characters in all]").arg(text.left(kShownChars)).arg(text.size());
+    return QStringLiteral("%1… [%2 characters in all]")
+        .arg(text.left(kShownChars))
+        .arg(text.size());
 }
 
 struct PropertyName {
@@ -26,11 +28,21 @@ struct PropertyName {
     const char *words;
 };
 constexpr PropertyName kPropertyNames[] = {
-    {"TEL", "Phone"},         {"EMAIL", "Email"},       {"ADR", "Address"},
-    {"BDAY", "Birthday"},     {"ANNIVERSARY", "Anniversary"}, {"NICKNAME", "Nickname"},
-    {"TITLE", "Job title"},   {"ROLE", "Role"},         {"CATEGORIES", "Groups"},
-    {"PHOTO", "Photo"},       {"URL", "Web site"},      {"ORG", "Company"},
-    {"UID", "UID"},           {"NOTE", "Note"},         {"IMPP", "Chat"},
+    {"TEL", "Phone"},
+    {"EMAIL", "Email"},
+    {"ADR", "Address"},
+    {"BDAY", "Birthday"},
+    {"ANNIVERSARY", "Anniversary"},
+    {"NICKNAME", "Nickname"},
+    {"TITLE", "Job title"},
+    {"ROLE", "Role"},
+    {"CATEGORIES", "Groups"},
+    {"PHOTO", "Photo"},
+    {"URL", "Web site"},
+    {"ORG", "Company"},
+    {"UID", "UID"},
+    {"NOTE", "Note"},
+    {"IMPP", "Chat"},
 };
 
 // The property of a card line ("item1.TEL;TYPE=cell:..." is TEL) and its value.
@@ -55,8 +67,8 @@ QString captionOf(std::size_t index)
 {
     const ContactFieldInfo &info = contactFields()[index];
     // The second address line shares the first one's caption.
-    if (index > 0 && QLatin1String(contactFields()[index - 1].caption) ==
-                         QLatin1String(info.caption))
+    if (index > 0 &&
+        QLatin1String(contactFields()[index - 1].caption) == QLatin1String(info.caption))
         return QStringLiteral("%1 (line 2)").arg(QLatin1String(info.caption));
     return QString::fromLatin1(info.caption);
 }

@@ -81,8 +81,7 @@ QStringList versionNames(const QString &folder)
 QStringList keyFolders(const QString &historyFolder)
 {
     return QDir(historyFolder)
-        .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden,
-                   QDir::Name);
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
 }
 
 } // namespace HistoryFiles

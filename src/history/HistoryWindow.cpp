@@ -66,10 +66,10 @@ HistoryWindow::HistoryWindow(ContactHistory history, QString fileName, const QPi
                          .color = kNavy});
     };
     Label_Contact = label("Label_Contact", 1200);
-    List_Versions = setUpList(
-        addWidget<QTreeWidget>("List_Versions", {600, 1500, 6255, 1800}),
-        {QStringLiteral("When"), QStringLiteral("What wrote it"), QStringLiteral("Size")},
-        QStringLiteral("Earlier versions"));
+    List_Versions =
+        setUpList(addWidget<QTreeWidget>("List_Versions", {600, 1500, 6255, 1800}),
+                  {QStringLiteral("When"), QStringLiteral("What wrote it"), QStringLiteral("Size")},
+                  QStringLiteral("Earlier versions"));
     List_Versions->header()->setStretchLastSection(false);
     List_Versions->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     List_Versions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -79,10 +79,10 @@ HistoryWindow::HistoryWindow(ContactHistory history, QString fileName, const QPi
     connect(List_Versions, &QTreeWidget::currentItemChanged, this, &HistoryWindow::showChanges);
 
     Label_Changes = label("Label_Changes", 3420);
-    List_Changes = setUpList(addWidget<QTreeWidget>("List_Changes", {600, 3720, 6255, 2640}),
-                             {QStringLiteral("Field"), QStringLiteral("Then"),
-                              QStringLiteral("Now")},
-                             QStringLiteral("Changes since the selected version"));
+    List_Changes =
+        setUpList(addWidget<QTreeWidget>("List_Changes", {600, 3720, 6255, 2640}),
+                  {QStringLiteral("Field"), QStringLiteral("Then"), QStringLiteral("Now")},
+                  QStringLiteral("Changes since the selected version"));
     List_Changes->setWordWrap(true);
     List_Changes->setUniformRowHeights(false);
     Label_Changes->setBuddy(List_Changes);
@@ -130,8 +130,8 @@ void HistoryWindow::reload()
     qint64 space = 0;
     for (const ContactHistory::Version &v : versions) {
         const QString why = ContactHistory::whyText(v.why);
-        auto *item = new QTreeWidgetItem(
-            {whenText(v.when), why, QLocale().formattedDataSize(v.size, 1)});
+        auto *item =
+            new QTreeWidgetItem({whenText(v.when), why, QLocale().formattedDataSize(v.size, 1)});
         item->setData(0, Qt::UserRole, v.id);
         item->setData(0, Qt::AccessibleTextRole,
                       QStringLiteral("%1, %2").arg(whenText(v.when, QLocale::LongFormat), why));
@@ -142,9 +142,9 @@ void HistoryWindow::reload()
     }
     List_Versions->addTopLevelItems(items);
     Label_Contact->setText(
-        !now.ok()         ? QStringLiteral("%1 cannot be read: %2")
-                                .arg(m_fileName, now.reason.isEmpty() ? QStringLiteral("it is gone")
-                                                                      : now.reason)
+        !now.ok()
+            ? QStringLiteral("%1 cannot be read: %2")
+                  .arg(m_fileName, now.reason.isEmpty() ? QStringLiteral("it is gone") : now.reason)
         : versions.isEmpty() ? QStringLiteral("%1 has no earlier versions.").arg(m_fileName)
         : versions.size() == 1
             ? QStringLiteral("%1: 1 earlier version").arg(m_fileName)
@@ -181,8 +181,7 @@ void HistoryWindow::showChanges()
         auto *item = new QTreeWidgetItem({row.field, row.then, row.now});
         item->setData(0, Qt::AccessibleTextRole,
                       QStringLiteral("%1: then %2, now %3")
-                          .arg(row.field,
-                               row.then.isEmpty() ? QStringLiteral("empty") : row.then,
+                          .arg(row.field, row.then.isEmpty() ? QStringLiteral("empty") : row.then,
                                row.now.isEmpty() ? QStringLiteral("empty") : row.now));
         items.append(item);
     }
@@ -241,13 +240,13 @@ void HistoryWindow::Restore()
         return;
     const StoreResult result = m_history.restore(m_fileName, id, m_current);
     if (!result.ok()) {
-        MsgBox::inform(result.status == StoreResult::Status::Changed
-                           ? QStringLiteral("%1 was changed by another program meanwhile; it "
-                                            "is shown as it is now, nothing was restored.")
-                                 .arg(m_fileName)
-                           : QStringLiteral("%1 could not be restored: %2")
-                                 .arg(m_fileName, result.reason),
-                       MsgBox::Icon::Information, kTitle, this);
+        MsgBox::inform(
+            result.status == StoreResult::Status::Changed
+                ? QStringLiteral("%1 was changed by another program meanwhile; it "
+                                 "is shown as it is now, nothing was restored.")
+                      .arg(m_fileName)
+                : QStringLiteral("%1 could not be restored: %2").arg(m_fileName, result.reason),
+            MsgBox::Icon::Information, kTitle, this);
         reload();
         return;
     }

@@ -14,9 +14,9 @@ struct WhyKey {
     const char *key;
 };
 constexpr WhyKey kKeys[] = {
-    {Why::Edit, "edit"},       {Why::Notes, "notes"},     {Why::Details, "details"},
-    {Why::Groups, "groups"},   {Why::Import, "import"},   {Why::Sync, "sync"},
-    {Why::Restore, "restore"}, {Why::Merge, "merge"},     {Why::HistoryRestore, "history-restore"},
+    {Why::Edit, "edit"},       {Why::Notes, "notes"},   {Why::Details, "details"},
+    {Why::Groups, "groups"},   {Why::Import, "import"}, {Why::Sync, "sync"},
+    {Why::Restore, "restore"}, {Why::Merge, "merge"},   {Why::HistoryRestore, "history-restore"},
 };
 
 // Set once at start and read by writers on any thread (an import or a sync runs off the GUI
