@@ -126,13 +126,14 @@ std::optional<QString> ContactHistory::keep(const ReplacedVersions::Replaced &re
                          QString::number(QRandomGenerator::system()->generate64(), 16) + u'.' +
                          ReplacedVersions::keyOf(replaced.why);
     const QString from = QDir(replaced.dataFolder).filePath(replaced.fileName);
-    std::optional<QString> failure;
-    // Pruning at start may take away an empty folder between its making and the new version.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // The folder is made when the version cannot be (its contact's first, or pruning at start
+    // took it away empty): a save looks at no folder beforehand.
+    std::optional<QString> failure =
+        HistoryFiles::makeVersion(from, replaced.bytes, folder + u'/' + name);
+    for (int attempt = 0; failure && attempt < 2; ++attempt) {
         if ((failure = HistoryFiles::ensureFolder(folder)))
-            continue;
-        if (!(failure = HistoryFiles::makeVersion(from, replaced.bytes, folder + u'/' + name)))
-            break;
+            return failure;
+        failure = HistoryFiles::makeVersion(from, replaced.bytes, folder + u'/' + name);
     }
     if (failure)
         return failure;
