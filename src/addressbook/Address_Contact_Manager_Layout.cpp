@@ -305,7 +305,8 @@ void Address_Contact_Manager::buildTrashControls()
                                     .caption = QStringLiteral("History"),
                                     .foreColor = sysColor(SysColor::WindowFrame),
                                     .foreHover = kButtonHover,
-                                    .font = kButtonFont});
+                                    .font = kButtonFont,
+                                    .enabled = false});
     XPButton_History->setToolTip(
         QStringLiteral(" Earlier versions of the selected contact: restore one (Ctrl+H) "));
     // Over the foot of the list, for a few seconds after a delete; made last, so it lies on top.
