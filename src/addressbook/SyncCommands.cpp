@@ -31,7 +31,7 @@ QString whenShown(const QDateTime &when)
     const QLocale locale;
     // Minutes are enough for a glance; some locales' short form carries seconds.
     static const QRegularExpression seconds(QStringLiteral("[:.]ss"));
-    const QString time =
+    QString time =
         locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat).remove(seconds));
     if (when.date() == QDate::currentDate())
         return time;

@@ -71,7 +71,7 @@ PasswordLookup PasswordCommand::run(const QString &command, std::chrono::millise
 }
 
 void PasswordCommand::start(const QString &command, QObject *context,
-                            std::function<void(const PasswordLookup &)> done,
+                            const std::function<void(const PasswordLookup &)> &done,
                             std::chrono::milliseconds timeout)
 {
     QStringList words = QProcess::splitCommand(command);

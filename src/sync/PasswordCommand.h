@@ -24,7 +24,7 @@ inline constexpr std::chrono::milliseconds kTimeout{10000};
 PasswordLookup run(const QString &command, std::chrono::milliseconds timeout = kTimeout);
 // The same without waiting: done is called once, from the event loop, unless context went first.
 void start(const QString &command, QObject *context,
-           std::function<void(const PasswordLookup &)> done,
+           const std::function<void(const PasswordLookup &)> &done,
            std::chrono::milliseconds timeout = kTimeout);
 
 } // namespace PasswordCommand
