@@ -299,6 +299,14 @@ void Address_Contact_Manager::buildTrashControls()
                                   .foreHover = kButtonHover,
                                   .font = kButtonFont});
     XPButton_Trash->setToolTip(QStringLiteral(" Deleted contacts: restore them (Ctrl+T) "));
+    XPButton_Duplicates = addXPButton({.name = "XPButton_Duplicates",
+                                       .place = {600, 5700, 1335, 375},
+                                       .caption = QStringLiteral("Duplicates"),
+                                       .foreColor = sysColor(SysColor::WindowFrame),
+                                       .foreHover = kButtonHover,
+                                       .font = kButtonFont});
+    XPButton_Duplicates->setToolTip(
+        QStringLiteral(" Find contacts that are one person and merge them (Ctrl+Shift+D) "));
     // Over the foot of the list, for a few seconds after a delete; made last, so it lies on top.
     Frame_Deleted = addWidget<QFrame>("Frame_Deleted", {2520, 6870, 4510, 510});
     Frame_Deleted->setAutoFillBackground(true);
