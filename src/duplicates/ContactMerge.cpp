@@ -363,6 +363,18 @@ ContactFile merged(const QList<Member> &members, const Choices &choices)
     return {applied.record, applied.lines};
 }
 
+ContactFile cardIntoStored(const ContactFile &stored, const ContactFile &card)
+{
+    const QList<Member> members = {{QString(), stored, {}}, {QString(), card, {}}};
+    Choices choices{};
+    for (int r = 0; r < kRowCount; ++r) {
+        const bool fill = r != int(Row::Name) && rowText(stored, Row(r)).isEmpty() &&
+                          !rowText(card, Row(r)).isEmpty();
+        choices[std::size_t(r)] = fill ? 1 : 0;
+    }
+    return merged(members, choices);
+}
+
 QList<Member> read(const ContactStore &store, const QStringList &fileNames, QString *error)
 {
     QList<Member> members;

@@ -47,6 +47,11 @@ Choices preselect(const QList<Member> &members);
 // The merged contact, to be written under members[choices[Name]].fileName. Pure.
 ContactFile merged(const QList<Member> &members, const Choices &choices);
 
+// An imported card's contact merged into the stored contact of its name: the stored one keeps
+// its name, UID, photo and every value it has; the card fills its empty fields and adds every
+// further value. For an import's "merge" choice.
+ContactFile cardIntoStored(const ContactFile &stored, const ContactFile &card);
+
 // Reads the contacts to merge whole; on failure, an empty list and why.
 QList<Member> read(const ContactStore &store, const QStringList &fileNames, QString *error);
 

@@ -52,7 +52,7 @@ MergeWindow::MergeWindow(ContactTrash trash, const QStringList &fileNames, const
                             .text = QStringLiteral("Choose the value to keep of each field:"),
                             .font = kLargeFont,
                             .color = kNavy});
-    Area_Fields = addWidget<QScrollArea>("Area_Fields", {480, 1500, 6495, 3540});
+    Area_Fields = addWidget<QScrollArea>("Area_Fields", {480, 1500, 6495, 3300});
     Area_Fields->setFrameShape(QFrame::NoFrame);
     Area_Fields->setWidgetResizable(true);
     Area_Fields->setBackgroundRole(QPalette::Window);
@@ -60,7 +60,7 @@ MergeWindow::MergeWindow(ContactTrash trash, const QStringList &fileNames, const
     yellow.setColor(QPalette::Window, kPanelYellow);
     Area_Fields->setPalette(yellow);
     Label_Kept = addLabel({.name = "Label_Kept",
-                           .place = {480, 5100, 6495, 495},
+                           .place = {480, 4860, 6495, 735},
                            .text = QString(),
                            .font = kTextFont,
                            .color = kNavy});
