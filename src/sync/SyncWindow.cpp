@@ -2,7 +2,10 @@
 
 #include "controls/KeyboardAccess.h"
 #include "controls/XPButton.h"
+#include "duplicates/MergeWindow.h"
+#include "storage/ContactStore.h"
 #include "sync/SyncPassword.h"
+#include "trash/ContactTrash.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -17,6 +20,7 @@ SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
     connect(XPButton_Sync_Now, &XPButton::Click, this, &SyncWindow::syncNow);
     connect(XPButton_Setup, &XPButton::Click, this, &SyncWindow::setupRequested);
     connect(XPButton_Exit, &XPButton::Click, this, &QWidget::close);
+    connect(XPButton_Merge_Conflict, &XPButton::Click, this, &SyncWindow::MergeConflict);
     onEscape(this, [this] { XPButton_Exit->press(); });
 }
 
@@ -48,6 +52,11 @@ void SyncWindow::buildControls(const QPixmap &logo)
     Label_Summary->setAutoFillBackground(false); // the panel shows through
     XPButton_Exit =
         addButton("XPButton_Exit", {5640, 4800, 1215, 375}, QStringLiteral("Exit"), true);
+    XPButton_Merge_Conflict = addButton("XPButton_Merge_Conflict", {480, 4800, 2415, 375},
+                                        QStringLiteral("&Merge Conflict..."));
+    XPButton_Merge_Conflict->setToolTip(
+        QStringLiteral(" Both versions of a conflict side by side, to make them one "));
+    XPButton_Merge_Conflict->hide();
 }
 
 void SyncWindow::showAccount()
@@ -101,11 +110,43 @@ void SyncWindow::finished(const SyncSummary &summary)
     m_sync = nullptr;
     showProgress(summary.ok ? QStringLiteral("Done.") : QStringLiteral("Stopped."), 1, 1);
     showSummary(summary.text(), !summary.ok);
+    offerMerges(summary);
     XPButton_Setup->setEnabled(true);
     showAccount();
     // The files may have changed even without a word from the sync on each of them.
     emit contactsChanged();
     emit syncFinished(summary);
+}
+
+void SyncWindow::offerMerges(const SyncSummary &summary)
+{
+    m_conflicts = summary.conflictCopies;
+    const ContactStore store(m_dataFolder);
+    m_conflicts.removeIf([&store](const std::pair<QString, QString> &pair) {
+        return !store.exists(pair.first) || !store.exists(pair.second);
+    });
+    XPButton_Merge_Conflict->setVisible(!m_conflicts.isEmpty());
+}
+
+MergeWindow *SyncWindow::MergeConflict()
+{
+    if (m_conflicts.isEmpty())
+        return nullptr;
+    const auto [kept, copy] = m_conflicts.first();
+    delete m_merge;
+    m_merge = new MergeWindow(
+        ContactTrash(ContactTrash::defaultFolder(), ContactStore(m_dataFolder)), {kept, copy});
+    connect(m_merge, &MergeWindow::merged, this, [this, kept, copy] {
+        m_conflicts.removeIf([&](const std::pair<QString, QString> &pair) {
+            return pair.first == kept && pair.second == copy;
+        });
+        XPButton_Merge_Conflict->setVisible(!m_conflicts.isEmpty());
+        emit contactsChanged();
+    });
+    m_merge->show();
+    m_merge->raise();
+    m_merge->activateWindow();
+    return m_merge;
 }
 
 void SyncWindow::showSummary(const QString &text, bool failure)
@@ -118,5 +159,6 @@ void SyncWindow::closeEvent(QCloseEvent *event)
     // A stopped sync leaves whole files and a state the next one completes.
     if (m_sync)
         m_sync->cancel();
+    delete m_merge;
     BorderlessWindow::closeEvent(event);
 }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+class MergeWindow;
 class QLabel;
 class QProgressBar;
 class QScrollArea;
@@ -27,6 +28,10 @@ public:
     void syncNow();
     // The sync running now, null when none.
     CardDavSync *running() const { return m_sync; }
+    // Offers the merge of each conflict of the summary whose two contacts are still there.
+    void offerMerges(const SyncSummary &summary);
+    // Opens the Merge window on the first conflict offered; null when none is left.
+    MergeWindow *MergeConflict();
 
     QLabel *Label_Account = nullptr;
     XPButton *XPButton_Sync_Now = nullptr;
@@ -35,6 +40,8 @@ public:
     QProgressBar *Progress = nullptr;
     QScrollArea *Scroll_Summary = nullptr;
     QLabel *Label_Summary = nullptr; // inside Scroll_Summary
+    // After a sync with conflicts: both versions of one side by side, to make them one.
+    XPButton *XPButton_Merge_Conflict = nullptr;
     XPButton *XPButton_Exit = nullptr;
 
 signals:
@@ -54,4 +61,6 @@ private:
 
     QString m_dataFolder;
     QPointer<CardDavSync> m_sync;
+    QList<std::pair<QString, QString>> m_conflicts;
+    QPointer<MergeWindow> m_merge;
 };
