@@ -134,19 +134,20 @@ MergeWindow *SyncWindow::MergeConflict()
         return nullptr;
     const auto [kept, copy] = m_conflicts.first();
     delete m_merge;
-    m_merge = new MergeWindow(
+    auto *merge = new MergeWindow(
         ContactTrash(ContactTrash::defaultFolder(), ContactStore(m_dataFolder)), {kept, copy});
-    connect(m_merge, &MergeWindow::merged, this, [this, kept, copy] {
+    m_merge = merge;
+    connect(merge, &MergeWindow::merged, this, [this, kept, copy] {
         m_conflicts.removeIf([&](const std::pair<QString, QString> &pair) {
             return pair.first == kept && pair.second == copy;
         });
         XPButton_Merge_Conflict->setVisible(!m_conflicts.isEmpty());
         emit contactsChanged();
     });
-    m_merge->show();
-    m_merge->raise();
-    m_merge->activateWindow();
-    return m_merge;
+    merge->show();
+    merge->raise();
+    merge->activateWindow();
+    return merge;
 }
 
 void SyncWindow::showSummary(const QString &text, bool failure)

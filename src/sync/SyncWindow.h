@@ -62,5 +62,5 @@ private:
     QString m_dataFolder;
     QPointer<CardDavSync> m_sync;
     QList<std::pair<QString, QString>> m_conflicts;
-    QPointer<MergeWindow> m_merge;
+    QPointer<QWidget> m_merge; // a MergeWindow; this header need not know it whole
 };
