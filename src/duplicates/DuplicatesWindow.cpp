@@ -46,7 +46,7 @@ DuplicatesWindow::DuplicatesWindow(ContactTrash trash, const QPixmap &logo, QWid
     List_Groups->setHeaderLabels({QStringLiteral("Contacts"), QStringLiteral("Why")});
     List_Groups->setRootIsDecorated(false);
     List_Groups->setAllColumnsShowFocus(true);
-    List_Groups->setWordWrap(true);
+    List_Groups->setTextElideMode(Qt::ElideMiddle); // a reason a line, its end kept
     List_Groups->setSelectionMode(QAbstractItemView::SingleSelection);
     List_Groups->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List_Groups->header()->setSectionsMovable(false);
@@ -144,7 +144,8 @@ void DuplicatesWindow::showGroups()
         const DuplicateGroup &g = m_groups[i];
         const QString names = g.fileNames.join(QStringLiteral(", "));
         const QString why = g.reasons.join(QStringLiteral("; "));
-        auto *item = new QTreeWidgetItem({names, why});
+        // A reason a line: the row grows rather than cut the second one off.
+        auto *item = new QTreeWidgetItem({names, g.reasons.join(u'\n')});
         item->setData(ContactsColumn, Qt::UserRole, g.fileNames.first());
         item->setData(ContactsColumn, Qt::UserRole + 1, int(i));
         item->setToolTip(ContactsColumn, g.fileNames.join(u'\n'));

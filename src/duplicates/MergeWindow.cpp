@@ -144,9 +144,10 @@ void MergeWindow::buildRows()
     Area_Fields->setWidget(content);
     Label_Kept->setText(
         QStringLiteral("The contact of the name chosen is kept, with its photo. Every further "
-                       "phone, e-mail, address, web address and group of all %1 is kept, the "
-                       "notes are joined, and the others go to the trash.")
-            .arg(m_members.size()));
+                       "phone, e-mail, address, web address and group of %1 is kept, the notes "
+                       "are joined, and the others go to the trash.")
+            .arg(m_members.size() == 2 ? QStringLiteral("both")
+                                       : QStringLiteral("all %1").arg(m_members.size())));
     if (QAbstractButton *first = m_rows.first()->checkedButton())
         first->setFocus();
 }
