@@ -293,14 +293,24 @@ void Address_Contact_Manager::buildTrashControls()
 {
     // In list mode the left column is free between New and Exit: Details stands there otherwise.
     XPButton_Trash = addXPButton({.name = "XPButton_Trash",
-                                  .place = {600, 6360, 1335, 375},
+                                  .place = {600, 6480, 1335, 375},
                                   .caption = QStringLiteral("Trash"),
                                   .foreColor = sysColor(SysColor::WindowFrame),
                                   .foreHover = kButtonHover,
                                   .font = kButtonFont});
     XPButton_Trash->setToolTip(QStringLiteral(" Deleted contacts: restore them (Ctrl+T) "));
+    // Between New and Trash: the selected contact's earlier versions, then likely duplicates.
+    XPButton_History = addXPButton({.name = "XPButton_History",
+                                    .place = {600, 5520, 1335, 375},
+                                    .caption = QStringLiteral("History"),
+                                    .foreColor = sysColor(SysColor::WindowFrame),
+                                    .foreHover = kButtonHover,
+                                    .font = kButtonFont,
+                                    .enabled = false});
+    XPButton_History->setToolTip(
+        QStringLiteral(" Earlier versions of the selected contact: restore one (Ctrl+H) "));
     XPButton_Duplicates = addXPButton({.name = "XPButton_Duplicates",
-                                       .place = {600, 5700, 1335, 375},
+                                       .place = {600, 6000, 1335, 375},
                                        .caption = QStringLiteral("Duplicates"),
                                        .foreColor = sysColor(SysColor::WindowFrame),
                                        .foreHover = kButtonHover,
