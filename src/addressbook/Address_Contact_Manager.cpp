@@ -3,6 +3,7 @@
 #include "addressbook/BirthdayCommands.h"
 #include "addressbook/ContactForm.h"
 #include "addressbook/DetailsCommands.h"
+#include "addressbook/DuplicatesCommands.h"
 #include "addressbook/EditingCommands.h"
 #include "addressbook/HistoryCommands.h"
 #include "addressbook/ImportExportCommands.h"
@@ -209,6 +210,8 @@ void Address_Contact_Manager::connectCommands()
                        .note = Frame_Deleted,
                        .noteText = Note_Deleted,
                        .undo = XPButton_Undo});
+    auto *duplicates = new DuplicatesCommands(this);
+    connect(XPButton_Duplicates, &XPButton::Click, duplicates, &DuplicatesCommands::Duplicates);
 
     new ListSearch(this,
                    {.list = List1,

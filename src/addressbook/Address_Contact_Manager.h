@@ -215,6 +215,8 @@ private:
     QFrame *Frame_Deleted = nullptr;
     QLabel *Note_Deleted = nullptr;
     XPButton *XPButton_Undo = nullptr;
+    // Likely duplicates (list mode, over Trash).
+    XPButton *XPButton_Duplicates = nullptr;
 
     // The boxes of the contact's fields and their labels (Text_Name, Label_Name, ...).
     ContactForm *m_form = nullptr;

@@ -294,15 +294,15 @@ void Address_Contact_Manager::buildTrashControls()
 {
     // In list mode the left column is free between New and Exit: Details stands there otherwise.
     XPButton_Trash = addXPButton({.name = "XPButton_Trash",
-                                  .place = {600, 6360, 1335, 375},
+                                  .place = {600, 6480, 1335, 375},
                                   .caption = QStringLiteral("Trash"),
                                   .foreColor = sysColor(SysColor::WindowFrame),
                                   .foreHover = kButtonHover,
                                   .font = kButtonFont});
     XPButton_Trash->setToolTip(QStringLiteral(" Deleted contacts: restore them (Ctrl+T) "));
-    // Between New and Trash: the selected contact's earlier versions.
+    // Between New and Trash: the selected contact's earlier versions, then likely duplicates.
     XPButton_History = addXPButton({.name = "XPButton_History",
-                                    .place = {600, 5700, 1335, 375},
+                                    .place = {600, 5520, 1335, 375},
                                     .caption = QStringLiteral("History"),
                                     .foreColor = sysColor(SysColor::WindowFrame),
                                     .foreHover = kButtonHover,
@@ -310,6 +310,14 @@ void Address_Contact_Manager::buildTrashControls()
                                     .enabled = false});
     XPButton_History->setToolTip(
         QStringLiteral(" Earlier versions of the selected contact: restore one (Ctrl+H) "));
+    XPButton_Duplicates = addXPButton({.name = "XPButton_Duplicates",
+                                       .place = {600, 6000, 1335, 375},
+                                       .caption = QStringLiteral("Duplicates"),
+                                       .foreColor = sysColor(SysColor::WindowFrame),
+                                       .foreHover = kButtonHover,
+                                       .font = kButtonFont});
+    XPButton_Duplicates->setToolTip(
+        QStringLiteral(" Find contacts that are one person and merge them (Ctrl+Shift+D) "));
     // Over the foot of the list, for a few seconds after a delete; made last, so it lies on top.
     Frame_Deleted = addWidget<QFrame>("Frame_Deleted", {2520, 6870, 4510, 510});
     Frame_Deleted->setAutoFillBackground(true);

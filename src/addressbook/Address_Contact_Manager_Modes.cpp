@@ -102,7 +102,7 @@ void Address_Contact_Manager::setMode(Mode mode)
              XPButton_Phone, XPButton_Mobile, XPButton_Email, XPButton_Web_Site, XPButton_Notes,
              XPButton_Back_Rest, XPButton_Import_Export, XPButton_Sync, XPButton_Birthdays,
              XPButton_Settings, XPButton_Print_All_Contacts, Image5, Image6, Image8, XPButton_Trash,
-             XPButton_History})
+             XPButton_History, XPButton_Duplicates})
         w->setVisible(row.sideSet);
     XPButton_Contacts->setEnabled(row.contacts);
     for (XPButton *b :

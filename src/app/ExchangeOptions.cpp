@@ -3,6 +3,7 @@
 #include "app/ProgramStart.h"
 #include "birthdays/BirthdayCalendar.h"
 #include "birthdays/BirthdayCommand.h"
+#include "duplicates/ContactMerge.h"
 #include "exchange/ExchangeCommands.h"
 
 namespace {
@@ -24,11 +25,12 @@ int importFiles(const CommandLineRun &run)
         ExchangeCommands::duplicateChoiceFrom(word.isEmpty() ? QStringLiteral("skip") : word);
     if (!choice)
         return run.refuse(
-            QStringLiteral("--on-duplicate must be skip, replace or keep-both, not '%1'.")
+            QStringLiteral("--on-duplicate must be skip, replace, keep-both or merge, not '%1'.")
                 .arg(word));
     if (!prepareAppFolderFor(run))
         return 1;
-    return ExchangeCommands::runImport(ContactStore(), files, *choice, run.out);
+    return ExchangeCommands::runImport(ContactStore(), files, *choice, run.out,
+                                       &ContactMerge::cardIntoStored);
 }
 
 int exportContacts(const CommandLineRun &run)
@@ -62,7 +64,7 @@ QList<CommandLineOption> exchangeOptions()
          .run = importFiles},
         {.names = {kOnDuplicate},
          .description = QStringLiteral("With --import: what a contact whose name is taken does: "
-                                       "skip (the default), replace or keep-both."),
+                                       "skip (the default), replace, keep-both or merge."),
          .valueName = QStringLiteral("WORD"),
          .partOf = kImport},
         {.names = {kExport},

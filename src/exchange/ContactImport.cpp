@@ -314,6 +314,26 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
             fileName = existing;
             plan.expected = read.digest;
             break;
+        case DuplicateChoice::Merge:
+            // Merged into what was read, and written only while the file still holds it.
+            read = m_store.lookupWhole(existing);
+            if (read.status == ContactLookup::Status::Refused)
+                return fail(
+                    QStringLiteral("%1: failed, the contact of that name cannot be read: %2")
+                        .arg(plan.shown, read.reason));
+            if (!read.found() || !m_merger)
+                return fail(QStringLiteral("%1: failed, the contact of that name cannot be "
+                                           "merged")
+                                .arg(plan.shown));
+            plan.update = true;
+            plan.target = existing;
+            plan.expected = read.digest;
+            plan.contact =
+                m_merger(read.contact(), {r, ExtraLines::fromProperties(contact.extras)});
+            plan.uid = ExtraLines::uidIn(plan.contact.extraLines);
+            record.notes.append(
+                QStringLiteral("%1: merged into the contact of that name").arg(plan.shown));
+            return plan;
         case DuplicateChoice::KeepBoth:
             fileName = freeContactName(m_store, r);
             if (const QString why = tooLong(fileName); !why.isEmpty())

@@ -12,7 +12,8 @@
 #include <memory>
 
 // What to do with a card whose contact name is taken already, for a whole import.
-enum class DuplicateChoice { Skip, Replace, KeepBoth };
+// Merge: the card's values go into the stored contact (see ContactImport::Merger).
+enum class DuplicateChoice { Skip, Replace, KeepBoth, Merge };
 
 // The outcome of an import, counted, with one line per contact that needs a word. The lines are
 // kept up to kMaxLines, the rest only counted, so an import of a million damaged records still
@@ -58,6 +59,10 @@ public:
 
     ContactImport(const ContactStore &store, DuplicateChoice choice);
     ~ContactImport();
+    // For DuplicateChoice::Merge: the stored contact of that name with the card's contact merged
+    // into it. The merge lives beside the duplicates' window, which this library cannot use.
+    using Merger = std::function<ContactFile(const ContactFile &stored, const ContactFile &card)>;
+    void setMerger(Merger merger) { m_merger = std::move(merger); }
     // Where the index of UIDs is kept between imports (see ImportIndex); by default beside
     // Settings.ini, empty for none.
     void setIndexPath(const QString &path) { m_indexPath = path; }
@@ -85,6 +90,7 @@ private:
     // A copy: its writes are the import's (ContactStore::Why::Import) for the history.
     const ContactStore m_store;
     DuplicateChoice m_choice;
+    Merger m_merger;
     QString m_indexPath;
     std::unique_ptr<ImportIndex> m_index;
     std::unique_ptr<Batch> m_batch;

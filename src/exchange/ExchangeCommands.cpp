@@ -10,17 +10,21 @@ std::optional<DuplicateChoice> duplicateChoiceFrom(const QString &word)
         return DuplicateChoice::Replace;
     if (word == u"keep-both")
         return DuplicateChoice::KeepBoth;
+    if (word == u"merge")
+        return DuplicateChoice::Merge;
     return std::nullopt;
 }
 
 int runImport(const ContactStore &store, const QStringList &files, DuplicateChoice choice,
-              QTextStream &out)
+              QTextStream &out, const ContactImport::Merger &merger)
 {
     if (files.isEmpty()) {
         out << "No file to import was given\n";
         return 2;
     }
-    const ImportSummary summary = ContactImport(store, choice).run(files);
+    ContactImport import(store, choice);
+    import.setMerger(merger);
+    const ImportSummary summary = import.run(files);
     out << summary.text() << '\n';
     out.flush();
     return summary.failed == 0 ? 0 : 1;

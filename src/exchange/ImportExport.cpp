@@ -1,4 +1,5 @@
 #include "exchange/ImportExport.h"
+#include "duplicates/ContactMerge.h"
 
 #include "birthdays/BirthdayCalendar.h"
 #include "controls/ImageControl.h"
@@ -77,11 +78,13 @@ void ImportExport::buildControls(const QPixmap &logo)
                   .text = QStringLiteral("When a contact of the same name is there:"),
                   .font = kLargeFont,
                   .color = kNavy});
-    Option_Skip = addPanelOption("Option_Skip", {720, 1800, 1215, 255}, QStringLiteral("Skip"));
+    Option_Skip = addPanelOption("Option_Skip", {720, 1800, 1095, 255}, QStringLiteral("Skip"));
     Option_Replace =
-        addPanelOption("Option_Replace", {2400, 1800, 1455, 255}, QStringLiteral("Replace"));
+        addPanelOption("Option_Replace", {1920, 1800, 1335, 255}, QStringLiteral("Replace"));
     Option_Keep_Both =
-        addPanelOption("Option_Keep_Both", {4320, 1800, 1695, 255}, QStringLiteral("Keep both"));
+        addPanelOption("Option_Keep_Both", {3360, 1800, 1575, 255}, QStringLiteral("Keep both"));
+    // The stored contact keeps its values; the card fills the empty ones and adds the rest.
+    Option_Merge = addPanelOption("Option_Merge", {5040, 1800, 1215, 255}, QStringLiteral("Merge"));
     Option_Skip->setChecked(true);
     // The files opened with the program, waiting for Import.
     Label_Chosen = addLabel({.name = "Label_Chosen",
@@ -116,6 +119,8 @@ DuplicateChoice ImportExport::duplicateChoice() const
         return DuplicateChoice::Replace;
     if (Option_Keep_Both->isChecked())
         return DuplicateChoice::KeepBoth;
+    if (Option_Merge->isChecked())
+        return DuplicateChoice::Merge;
     return DuplicateChoice::Skip;
 }
 
@@ -157,11 +162,12 @@ void ImportExport::importChosen()
 
 ImportSummary ImportExport::importFiles(const QStringList &files)
 {
-    ImportSummary summary =
-        withProgress(this, QStringLiteral("Importing contacts..."),
-                     [this, &files](const ContactImport::Progress &progress) {
-                         return ContactImport(m_store, duplicateChoice()).run(files, progress);
-                     });
+    ImportSummary summary = withProgress(this, QStringLiteral("Importing contacts..."),
+                                         [this, &files](const ContactImport::Progress &progress) {
+                                             ContactImport import(m_store, duplicateChoice());
+                                             import.setMerger(&ContactMerge::cardIntoStored);
+                                             return import.run(files, progress);
+                                         });
     if (summary.imported + summary.updated > 0)
         emit contactsChanged();
     // A long import the user turned away from: the desktop says it is done.

@@ -46,6 +46,7 @@ public:
     QRadioButton *Option_Skip = nullptr;
     QRadioButton *Option_Replace = nullptr;
     QRadioButton *Option_Keep_Both = nullptr;
+    QRadioButton *Option_Merge = nullptr;
     XPButton *XPButton_Import = nullptr;
     XPButton *XPButton_Export_All = nullptr;
     XPButton *XPButton_Export_Selected = nullptr;

@@ -18,7 +18,10 @@ struct SyncSummary {
     int deletedLocal = 0;
     int deletedRemote = 0;
     QStringList conflicts; // one line per conflict, naming the contact
-    QStringList rejected;  // cards the server refused, with its reason
+    // Per conflict that left two contacts: the server's version's file and the copy of the local
+    // one ("Name Surname (conflict)"), for the user to merge.
+    QList<std::pair<QString, QString>> conflictCopies;
+    QStringList rejected; // cards the server refused, with its reason
     // Contacts and cards this sync left as they are, each with the reason: a contact file that
     // cannot be read, a card that cannot be written here, a file another program changed while
     // the sync ran, a card the server names outside the address book.

@@ -182,6 +182,7 @@ bool SyncRun::keepConflictCopy(const QString &file, const LocalFile &mine, const
     const LocalFile saved = m_local.read(copy);
     m_files.insert(copy, saved.digest);
     m_newByUid.insert(SyncLocal::uidOf(saved.contact, copy), copy);
+    m_summary.conflictCopies.append({file, copy});
     m_summary.conflicts.append(
         QStringLiteral("%1: %2; the server's version is kept, yours is saved as \"%3\"")
             .arg(shown(file), why, shown(copy)));

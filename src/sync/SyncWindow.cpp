@@ -2,8 +2,11 @@
 
 #include "controls/KeyboardAccess.h"
 #include "controls/XPButton.h"
+#include "duplicates/MergeWindow.h"
+#include "storage/ContactStore.h"
 #include "sync/AutoSync.h"
 #include "sync/SyncPassword.h"
+#include "trash/ContactTrash.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +23,7 @@ SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
     connect(XPButton_Sync_Now, &XPButton::Click, this, &SyncWindow::syncNow);
     connect(XPButton_Setup, &XPButton::Click, this, &SyncWindow::setupRequested);
     connect(XPButton_Exit, &XPButton::Click, this, &QWidget::close);
+    connect(XPButton_Merge_Conflict, &XPButton::Click, this, &SyncWindow::MergeConflict);
     onEscape(this, [this] { XPButton_Exit->press(); });
 }
 
@@ -52,6 +56,11 @@ void SyncWindow::buildControls(const QPixmap &logo)
     buildEvery();
     XPButton_Exit =
         addButton("XPButton_Exit", {5640, 4800, 1215, 375}, QStringLiteral("Exit"), true);
+    XPButton_Merge_Conflict = addButton("XPButton_Merge_Conflict", {4800, 1800, 2175, 375},
+                                        QStringLiteral("&Merge Conflict..."));
+    XPButton_Merge_Conflict->setToolTip(
+        QStringLiteral(" Both versions of a conflict side by side, to make them one "));
+    XPButton_Merge_Conflict->hide();
 }
 
 void SyncWindow::buildEvery()
@@ -192,6 +201,7 @@ void SyncWindow::finished(const SyncSummary &summary)
     m_sync = nullptr;
     showProgress(summary.ok ? QStringLiteral("Done.") : QStringLiteral("Stopped."), 1, 1);
     showSummary(summary.text(), !summary.ok);
+    offerMerges(summary);
     XPButton_Setup->setEnabled(true);
     showAccount();
     // The files may have changed even without a word from the sync on each of them. (With a
@@ -199,6 +209,38 @@ void SyncWindow::finished(const SyncSummary &summary)
     if (!m_auto)
         emit contactsChanged();
     emit syncFinished(summary);
+}
+
+void SyncWindow::offerMerges(const SyncSummary &summary)
+{
+    m_conflicts = summary.conflictCopies;
+    const ContactStore store(m_dataFolder);
+    m_conflicts.removeIf([&store](const std::pair<QString, QString> &pair) {
+        return !store.exists(pair.first) || !store.exists(pair.second);
+    });
+    XPButton_Merge_Conflict->setVisible(!m_conflicts.isEmpty());
+}
+
+MergeWindow *SyncWindow::MergeConflict()
+{
+    if (m_conflicts.isEmpty())
+        return nullptr;
+    const auto [kept, copy] = m_conflicts.first();
+    delete m_merge;
+    auto *merge = new MergeWindow(
+        ContactTrash(ContactTrash::defaultFolder(), ContactStore(m_dataFolder)), {kept, copy});
+    m_merge = merge;
+    connect(merge, &MergeWindow::merged, this, [this, kept, copy] {
+        m_conflicts.removeIf([&](const std::pair<QString, QString> &pair) {
+            return pair.first == kept && pair.second == copy;
+        });
+        XPButton_Merge_Conflict->setVisible(!m_conflicts.isEmpty());
+        emit contactsChanged();
+    });
+    merge->show();
+    merge->raise();
+    merge->activateWindow();
+    return merge;
 }
 
 void SyncWindow::showSummary(const QString &text, bool failure)
@@ -212,5 +254,6 @@ void SyncWindow::closeEvent(QCloseEvent *event)
     // in the background.
     if (m_sync)
         m_sync->cancel();
+    delete m_merge;
     BorderlessWindow::closeEvent(event);
 }

@@ -9,6 +9,7 @@
 
 class AutoSync;
 class QComboBox;
+class MergeWindow;
 class QLabel;
 class QProgressBar;
 class QScrollArea;
@@ -33,6 +34,10 @@ public:
     // whatever sync it runs (automatic ones too) and the last failure it kept, and closing the
     // window leaves a sync under way running.
     void attach(AutoSync *scheduler);
+    // Offers the merge of each conflict of the summary whose two contacts are still there.
+    void offerMerges(const SyncSummary &summary);
+    // Opens the Merge window on the first conflict offered; null when none is left.
+    MergeWindow *MergeConflict();
 
     QLabel *Label_Account = nullptr;
     XPButton *XPButton_Sync_Now = nullptr;
@@ -43,6 +48,8 @@ public:
     QLabel *Label_Summary = nullptr; // inside Scroll_Summary
     QLabel *Label_Every = nullptr;
     QComboBox *Combo_Every = nullptr; // SyncEveryMinutes
+    // After a sync with conflicts: both versions of one side by side, to make them one.
+    XPButton *XPButton_Merge_Conflict = nullptr;
     XPButton *XPButton_Exit = nullptr;
 
 signals:
@@ -69,4 +76,6 @@ private:
     QString m_dataFolder;
     QPointer<CardDavSync> m_sync;
     QPointer<AutoSync> m_auto;
+    QList<std::pair<QString, QString>> m_conflicts;
+    QPointer<QWidget> m_merge; // a MergeWindow; this header need not know it whole
 };

@@ -147,7 +147,8 @@ void tst_Installed::answersWithoutADisplay_data()
                                              << "";
     QTest::newRow("import, unknown duplicate word")
         << QStringList{"--import", "a.vcf", "--on-duplicate", "keep"} << 2 << ""
-        << "dalvor: --on-duplicate must be skip, replace or keep-both, not 'keep'.\n" + tryHelp;
+        << "dalvor: --on-duplicate must be skip, replace, keep-both or merge, not 'keep'.\n" +
+               tryHelp;
     QTest::newRow("import without files")
         << QStringList{"--import"} << 2 << ""
         << "dalvor: --import needs at least one file.\n" + tryHelp;
@@ -305,6 +306,26 @@ void tst_Installed::importsAndExportsWithoutAWindow()
     QVERIFY2(result.out.startsWith("Imported: 2\n"), result.out.constData());
     QCOMPARE(QDir(data).entryList(QDir::Files).size(), 4);
     QVERIFY(QFile::exists(data + "Ann Lee (2)"));
+
+    // Merging: the contact of that name takes the card's e-mail and further phone in.
+    const QString more = m_home->filePath("more.vcf");
+    QFile moreFile(more);
+    QVERIFY(moreFile.open(QIODevice::WriteOnly));
+    moreFile.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nTEL;TYPE=work:0170 2\r\n"
+                   "EMAIL:ann@example.org\r\nEND:VCARD\r\n");
+    moreFile.close();
+    result = dalvor({"--on-duplicate", "merge", "--import", more});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.startsWith("Imported: 0\nUpdated: 1\n"), result.out.constData());
+    QVERIFY2(result.out.contains("Ann Lee: merged into the contact of that name"),
+             result.out.constData());
+    QCOMPARE(QDir(data).entryList(QDir::Files).size(), 4);
+    QFile merged(data + "Ann Lee");
+    QVERIFY(merged.open(QIODevice::ReadOnly));
+    const QByteArray mergedText = merged.readAll();
+    QVERIFY2(mergedText.contains("0170 1") && mergedText.contains("0170 2") &&
+                 mergedText.contains("Email=ann@example.org") && mergedText.contains("TITLE:Chef"),
+             mergedText.constData());
 
     for (const auto &[file, format, expected] : {std::tuple{"all.vcf", "", "VERSION:4.0\r\n"},
                                                  {"all.csv", "", "Ann,Lee,"},

@@ -166,6 +166,7 @@ void tst_ExchangeCommands::duplicateWords()
     QCOMPARE(ExchangeCommands::duplicateChoiceFrom("skip"), DuplicateChoice::Skip);
     QCOMPARE(ExchangeCommands::duplicateChoiceFrom("replace"), DuplicateChoice::Replace);
     QCOMPARE(ExchangeCommands::duplicateChoiceFrom("keep-both"), DuplicateChoice::KeepBoth);
+    QCOMPARE(ExchangeCommands::duplicateChoiceFrom("merge"), DuplicateChoice::Merge);
     QVERIFY(!ExchangeCommands::duplicateChoiceFrom("keep"));
 }
 
