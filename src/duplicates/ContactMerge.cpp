@@ -407,7 +407,8 @@ Outcome apply(const ContactTrash &trash, const QList<Member> &members, const Cho
             return out;
         }
     }
-    out.result = store.writeWhole(kept.fileName, merged(members, choices), kept.digest);
+    out.result = store.withWhy(ContactStore::Why::Merge)
+                     .writeWhole(kept.fileName, merged(members, choices), kept.digest);
     if (!out.result.ok())
         return out;
     for (const Member &m : members) {

@@ -222,7 +222,8 @@ void CardDavClient::sendOnce(const std::shared_ptr<const Request> &request, cons
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, in, maxBytes, stop] {
         if (in->stop != Stop::None)
             return;
-        in->body += reply->read(maxBytes + 1 - in->body.size());
+        // Only what has come: read(n) sets aside n bytes first, and n is up to the whole cap.
+        in->body += reply->read(std::min(reply->bytesAvailable(), maxBytes + 1 - in->body.size()));
         if (in->body.size() > maxBytes)
             stop(Stop::TooLarge);
     });
@@ -269,7 +270,8 @@ void CardDavClient::sendOnce(const std::shared_ptr<const Request> &request, cons
                 return;
             }
             m_lastUnreachable = false;
-            r.body = in->body + reply->read(request->maxBytes + 1 - in->body.size());
+            r.body = in->body + reply->read(std::min(reply->bytesAvailable(),
+                                                     request->maxBytes + 1 - in->body.size()));
             if (r.body.size() > request->maxBytes) {
                 in->stop = Stop::TooLarge;
                 r.status = 0;

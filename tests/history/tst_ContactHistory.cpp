@@ -1,6 +1,7 @@
 // The history on its own: every writer that replaces a contact keeps the file as it was, a
 // restore puts a version back (keeping the current one), pruning by count and by age, a full
 // disk under the history leaving the contact as it was, and owner-only folders and files.
+#include "duplicates/ContactMerge.h"
 #include "exchange/ExchangeCommands.h"
 #include "history/ContactHistory.h"
 #include "history/HistoryDiff.h"
@@ -11,6 +12,7 @@
 #include "support/StoredContact.h"
 #include "support/TempAppFolder.h"
 #include "sync/SyncLocal.h"
+#include "trash/ContactTrash.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,6 +157,18 @@ void tst_ContactHistory::eachWriterKeepsAVersion_data()
         }();
         return QStringLiteral("Alice Jones");
     }) << int(Why::Sync);
+    QTest::newRow("merge") << Writer([](TempAppFolder &app) {
+        app.writeContact("Alice Jones (2)", contactBytes("Alice", "Jones (2)", "9"));
+        QString error;
+        const QList<ContactMerge::Member> members =
+            ContactMerge::read(ContactStore(), {"Alice Jones", "Alice Jones (2)"}, &error);
+        const ContactMerge::Outcome outcome =
+            ContactMerge::apply(ContactTrash(), members, ContactMerge::Choices{});
+        [&] {
+            QVERIFY2(outcome.result.ok(), qPrintable(error + outcome.result.reason));
+        }();
+        return QStringLiteral("Alice Jones");
+    }) << int(Why::Merge);
 }
 
 void tst_ContactHistory::eachWriterKeepsAVersion()
