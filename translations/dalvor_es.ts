@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -48,12 +48,12 @@
     <message>
         <source> on start-up of program</source>
         <extracomment>Follows the check box &quot;Show login dialog&quot; on the same line; the leading blank is kept.</extracomment>
-        <translation> al iniciar el programa</translation>
+        <translation> al iniciar</translation>
     </message>
     <message>
         <source>Ok</source>
         <extracomment>Spelt &quot;Ok&quot; in English as the Windows program does; not a model to copy.</extracomment>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>

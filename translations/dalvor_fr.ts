@@ -5,7 +5,7 @@
     <name>GateWindow</name>
     <message>
         <source>&amp;User Name:</source>
-        <translation>&amp;Nom d’utilisateur :</translation>
+        <translation>&amp;Utilisateur :</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
@@ -48,7 +48,7 @@
     <message>
         <source> on start-up of program</source>
         <extracomment>Follows the check box &quot;Show login dialog&quot; on the same line; the leading blank is kept.</extracomment>
-        <translation> au démarrage du programme</translation>
+        <translation> au démarrage</translation>
     </message>
     <message>
         <source>Ok</source>

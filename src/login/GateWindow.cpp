@@ -72,7 +72,8 @@ GateWindow::GateWindow(const GateLayout &layout, OpenMainWindow openMainWindow, 
                                  .align = Qt::AlignRight};
     LabelDef passwordLabel = userNameLabel;
     passwordLabel.name = "lblLabels(1)";
-    passwordLabel.place = {720, top + 600, 1080, 270};
+    // As wide as the user name's, for longer words than "Password:"; the text keeps its right edge.
+    passwordLabel.place = {465, top + 600, 1335, 270};
     passwordLabel.text = tr("&Password:");
     lblLabels = {addLabel(userNameLabel), addLabel(passwordLabel)};
 
