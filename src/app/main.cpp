@@ -1,5 +1,6 @@
 #include "app/ExchangeOptions.h"
 #include "app/ProgramStart.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"))
         qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
     QApplication app(argc, argv);
+    Translations::install();
     setUpDesktopApplication();
     useChosenAppFolder(line);
     if (!openFirstWindow(filesToOpen(line)))

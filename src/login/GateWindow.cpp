@@ -66,14 +66,15 @@ GateWindow::GateWindow(const GateLayout &layout, OpenMainWindow openMainWindow, 
 
     const LabelDef userNameLabel{.name = "lblLabels(0)",
                                  .place = {465, top + 120, 1320, 270},
-                                 .text = QStringLiteral("&User Name:"),
+                                 .text = tr("&User Name:"),
                                  .font = kBold,
                                  .color = kNavy,
                                  .align = Qt::AlignRight};
     LabelDef passwordLabel = userNameLabel;
     passwordLabel.name = "lblLabels(1)";
-    passwordLabel.place = {720, top + 600, 1080, 270};
-    passwordLabel.text = QStringLiteral("&Password:");
+    // As wide as the user name's, for longer words than "Password:"; the text keeps its right edge.
+    passwordLabel.place = {465, top + 600, 1335, 270};
+    passwordLabel.text = tr("&Password:");
     lblLabels = {addLabel(userNameLabel), addLabel(passwordLabel)};
 
     txtUserName = addWidget<QLineEdit>("txtUserName", {1920, top, 2685, 345});

@@ -20,7 +20,7 @@ GateLayout firstLoginLayout()
                    .caption = QString::fromLatin1(kGateTitle),
                    .width = 5310,
                    .height = 4470},
-        .heading = QStringLiteral("First Login"),
+        .heading = frmFirstLogin::tr("First Login"),
         .bodyHeight = 3375,
         .warning = {.name = "Image1",
                     .place = {840, 1320, 495, 495},
@@ -28,17 +28,18 @@ GateLayout firstLoginLayout()
                     .stretch = true},
         .note = {.name = "Label1",
                  .place = {1800, 1320, 2895, 1095},
-                 .text = QStringLiteral("This is your first login in Dalvor Contact Manager, you "
-                                        "have to enter a User Name and Password. "),
+                 .text =
+                     frmFirstLogin::tr("This is your first login in Dalvor Contact Manager, you "
+                                       "have to enter a User Name and Password. "),
                  .font = kBold,
                  .color = kNavy,
                  .align = Qt::AlignHCenter},
         .userNameTop = 2520,
         .passwordBack = sysColor(SysColor::InactiveCaptionText),
-        .ok = boldButton("XPButton_Ok", {2400, 3600, 855, 375}, QStringLiteral("OK"),
+        .ok = boldButton("XPButton_Ok", {2400, 3600, 855, 375}, frmFirstLogin::tr("OK"),
                          sysColor(SysColor::WindowFrame)),
-        .cancel = boldButton("XPButton_Cancel", {3480, 3600, 1095, 375}, QStringLiteral("Cancel"),
-                             sysColor(SysColor::WindowFrame)),
+        .cancel = boldButton("XPButton_Cancel", {3480, 3600, 1095, 375},
+                             frmFirstLogin::tr("Cancel"), sysColor(SysColor::WindowFrame)),
     };
 }
 
@@ -51,7 +52,7 @@ frmFirstLogin::frmFirstLogin(OpenMainWindow openMainWindow, QWidget *parent)
 void frmFirstLogin::XPButton_Ok_Click()
 {
     if (txtPassword->text().isEmpty()) {
-        tryAgain(QStringLiteral("Please enter User Name and Password, try again!"));
+        tryAgain(tr("Please enter User Name and Password, try again!"));
         return;
     }
     // The user name may be empty: a password alone is enough. A password that could not be
@@ -71,8 +72,8 @@ bool frmFirstLogin::store()
         stored = Settings::writeLogin(txtUserName->text(), txtPassword->text(), &error);
     }
     if (!stored) {
-        tryAgain(QStringLiteral("The user name and password could not be saved! (%1) "
-                                "No password is set.")
+        tryAgain(tr("The user name and password could not be saved! (%1) "
+                    "No password is set.")
                      .arg(error));
         return false;
     }
@@ -93,8 +94,8 @@ void frmFirstLogin::closeEvent(QCloseEvent *event)
             stored = Settings::writeLogin(txtUserName->text(), txtPassword->text(), &error);
         }
         if (!stored)
-            MsgBox::inform(QStringLiteral("The user name and password could not be saved! (%1) "
-                                          "No password is set.")
+            MsgBox::inform(tr("The user name and password could not be saved! (%1) "
+                              "No password is set.")
                                .arg(error),
                            MsgBox::Icon::None, QString::fromLatin1(LoginLook::kGateTitle), this);
     }

@@ -23,19 +23,22 @@ GateLayout loginLayout()
                    .caption = QString::fromLatin1(kGateTitle),
                    .width = 5325,
                    .height = 4230},
-        .heading = QStringLiteral("Login"),
+        .heading = frmLogin2::tr("Login"),
         .bodyHeight = 3135,
         .warning = {.name = "Image1", .place = {840, 1440, 480, 480}, .picture = warningPicture()},
         .note = {.name = "Label1",
                  .place = {2160, 1800, 2535, 375},
-                 .text = QStringLiteral(" on start-up of program"),
+                 //: Follows the check box "Show login dialog" on the same line; the leading blank
+                 //: is kept.
+                 .text = frmLogin2::tr(" on start-up of program"),
                  .font = kBold,
                  .color = kNavy},
         .userNameTop = 2280,
         .passwordBack = sysColor(SysColor::Menu),
-        .ok = boldButton("XPButton_Ok", {2640, 3360, 735, 375}, QStringLiteral("Ok"),
-                         sysColor(SysColor::ButtonText)),
-        .cancel = boldButton("XPButton_Cancel", {3480, 3360, 1095, 375}, QStringLiteral("Cancel"),
+        .ok = boldButton("XPButton_Ok", {2640, 3360, 735, 375},
+                         //: Spelt "Ok" in English as the Windows program does; not a model to copy.
+                         frmLogin2::tr("Ok"), sysColor(SysColor::ButtonText)),
+        .cancel = boldButton("XPButton_Cancel", {3480, 3360, 1095, 375}, frmLogin2::tr("Cancel"),
                              sysColor(SysColor::ButtonText)),
     };
 }
@@ -46,7 +49,7 @@ frmLogin2::frmLogin2(OpenMainWindow openMainWindow, QWidget *parent)
     : GateWindow(loginLayout(), std::move(openMainWindow), parent)
 {
     Check1 = addWidget<QCheckBox>("Check1", {1920, 1440, 2775, 375});
-    LoginLook::styleCheckBox(Check1, QStringLiteral("Show login dialog"), true);
+    LoginLook::styleCheckBox(Check1, tr("Show login dialog"), true);
 }
 
 void frmLogin2::Form_Load()
@@ -74,7 +77,7 @@ void frmLogin2::XPButton_Ok_Click()
         succeeded = LoginCheck::tryLogin(txtUserName->text(), txtPassword->text());
     }
     if (!succeeded) {
-        tryAgain(QStringLiteral("Invalid User Name or Password, try again!"));
+        tryAgain(tr("Invalid User Name or Password, try again!"));
         return;
     }
     LoginSucceeded = true;

@@ -57,6 +57,8 @@ void tst_Package::filesAreWhereTheDesktopExpectsThem()
     for (const int size : {16, 32, 48, 64, 128, 256})
         expected.append(
             QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id));
+    for (const char *language : {"de", "es", "fr", "pl"})
+        expected.append(QStringLiteral("usr/share/dalvor/translations/dalvor_%1.qm").arg(language));
     expected.sort();
 
     QStringList files;
