@@ -80,9 +80,15 @@ void DiskChangeCommands::flag(bool gone)
 {
     m_gone = gone;
     const QString name = ContactFileName::trimBlanks(m_editing->editedFile());
-    m_controls.text->setText(
+    // Short enough for one line beside the buttons, whatever the name (the boxes show it); the
+    // whole sentence for screen readers and the tooltip.
+    m_controls.text->setText(gone ? QStringLiteral("Removed by another program.")
+                                  : QStringLiteral("Changed by another program."));
+    const QString said =
         gone ? QStringLiteral("%1 was removed or renamed by another program.").arg(name)
-             : QStringLiteral("%1 was changed by another program.").arg(name));
+             : QStringLiteral("%1 was changed by another program.").arg(name);
+    m_controls.text->setAccessibleName(said);
+    m_controls.text->setToolTip(said);
     m_controls.reload->setCaption(gone ? QStringLiteral("&Discard") : QStringLiteral("&Reload"));
     m_controls.reload->setToolTip(gone ? QStringLiteral(" Drop your changes and go back to the "
                                                         "list ")

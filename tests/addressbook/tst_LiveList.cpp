@@ -211,10 +211,14 @@ void tst_LiveList::editFlagged()
     auto *bar = control<QFrame>(f.window, "Frame_OnDisk");
     runOther(f.folder.dataFolder(), script, contact("Ann", "Lee", "ann@theirs"));
     QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 5000);
-    QCOMPARE(control<QLabel>(f.window, "Note_OnDisk")->text(), note);
+    // Screen readers hear whose contact and what happened.
+    QCOMPARE(control<QLabel>(f.window, "Note_OnDisk")->accessibleName(), note);
     // The bar takes nothing from the typing: the edits are still there, Edit goes on.
     QCOMPARE(email->text(), QStringLiteral("ann@mine"));
     QCOMPARE(f.boxes.count(), 0);
+    // The list's change under the boxes gives no list commands to Edit.
+    for (const char *name : {"XPButton_View", "XPButton_Edit", "XPButton_Delete", "XPButton_New"})
+        QVERIFY2(!control<XPButton>(f.window, name)->isEnabled(), name);
 
     // From the keyboard, as a screen reader user reaches it.
     auto *pressed = control<XPButton>(f.window, button.toLatin1().constData());
