@@ -5,6 +5,7 @@
 #include "addressbook/DetailsCommands.h"
 #include "addressbook/DiskChangeCommands.h"
 #include "addressbook/EditingCommands.h"
+#include "addressbook/HistoryCommands.h"
 #include "addressbook/ImportExportCommands.h"
 #include "addressbook/KeyboardCommands.h"
 #include "addressbook/ListGroups.h"
@@ -147,6 +148,7 @@ QList<QWidget *> Address_Contact_Manager::sideSet() const
             XPButton_Birthdays,
             XPButton_Settings,
             XPButton_Trash,
+            XPButton_History,
             XPButton_Print_All_Contacts,
             Image5,
             Image6,
@@ -203,6 +205,7 @@ void Address_Contact_Manager::connectCommands()
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated,
             birthdays, &BirthdayCommands::Birthdays);
 
+    new HistoryCommands(this, XPButton_History);
     new TrashCommands(this, m_editing,
                       {.trash = XPButton_Trash,
                        .note = Frame_Deleted,

@@ -212,6 +212,7 @@ private:
     // The Trash button (list mode, where Details stands in the others), and the note over the
     // list's foot after a delete: "Deleted <name>." with its Undo button.
     XPButton *XPButton_Trash = nullptr;
+    XPButton *XPButton_History = nullptr;
     QFrame *Frame_Deleted = nullptr;
     QLabel *Note_Deleted = nullptr;
     XPButton *XPButton_Undo = nullptr;

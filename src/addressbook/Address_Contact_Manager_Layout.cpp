@@ -299,6 +299,16 @@ void Address_Contact_Manager::buildTrashControls()
                                   .foreHover = kButtonHover,
                                   .font = kButtonFont});
     XPButton_Trash->setToolTip(QStringLiteral(" Deleted contacts: restore them (Ctrl+T) "));
+    // Between New and Trash: the selected contact's earlier versions.
+    XPButton_History = addXPButton({.name = "XPButton_History",
+                                    .place = {600, 5700, 1335, 375},
+                                    .caption = QStringLiteral("History"),
+                                    .foreColor = sysColor(SysColor::WindowFrame),
+                                    .foreHover = kButtonHover,
+                                    .font = kButtonFont,
+                                    .enabled = false});
+    XPButton_History->setToolTip(
+        QStringLiteral(" Earlier versions of the selected contact: restore one (Ctrl+H) "));
     // Over the foot of the list, for a few seconds after a delete; made last, so it lies on top.
     Frame_Deleted = addWidget<QFrame>("Frame_Deleted", {2520, 6870, 4510, 510});
     Frame_Deleted->setAutoFillBackground(true);

@@ -101,11 +101,12 @@ void Address_Contact_Manager::setMode(Mode mode)
     for (QWidget *w : std::initializer_list<QWidget *>{
              XPButton_Phone, XPButton_Mobile, XPButton_Email, XPButton_Web_Site, XPButton_Notes,
              XPButton_Back_Rest, XPButton_Import_Export, XPButton_Sync, XPButton_Birthdays,
-             XPButton_Settings, XPButton_Print_All_Contacts, Image5, Image6, Image8,
-             XPButton_Trash})
+             XPButton_Settings, XPButton_Print_All_Contacts, Image5, Image6, Image8, XPButton_Trash,
+             XPButton_History})
         w->setVisible(row.sideSet);
     XPButton_Contacts->setEnabled(row.contacts);
-    for (XPButton *b : {XPButton_View, XPButton_Print, XPButton_Edit, XPButton_Delete})
+    for (XPButton *b :
+         {XPButton_View, XPButton_Print, XPButton_Edit, XPButton_Delete, XPButton_History})
         b->setEnabled(row.contactCommands);
     XPButton_New->setEnabled(row.newContact);
     XPButton_Add->setVisible(row.add);

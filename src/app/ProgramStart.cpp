@@ -12,6 +12,7 @@
 #include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
 #include "exchange/ImportExport.h"
+#include "history/ContactHistory.h"
 #include "login/frmLogin2.h"
 #include "storage/AppFolder.h"
 #include "storage/DB_Module.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -81,6 +83,8 @@ void setUpDesktopApplication()
 void useChosenAppFolder(const CommandLine &line)
 {
     DB_Module::setAppFolder(chooseAppFolder(line.value(kDataDir)).folder);
+    // From here on, every write that replaces a contact keeps what it replaced.
+    ContactHistory::install();
 }
 
 bool openFirstWindow(const QStringList &filesToImport)
@@ -97,6 +101,9 @@ bool openFirstWindow(const QStringList &filesToImport)
     // Contacts deleted longer ago than the settings keep them go for good, before anything lists
     // the trash.
     ContactTrash::expireAsSet();
+    // Versions beyond what the settings keep go on another thread: thousands of contacts' folders
+    // are looked at, and nothing waits for it (a version kept meanwhile is never among them).
+    QThreadPool::globalInstance()->start([] { ContactHistory::pruneAsSet(); });
     // The gate comes first: it opens the main window, the first login, or asks itself.
     (new frmLogin2([filesToImport] {
         auto *window = new Address_Contact_Manager;

@@ -11,6 +11,8 @@
 #include "controls/XPButton.h"
 #include "notify/DesktopNotice.h"
 #include "storage/ContactFolder.h"
+#include "storage/RegularFile.h"
+#include "storage/ReplacedVersions.h"
 #include "trash/ContactTrash.h"
 
 #include <QCoreApplication>
@@ -305,6 +307,17 @@ BackupRestore::Outcome BackupRestore::copy(const vbXCopy::XCopyOptions &options,
         // restore takes is gone at once.
         callbacks.beforeReplace = [&outcome](const QString &destinationFile) {
             const QFileInfo file(destinationFile);
+            // The contact as it was is an earlier version of the restored one, too.
+            if (const RegularFile::ReadResult before = RegularFile::read(destinationFile);
+                before.ok()) {
+                if (const std::optional<QString> notKept = ReplacedVersions::keep(
+                        {file.absolutePath(), file.fileName(), file.fileName(), before.bytes,
+                         ReplacedVersions::Why::Restore})) {
+                    if (!outcome.firstError)
+                        outcome.firstError = vbXCopy::XCopyError{destinationFile, *notKept};
+                    return false;
+                }
+            }
             const ContactTrash trash(ContactTrash::defaultFolder(),
                                      ContactStore(file.absolutePath() + u'/'));
             const StoreResult kept = trash.keepCopy(file.fileName(), ContactTrash::Why::Restored);

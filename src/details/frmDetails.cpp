@@ -203,7 +203,7 @@ bool frmDetails::save()
         showContact(m_bound.record, m_bound.extraLines);
         return true;
     }
-    const ContactStore store;
+    const ContactStore store = ContactStore().withWhy(ContactStore::Why::Details);
     const QString name = ContactFileName::trimBlanks(m_file);
     GuardedSave<StoreResult, ContactLookup> save;
     save.write = [&](bool makeAgain) -> std::optional<StoreResult> {

@@ -107,7 +107,8 @@ QString ImportSummary::text() const
 }
 
 ContactImport::ContactImport(const ContactStore &store, DuplicateChoice choice)
-    : m_store(store), m_choice(choice), m_indexPath(ImportIndex::defaultPath())
+    : m_store(store.withWhy(ContactStore::Why::Import)), m_choice(choice),
+      m_indexPath(ImportIndex::defaultPath())
 {}
 
 ContactImport::~ContactImport() = default;

@@ -82,7 +82,8 @@ private:
     // The file of that name, or one whose name is the same text in another Unicode normal form.
     QString existingFile(const QString &fileName) const;
 
-    const ContactStore &m_store;
+    // A copy: its writes are the import's (ContactStore::Why::Import) for the history.
+    const ContactStore m_store;
     DuplicateChoice m_choice;
     QString m_indexPath;
     std::unique_ptr<ImportIndex> m_index;

@@ -29,7 +29,7 @@ frmSettings::frmSettings(QWidget *parent)
     : BorderlessWindow({.name = "frmSettings",
                         .caption = QStringLiteral("Dalvor  Contact Manager Login"),
                         .width = 6855,
-                        .height = 7215,
+                        .height = 7815,
                         .inTaskBar = true},
                        parent)
 {
@@ -102,11 +102,35 @@ frmSettings::frmSettings(QWidget *parent)
                        "found. Desktop: the desktop's program for calls (a tel: link)."));
     Label_CallWith->setBuddy(Combo_CallWith);
 
+    // How many earlier versions of each contact the history keeps, and how long.
+    const auto historyLabel = [this](const char *name, const TwipsRect &place,
+                                     const QString &text) {
+        return addLabel({.name = name,
+                         .place = place,
+                         .text = text,
+                         .font = FontDef{"MS Sans Serif", 8.25, true},
+                         .color = kNavy});
+    };
+    Label_HistoryVersions = historyLabel("Label_HistoryVersions", {1440, 6360, 1935, 255},
+                                         QStringLiteral("Keep earlier versions:"));
+    Combo_HistoryVersions = addWidget<QComboBox>("Combo_HistoryVersions", {3360, 6300, 855, 375});
+    for (const int count : {5, 10, 20, 50, 100})
+        Combo_HistoryVersions->addItem(QString::number(count), count);
+    Combo_HistoryVersions->setAccessibleName(QStringLiteral("Earlier versions kept of a contact"));
+    Label_HistoryVersions->setBuddy(Combo_HistoryVersions);
+    Label_HistoryDays =
+        historyLabel("Label_HistoryDays", {4320, 6360, 855, 255}, QStringLiteral("for days:"));
+    Combo_HistoryDays = addWidget<QComboBox>("Combo_HistoryDays", {5160, 6300, 1095, 375});
+    for (const int days : {30, 90, 180, 365, 730, 3650})
+        Combo_HistoryDays->addItem(QString::number(days), days);
+    Combo_HistoryDays->setAccessibleName(QStringLiteral("Days earlier versions are kept"));
+    Label_HistoryDays->setBuddy(Combo_HistoryDays);
+
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Ok =
-        addXPButton(boldButton("XPButton_Ok", {3000, 6360, 975, 375}, QStringLiteral("OK"), frame));
+        addXPButton(boldButton("XPButton_Ok", {3000, 6960, 975, 375}, QStringLiteral("OK"), frame));
     XPButton_Cancel = addXPButton(
-        boldButton("XPButton_Cancel", {4440, 6360, 1095, 375}, QStringLiteral("Cancel"), frame));
+        boldButton("XPButton_Cancel", {4440, 6960, 1095, 375}, QStringLiteral("Cancel"), frame));
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });
@@ -127,6 +151,15 @@ void frmSettings::Form_Load()
     if (Combo_TrashDays->findData(m_trashDaysLoaded) < 0)
         Combo_TrashDays->addItem(QString::number(m_trashDaysLoaded), m_trashDaysLoaded);
     Combo_TrashDays->setCurrentIndex(Combo_TrashDays->findData(m_trashDaysLoaded));
+    const auto choose = [](QComboBox *box, int value) {
+        if (box->findData(value) < 0)
+            box->addItem(QString::number(value), value);
+        box->setCurrentIndex(box->findData(value));
+    };
+    m_historyVersionsLoaded = Settings::historyKeepVersions();
+    choose(Combo_HistoryVersions, m_historyVersionsLoaded);
+    m_historyDaysLoaded = Settings::historyKeepDays();
+    choose(Combo_HistoryDays, m_historyDaysLoaded);
     m_callWithLoaded = int(Settings::callWith());
     Combo_CallWith->setCurrentIndex(Combo_CallWith->findData(m_callWithLoaded));
     // Another number stops the load, leaving the later boxes as they were made. A flag that is
@@ -176,8 +209,17 @@ void frmSettings::XPButton_Ok_Click()
     std::optional<Settings::CallWith> callWith;
     if (const int route = Combo_CallWith->currentData().toInt(); route != m_callWithLoaded)
         callWith = Settings::CallWith(route);
+    // Likewise: a file without them keeps 20 versions for 365 days.
+    const auto changed = [](QComboBox *box, int loaded) -> std::optional<int> {
+        if (const int value = box->currentData().toInt(); value != loaded)
+            return value;
+        return std::nullopt;
+    };
+    const QList<IniWrite> history =
+        Settings::historyWrites(changed(Combo_HistoryVersions, m_historyVersionsLoaded),
+                                changed(Combo_HistoryDays, m_historyDaysLoaded));
     if (!Settings::writeFlagsAndListOrder(flags, contactOrderText(order), &error, trashDays,
-                                          callWith)) {
+                                          callWith, history)) {
         MsgBox::informSettingsNotSaved(error, this);
         return;
     }

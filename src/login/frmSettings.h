@@ -34,6 +34,10 @@ public:
     QCheckBox *Check_PrintList = nullptr;
     QLabel *Label_TrashDays = nullptr;
     QComboBox *Combo_TrashDays = nullptr;
+    QLabel *Label_HistoryVersions = nullptr;
+    QComboBox *Combo_HistoryVersions = nullptr;
+    QLabel *Label_HistoryDays = nullptr;
+    QComboBox *Combo_HistoryDays = nullptr;
     QLabel *Label_CallWith = nullptr;
     QComboBox *Combo_CallWith = nullptr;
     XPButton *XPButton_Ok = nullptr;
@@ -50,5 +54,7 @@ private:
     bool m_birthdaysLoaded = true;
     bool m_printListLoaded = false;
     int m_trashDaysLoaded = 30;
+    int m_historyVersionsLoaded = 20;
+    int m_historyDaysLoaded = 365;
     int m_callWithLoaded = 0;
 };

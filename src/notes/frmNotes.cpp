@@ -244,7 +244,7 @@ void frmNotes::notSaved(const QString &reason)
 
 bool frmNotes::writeNote(const QString &note)
 {
-    const ContactStore store;
+    const ContactStore store = ContactStore().withWhy(ContactStore::Why::Notes);
     const QString name = ContactFileName::trimBlanks(m_boundFile);
     GuardedSave<StoreResult, ContactLookup> save;
     save.write = [&](bool makeAgain) -> std::optional<StoreResult> {

@@ -37,9 +37,10 @@ GroupChange::read(const ContactStore &store, const QStringList &fileNames, Outco
     return reads;
 }
 
-void GroupChange::write(const ContactStore &store, const std::vector<Read> &reads,
+void GroupChange::write(const ContactStore &writer, const std::vector<Read> &reads,
                         Outcome *outcome) const
 {
+    const ContactStore store = writer.withWhy(ContactStore::Why::Groups);
     const auto rewrite = [this](const QString &line) {
         return CardLineText::withGroupChanged(line, group, to);
     };

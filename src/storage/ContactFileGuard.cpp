@@ -65,7 +65,8 @@ std::optional<QString> refusal(const Entry &entry, Change change)
 }
 
 StoreResult update(const QString &path, const std::function<void(IniDocument &)> &change,
-                   const ExpectedDigest &expected)
+                   const ExpectedDigest &expected,
+                   const std::function<std::optional<QString>(const QByteArray &)> &beforeReplace)
 {
     if (const std::optional<QString> why = refusal(entryAt(path), Change::Replace))
         return StoreResult::failed(*why);
@@ -73,6 +74,7 @@ StoreResult update(const QString &path, const std::function<void(IniDocument &)>
     ini.setFile(path);
     if (expected)
         ini.expectDigest(*expected);
+    ini.setBeforeReplace(beforeReplace);
     QString error;
     if (!ini.Update(change, &error))
         return {ini.Stale() ? StoreResult::Status::Changed : StoreResult::Status::Failed, error};

@@ -41,8 +41,11 @@ std::optional<QString> refusal(const Entry &entry, Change change);
 // Replaces the file with the change made to its document, in one read and one atomic replace,
 // unless refusal() refuses to replace it; with an expected digest, only while the file still
 // holds those bytes (otherwise Status::Changed, and nothing is written).
-StoreResult update(const QString &path, const std::function<void(IniDocument &)> &change,
-                   const ExpectedDigest &expected);
+// beforeReplace gets the bytes about to be replaced (see clsIniFile::setBeforeReplace).
+StoreResult
+update(const QString &path, const std::function<void(IniDocument &)> &change,
+       const ExpectedDigest &expected,
+       const std::function<std::optional<QString>(const QByteArray &)> &beforeReplace = {});
 
 // The path as the file system functions take it.
 std::filesystem::path nativePath(const QString &path);

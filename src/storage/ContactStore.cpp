@@ -50,19 +50,25 @@ StoreResult writeNewFile(const QString &path, const ContactFile &contact, bool o
     return StoreResult::failed(*failure);
 }
 
-StoreResult updateValues(const QString &path, const QList<IniWrite> &writes,
-                         const ContactStore::Expected &expected)
+std::function<void(IniDocument &)> setValues(const QList<IniWrite> &writes)
 {
-    return ContactFileGuard::update(
-        path,
-        [&writes](IniDocument &doc) {
-            for (const IniWrite &w : writes)
-                doc.setValue(w.section, w.key, w.value);
-        },
-        expected);
+    return [writes](IniDocument &doc) {
+        for (const IniWrite &w : writes)
+            doc.setValue(w.section, w.key, w.value);
+    };
 }
 
 } // namespace
+
+StoreResult ContactStore::update(const QString &fileName,
+                                 const std::function<void(IniDocument &)> &change,
+                                 const Expected &expected) const
+{
+    return ContactFileGuard::update(
+        pathOf(fileName), change, expected, [this, &fileName](const QByteArray &before) {
+            return ReplacedVersions::keep({dataFolder(), fileName, fileName, before, m_why});
+        });
+}
 
 std::optional<StoreResult> ContactStore::nameRefusal(const QString &fileName)
 {
@@ -126,7 +132,7 @@ StoreResult ContactStore::write(const QString &fileName, const ContactRecord &re
 {
     if (const std::optional<StoreResult> refused = refusedName(fileName))
         return *refused;
-    return updateValues(pathOf(fileName), ContactIniLayout::mainFieldWrites(record), expected);
+    return update(fileName, setValues(ContactIniLayout::mainFieldWrites(record)), expected);
 }
 
 StoreResult ContactStore::writeWhole(const QString &fileName, const ContactFile &contact,
@@ -138,9 +144,9 @@ StoreResult ContactStore::writeWhole(const QString &fileName, const ContactFile 
     if ((!expected || expected->isEmpty()) &&
         ContactFileGuard::entryAt(pathOf(fileName)).kind == Kind::None)
         return writeNewFile(pathOf(fileName), contact, expected.has_value());
-    return ContactFileGuard::update(
-        pathOf(fileName),
-        [&contact](IniDocument &doc) { ContactIniLayout::putWhole(doc, contact); }, expected);
+    return update(
+        fileName, [&contact](IniDocument &doc) { ContactIniLayout::putWhole(doc, contact); },
+        expected);
 }
 
 StoreResult ContactStore::rewriteExtraLines(const QString &fileName,
@@ -149,8 +155,8 @@ StoreResult ContactStore::rewriteExtraLines(const QString &fileName,
 {
     if (const std::optional<StoreResult> refused = refusedName(fileName))
         return *refused;
-    return ContactFileGuard::update(
-        pathOf(fileName),
+    return update(
+        fileName,
         [&rewrite](IniDocument &doc) { ContactIniLayout::rewriteExtraLines(doc, rewrite); },
         expected);
 }
@@ -207,6 +213,9 @@ StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
     const QByteArray renamed = doc.toBytes();
     if (renamed.size() > RegularFile::kMaxBytes)
         return StoreResult::failed(RegularFile::tooLargeReason(renamed.size()));
+    if (const std::optional<QString> notKept =
+            ReplacedVersions::keep({dataFolder(), from, to, old.bytes, m_why}))
+        return StoreResult::failed(*notKept);
     if (const std::optional<QString> failure = AtomicFile::create(newPath, renamed, oldPath))
         return StoreResult::failed(*failure);
     // The new file is whole and on the disk before the old one goes: a crash from here on leaves
@@ -234,7 +243,29 @@ StoreResult ContactStore::writeNotes(const QString &entryText, const QString &no
     if (ContactFileGuard::entryAt(path).kind == Kind::None)
         return {expected ? StoreResult::Status::Changed : StoreResult::Status::Failed,
                 QStringLiteral("\"%1\" could not be found").arg(entryText)};
-    return updateValues(path, {ContactIniLayout::notesWrite(notes)}, expected);
+    return update(fileName, setValues({ContactIniLayout::notesWrite(notes)}), expected);
+}
+
+StoreResult ContactStore::replaceWith(const QString &fileName, const QByteArray &bytes,
+                                      const QList<ContactField> &keepFields,
+                                      const ContactRecord &current, const Expected &expected) const
+{
+    if (const std::optional<StoreResult> refused = refusedName(fileName))
+        return *refused;
+    if (ContactFileGuard::entryAt(pathOf(fileName)).kind == Kind::None)
+        return {expected ? StoreResult::Status::Changed : StoreResult::Status::Failed,
+                QStringLiteral("\"%1\" could not be found").arg(fileName)};
+    return update(
+        fileName,
+        [&](IniDocument &doc) {
+            doc = IniDocument::fromBytes(bytes);
+            // The main field writes come in the order of the field table.
+            const QList<IniWrite> writes = ContactIniLayout::mainFieldWrites(current);
+            for (qsizetype i = 0; i < writes.size(); ++i)
+                if (keepFields.contains(contactFields()[std::size_t(i)].field))
+                    doc.setValue(writes[i].section, writes[i].key, writes[i].value);
+        },
+        expected);
 }
 
 StoreResult ContactStore::remove(const QString &entryText, const Expected &expected) const

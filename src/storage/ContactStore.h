@@ -3,6 +3,7 @@
 #include "storage/ContactFile.h"
 #include "storage/ContactFolder.h"
 #include "storage/ContactIniLayout.h"
+#include "storage/ReplacedVersions.h"
 #include "storage/StoreResult.h"
 
 #include <QString>
@@ -19,6 +20,18 @@ public:
     explicit ContactStore(QString dataFolder);
     // The data folder of the program's application folder.
     ContactStore();
+
+    // What the writes of this store are, for the earlier versions they keep (see
+    // ReplacedVersions): every write that replaces a contact file hands the bytes it replaces to
+    // the keeper first, and a failure to keep them fails the write, leaving the file as it was.
+    using Why = ReplacedVersions::Why;
+    ContactStore withWhy(Why why) const
+    {
+        ContactStore store = *this;
+        store.m_why = why;
+        return store;
+    }
+    Why why() const { return m_why; }
 
     // The folder the contacts are in; the questions below that only concern it are its own.
     const ContactFolder &folder() const { return m_folder; }
@@ -74,6 +87,12 @@ public:
     // not there.
     StoreResult writeNotes(const QString &entryText, const QString &notes,
                            const Expected &expected = {}) const;
+    // Replaces the file's content with the bytes of an earlier version of it, keeping the main
+    // fields keepFields names (its name, so the file still names its contact); fails, creating
+    // nothing, when the file is not there.
+    StoreResult replaceWith(const QString &fileName, const QByteArray &bytes,
+                            const QList<ContactField> &keepFields, const ContactRecord &current,
+                            const Expected &expected = {}) const;
     // Removes exactly the one file the entry names; with a digest, only while it holds the bytes
     // that were read (a file already gone is AlreadyGone either way).
     StoreResult remove(const QString &entryText, const Expected &expected = {}) const;
@@ -85,6 +104,9 @@ public:
 private:
     enum class Read { Fields, WithExtraLines, Whole };
     ContactLookup lookupIn(const QString &entryText, Read read) const;
+    StoreResult update(const QString &fileName, const std::function<void(IniDocument &)> &change,
+                       const Expected &expected) const;
 
     ContactFolder m_folder;
+    Why m_why = Why::Edit;
 };

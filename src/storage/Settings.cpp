@@ -186,9 +186,43 @@ bool writeTrashKeepDays(int days, QString *error)
     return write(kTrashSection, kTrashKeepDaysKey, QString::number(days), error);
 }
 
+namespace {
+int wholeNumber(const char *section, const char *key, int most, int otherwise)
+{
+    bool ok = false;
+    const int n = read(section, key).trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= most ? n : otherwise;
+}
+} // namespace
+
+int historyKeepVersions()
+{
+    return wholeNumber(kHistorySection, kHistoryKeepVersionsKey, kMaxHistoryKeepVersions,
+                       kDefaultHistoryKeepVersions);
+}
+
+int historyKeepDays()
+{
+    return wholeNumber(kHistorySection, kHistoryKeepDaysKey, kMaxHistoryKeepDays,
+                       kDefaultHistoryKeepDays);
+}
+
+QList<IniWrite> historyWrites(std::optional<int> keepVersions, std::optional<int> keepDays)
+{
+    QList<IniWrite> writes;
+    const QString section = QString::fromLatin1(kHistorySection);
+    if (keepVersions)
+        writes.append({section, QString::fromLatin1(kHistoryKeepVersionsKey),
+                       QString::number(*keepVersions)});
+    if (keepDays)
+        writes.append(
+            {section, QString::fromLatin1(kHistoryKeepDaysKey), QString::number(*keepDays)});
+    return writes;
+}
+
 bool writeFlagsAndListOrder(const QList<std::pair<FlagKey, bool>> &flags, const QString &order,
                             QString *error, std::optional<int> trashKeepDays,
-                            std::optional<CallWith> callWith)
+                            std::optional<CallWith> callWith, const QList<IniWrite> &more)
 {
     QList<IniWrite> writes = flagWrites(flags);
     writes.append(
@@ -199,6 +233,7 @@ bool writeFlagsAndListOrder(const QList<std::pair<FlagKey, bool>> &flags, const 
     if (callWith)
         writes.append({QString::fromLatin1(kCallWith.section), QString::fromLatin1(kCallWith.key),
                        callWithText(*callWith)});
+    writes.append(more);
     return settingsFile().WriteValues(writes, error);
 }
 

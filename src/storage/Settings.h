@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/IniDocument.h"
+
 #include <QList>
 #include <QString>
 
@@ -80,7 +82,8 @@ bool writeListOrder(const QString &order, QString *error = nullptr);
 // With trashKeepDays given, the trash's days too; with callWith, how calls are made.
 bool writeFlagsAndListOrder(const QList<std::pair<FlagKey, bool>> &flags, const QString &order,
                             QString *error = nullptr, std::optional<int> trashKeepDays = {},
-                            std::optional<CallWith> callWith = {});
+                            std::optional<CallWith> callWith = {},
+                            const QList<IniWrite> &more = {});
 
 // How many days a deleted contact stays in the trash before start-up removes it: [Trash]
 // KeepDays, a whole number from 1 to kMaxTrashKeepDays; missing or anything else gives 30. The
@@ -91,6 +94,21 @@ inline constexpr int kDefaultTrashKeepDays = 30;
 inline constexpr int kMaxTrashKeepDays = 3650;
 int trashKeepDays();
 bool writeTrashKeepDays(int days, QString *error = nullptr);
+
+// How many earlier versions of a contact the history keeps, and for how many days, before
+// start-up removes the rest: [History] KeepVersions (1 to kMaxHistoryKeepVersions, missing or
+// anything else 20) and KeepDays (1 to kMaxHistoryKeepDays, else 365).
+inline constexpr const char *kHistorySection = "History";
+inline constexpr const char *kHistoryKeepVersionsKey = "KeepVersions";
+inline constexpr const char *kHistoryKeepDaysKey = "KeepDays";
+inline constexpr int kDefaultHistoryKeepVersions = 20;
+inline constexpr int kMaxHistoryKeepVersions = 1000;
+inline constexpr int kDefaultHistoryKeepDays = 365;
+inline constexpr int kMaxHistoryKeepDays = 36500;
+int historyKeepVersions();
+int historyKeepDays();
+// The writes of the two, for writeFlagsAndListOrder's `more`: only those given.
+QList<IniWrite> historyWrites(std::optional<int> keepVersions, std::optional<int> keepDays);
 
 // A new installation: when Settings.ini is missing, write logon=1, Checked2=2, Checked3=2 and
 // CheckedYN=2, so the first start offers the first login and printing works.

@@ -147,6 +147,12 @@ bool clsIniFile::Update(const std::function<void(IniDocument &)> &change, QStrin
         return false;
     }
 
+    if (info.exists() && m_beforeReplace) {
+        if (const std::optional<QString> refused = m_beforeReplace(before)) {
+            setError(error, *refused);
+            return false;
+        }
+    }
     // Every step checked; on failure the old file stays as it was and no temporary is left.
     const std::optional<QString> failure = AtomicFile::write(
         m_file, after,

@@ -30,6 +30,10 @@ public:
     // Another writer's change in between fails the write, and Stale() says so.
     void expectDigest(const QByteArray &digest) { m_expected = digest; }
     bool Stale() const { return m_stale; }
+    // Called with the file's bytes just before a write replaces them (never for a new file or
+    // an unchanged one); a reason back stops the write, which fails with it.
+    using BeforeReplace = std::function<std::optional<QString>(const QByteArray &before)>;
+    void setBeforeReplace(BeforeReplace hook) { m_beforeReplace = std::move(hook); }
     // The digest expectDigest() takes: SHA-256 of the file's bytes; empty for no file.
     static QByteArray digestOf(const QByteArray &bytes);
 
@@ -59,4 +63,5 @@ private:
     bool m_ownerOnly = false;
     std::optional<QByteArray> m_expected;
     bool m_stale = false;
+    BeforeReplace m_beforeReplace;
 };

@@ -6,6 +6,7 @@
 #include <QSslError>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -44,12 +45,13 @@ QString duration(int ms)
 }
 
 // Why a request stopped before its answer was whole, when the client stopped it.
-enum class Stop { None, TooLarge, Deadline };
+enum class Stop { None, TooLarge, Deadline, Idle };
 
 // What one request gathers while its answer comes in.
 struct Incoming {
     QByteArray body;
     Stop stop = Stop::None;
+    int waitedMs = 0; // how long nothing came, when that stopped it
     QList<QSslError> sslErrors;
 };
 
@@ -66,6 +68,9 @@ QString failureOf(QNetworkReply *reply, const Incoming &in, const RequestLimits 
         return QStringLiteral("The server %1 did not finish its answer within %2, the longest one "
                               "request may take")
             .arg(host, duration(limits.deadlineMs));
+    case Stop::Idle:
+        return QStringLiteral("The server %1 sent nothing for %2 and was given up")
+            .arg(host, duration(in.waitedMs));
     case Stop::None:
         break;
     }
@@ -167,7 +172,6 @@ void CardDavClient::sendOnce(const std::shared_ptr<const Request> &request, cons
         return;
     }
     QNetworkRequest out(url);
-    out.setTransferTimeout(m_limits.idleMs);
     out.setRawHeader("Authorization", m_authorization);
     out.setRawHeader("User-Agent", "Dalvor Contact Manager");
     if (!request->body.isEmpty())
@@ -203,6 +207,25 @@ void CardDavClient::sendOnce(const std::shared_ptr<const Request> &request, cons
         if (in->body.size() > maxBytes)
             stop(Stop::TooLarge);
     });
+    // Silence ends a request; before the first byte of an answer the server builds whole, the
+    // silence allowed is the longer one.
+    auto *idle = new QTimer(reply);
+    idle->setSingleShot(true);
+    const int firstWait =
+        maxBytes > kSmallAnswer ? std::max(m_limits.buildMs, m_limits.idleMs) : m_limits.idleMs;
+    QObject::connect(idle, &QTimer::timeout, reply, [idle, in, stop] {
+        in->waitedMs = idle->interval();
+        stop(Stop::Idle);
+    });
+    const auto heard = [idle, idleMs = m_limits.idleMs] {
+        idle->start(idleMs);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, idle, heard);
+    QObject::connect(reply, &QNetworkReply::readyRead, idle, heard);
+    // Sending the request is not an answer begun: the longer wait still holds after it.
+    QObject::connect(reply, &QNetworkReply::uploadProgress, idle,
+                     [idle, firstWait] { idle->start(firstWait); });
+    idle->start(firstWait);
     // However steadily an answer trickles in, a request ends at its deadline.
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);

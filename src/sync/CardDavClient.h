@@ -22,7 +22,10 @@ struct DavReply {
 
 // How long and how large one request may grow before it is given up.
 struct RequestLimits {
-    int idleMs = 30000;      // no byte from the server for this long
+    int idleMs = 30000; // no byte from the server for this long
+    // A listing or a batch of cards before its first byte: servers build these whole before they
+    // answer, which for tens of thousands of cards takes minutes, not seconds.
+    int buildMs = 300000;
     int deadlineMs = 600000; // the whole request, however steadily the answer comes
 };
 

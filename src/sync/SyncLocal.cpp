@@ -48,7 +48,9 @@ bool LocalFile::holdsContact() const
            !contact.record[F::Surname].trimmed().isEmpty();
 }
 
-SyncLocal::SyncLocal(QString dataFolder) : m_store(std::move(dataFolder)) {}
+SyncLocal::SyncLocal(QString dataFolder)
+    : m_store(ContactStore(std::move(dataFolder)).withWhy(ContactStore::Why::Sync))
+{}
 
 std::optional<QString> SyncLocal::folderProblem() const
 {

@@ -49,6 +49,7 @@ private slots:
     void okOverwritesAnotherNumber();
     void printListBoxLoadsAndSaves();
     void trashDaysLoadAndSave();
+    void historyKeepingLoadsAndSaves();
     void callWithLoadsAndSaves();
     void cancelAndCloseWriteNothing_data();
     void cancelAndCloseWriteNothing();
@@ -235,6 +236,38 @@ void tst_frmSettings::trashDaysLoadAndSave()
     QCOMPARE(window->Combo_TrashDays->currentText(), QStringLiteral("45"));
     QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
     QCOMPARE(Settings::trashKeepDays(), 45);
+}
+
+void tst_frmSettings::historyKeepingLoadsAndSaves()
+{
+    QPointer<frmSettings> window = open();
+    QCOMPARE(window->Combo_HistoryVersions->currentText(), QStringLiteral("20"));
+    QCOMPARE(window->Combo_HistoryDays->currentText(), QStringLiteral("365"));
+    // Below the call row, above OK, covering neither.
+    QVERIFY(window->Combo_HistoryDays->geometry().top() >
+            window->Combo_CallWith->geometry().bottom());
+    QVERIFY(window->Combo_HistoryDays->geometry().bottom() < window->XPButton_Ok->geometry().top());
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QVERIFY(!TempAppFolder::readFile(m_folder->settingsFile()).contains("[History]"));
+    QTRY_VERIFY(window.isNull());
+
+    // Only the key that changed is written.
+    window = open();
+    window->Combo_HistoryDays->setCurrentIndex(window->Combo_HistoryDays->findText("90"));
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    const QByteArray written = TempAppFolder::readFile(m_folder->settingsFile());
+    QVERIFY(written.contains("[History]\r\nKeepDays=90\r\n"));
+    QVERIFY(!written.contains("KeepVersions"));
+    QCOMPARE(Settings::historyKeepDays(), 90);
+    QCOMPARE(Settings::historyKeepVersions(), 20);
+    QTRY_VERIFY(window.isNull());
+
+    window = open();
+    QCOMPARE(window->Combo_HistoryDays->currentText(), QStringLiteral("90"));
+    window->Combo_HistoryVersions->setCurrentIndex(window->Combo_HistoryVersions->findText("5"));
+    QTest::mouseClick(window->XPButton_Ok, Qt::LeftButton);
+    QCOMPARE(Settings::historyKeepVersions(), 5);
+    QCOMPARE(Settings::historyKeepDays(), 90);
 }
 
 void tst_frmSettings::cancelAndCloseWriteNothing_data()

@@ -220,14 +220,12 @@ void FakeDavServer::respond(QTcpSocket *socket, const QByteArray &verb, const QS
         return stream(socket);
     if (verb == "PROPFIND")
         return path == kBook ? reply(socket, 207, propfindAnswer(path)) : reply(socket, 404);
-    if (verb == "REPORT" && body.contains("sync-collection")) {
-        int code = 0;
-        const QByteArray answer =
-            syncCollectionAnswer(textsOf(body, u"sync-token").value(0), &code);
-        return reply(socket, code, answer);
+    if (verb == "REPORT" && reportDelayMs > 0) {
+        QTimer::singleShot(reportDelayMs, socket, [this, socket, body] { report(socket, body); });
+        return;
     }
     if (verb == "REPORT")
-        return reply(socket, 207, multigetAnswer(body));
+        return report(socket, body);
     const auto it = m_cards.find(path);
     const bool exists = it != m_cards.end();
     const QByteArray ifMatch = headers.value("if-match");
@@ -319,6 +317,17 @@ QByteArray FakeDavServer::multigetAnswer(const QByteArray &body)
                                      : found(path, etagOf(it.value()), it->text);
     }
     return multistatus(inner);
+}
+
+void FakeDavServer::report(QTcpSocket *socket, const QByteArray &body)
+{
+    if (body.contains("sync-collection")) {
+        int code = 0;
+        const QByteArray answer =
+            syncCollectionAnswer(textsOf(body, u"sync-token").value(0), &code);
+        return reply(socket, code, answer);
+    }
+    reply(socket, 207, multigetAnswer(body));
 }
 
 void FakeDavServer::stream(QTcpSocket *socket)

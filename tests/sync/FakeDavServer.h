@@ -60,6 +60,7 @@ public:
     QStringList foreignHrefs;   // hrefs the listings name besides the book's own cards
     QUrl redirectTo;            // a request for a path outside /book/ is answered 301 there
     Answer answer = Answer::Normal;
+    int reportDelayMs = 0; // REPORTs answered only after this long, as a server building a listing
 
 private:
     struct Card {
@@ -71,6 +72,7 @@ private:
     void readFrom(QTcpSocket *socket);
     void respond(QTcpSocket *socket, const QByteArray &verb, const QString &path,
                  const QHash<QByteArray, QByteArray> &headers, const QByteArray &body);
+    void report(QTcpSocket *socket, const QByteArray &body);
     void stream(QTcpSocket *socket);
     QByteArray syncCollectionAnswer(const QString &token, int *status);
     QByteArray propfindAnswer(const QString &path);

@@ -64,6 +64,7 @@ private slots:
     void cardsOutsideTheAddressBookAreLeftAlone();
     void answerTooLargeOrTooSlowIsGivenUp_data();
     void answerTooLargeOrTooSlowIsGivenUp();
+    void listingBuiltSlowlyIsWaitedFor();
     void newEtagAtEveryRequestIsNoChange_data();
     void newEtagAtEveryRequestIsNoChange();
 };
@@ -192,13 +193,27 @@ void tst_SyncHostileServer::answerTooLargeOrTooSlowIsGivenUp()
     QFETCH(QString, message);
     FakeFixture f;
     SET_UP(f);
-    f.limits = {.idleMs = idleMs, .deadlineMs = deadlineMs};
+    f.limits = {.idleMs = idleMs, .buildMs = idleMs, .deadlineMs = deadlineMs};
     f.server.answer = answer;
     const SyncSummary s = f.sync();
     QVERIFY(!s.ok);
     QVERIFY2(s.failure.contains(message) &&
                  s.failure.contains(QStringLiteral("Nothing was changed")),
              qPrintable(s.failure));
+}
+
+// A server answers a listing only once it has built it whole, which for a large address book takes
+// far longer than the silence allowed in the middle of an answer.
+void tst_SyncHostileServer::listingBuiltSlowlyIsWaitedFor()
+{
+    FakeFixture f;
+    SET_UP(f);
+    f.putCard(QStringLiteral("Ann"), QStringLiteral("ann@example.org"));
+    f.limits = {.idleMs = 300, .buildMs = 60000, .deadlineMs = 600000};
+    f.server.reportDelayMs = 1500;
+    const SyncSummary s = f.sync();
+    QVERIFY2(s.ok, qPrintable(s.failure));
+    QCOMPARE(f.store().list().size(), 1);
 }
 
 void tst_SyncHostileServer::newEtagAtEveryRequestIsNoChange_data()
