@@ -89,6 +89,7 @@ private:
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int listed = args.size() > 1 ? args[1].toInt() : 10'000;
@@ -99,7 +100,7 @@ int main(int argc, char **argv)
     const QString data = folder.dataFolder();
     SampleContacts::write(data, listed, 1);
     // The arriving files wait beside the data folder, on the same file system.
-    const QString staging = QDir::cleanPath(data + QStringLiteral("/../Staging"));
+    const QString staging = QDir::cleanPath(data + QStringLiteral("/../Staging")) + u'/';
     QDir().mkpath(staging);
     const SampleContacts burst = SampleContacts::write(staging, arriving, 7);
 
@@ -154,7 +155,17 @@ int main(int argc, char **argv)
     if (!spinUntil([&] { return mover.state() == QProcess::NotRunning; }))
         return 1;
     const double movedMs = double(timer.nsecsElapsed()) / 1e6;
-    const bool all = spinUntil([&] { return model->totalCount() == before + arriving; });
+    // Names the two samples share replace the listed contact of that name: every staged name
+    // listed is the test, not the count.
+    const auto allListed = [&] {
+        return std::all_of(burst.fileNames.begin(), burst.fileNames.end(),
+                           [&](const QString &name) { return model->rowOf(name) >= 0; });
+    };
+    const bool all = spinUntil(
+        [&] {
+            return model->totalCount() >= before + arriving / 2 && !live->busy() && allListed();
+        },
+        30'000);
     const double listedMs = double(timer.nsecsElapsed()) / 1e6;
     spinUntil([&] { return !live->busy(); });
     probe.stop();
@@ -162,5 +173,13 @@ int main(int argc, char **argv)
                 "%s after %.0f ms; longest event-loop wait %.1f ms (goal: under 50 ms)\n",
                 arriving, double(burst.bytes) / 1e6, movedMs, all ? "all" : "NOT all", listedMs,
                 double(probe.longestNs) / 1e6);
+    if (!all) {
+        int missing = 0;
+        for (const QString &name : burst.fileNames)
+            missing += model->rowOf(name) < 0 ? 1 : 0;
+        std::printf("listed %d; files in the folder %lld; staged names not listed %d\n",
+                    model->totalCount(),
+                    qlonglong(QDir(data).entryList(QDir::Files | QDir::Hidden).size()), missing);
+    }
     return all ? 0 : 1;
 }
