@@ -3,6 +3,7 @@
 #include "addressbook/BirthdayCommands.h"
 #include "addressbook/ContactForm.h"
 #include "addressbook/DetailsCommands.h"
+#include "addressbook/DiskChangeCommands.h"
 #include "addressbook/DuplicatesCommands.h"
 #include "addressbook/EditingCommands.h"
 #include "addressbook/HistoryCommands.h"
@@ -121,6 +122,7 @@ Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
                     listClicked();
             });
     connectCommands();
+    buildDiskChangeBar();
     Load();
 }
 
@@ -240,7 +242,10 @@ void Address_Contact_Manager::showEvent(QShowEvent *event)
     // comes first, and the search covers the other fields when the index is ready.
     if (!m_indexStarted) {
         m_indexStarted = true;
-        QTimer::singleShot(0, this, [this] { m_model->startIndexing(m_store.dataFolder()); });
+        QTimer::singleShot(0, this, [this] {
+            m_model->startIndexing(m_store.dataFolder());
+            m_onDisk->start(); // the list follows the folder from now on
+        });
     }
 }
 

@@ -8,6 +8,7 @@
 class ContactForm;
 class ContactListModel;
 class DetailsCommands;
+class DiskChangeCommands;
 class EditingCommands;
 class ImageControl;
 class QCheckBox;
@@ -136,6 +137,9 @@ private:
     void buildSearchControls();
     void buildForm();
     void buildTrashControls();
+    // The bar that tells of another program's change to the contact open, and its commands
+    // (Address_Contact_Manager_OnDisk.cpp).
+    void buildDiskChangeBar();
     // Names for screen readers, where a control's text does not give one (MainWindowNames.cpp).
     void nameControls();
     // Each family of commands is wired to the controls that give them.
@@ -217,6 +221,14 @@ private:
     XPButton *XPButton_Undo = nullptr;
     // Likely duplicates (list mode, over Trash).
     XPButton *XPButton_Duplicates = nullptr;
+    // Over the foot of the contact in Edit, when another program changed or removed it:
+    // what happened, with Reload, Keep Mine and Keep Both.
+    QFrame *Frame_OnDisk = nullptr;
+    QLabel *Note_OnDisk = nullptr;
+    XPButton *XPButton_Reload = nullptr;
+    XPButton *XPButton_Keep_Mine = nullptr;
+    XPButton *XPButton_Keep_Both = nullptr;
+    DiskChangeCommands *m_onDisk = nullptr;
 
     // The boxes of the contact's fields and their labels (Text_Name, Label_Name, ...).
     ContactForm *m_form = nullptr;

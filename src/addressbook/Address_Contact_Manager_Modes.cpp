@@ -192,6 +192,10 @@ bool Address_Contact_Manager::settleUnsavedEdits()
 
 void Address_Contact_Manager::listClicked()
 {
+    // The list can change under a contact's boxes (another program's change): its commands are
+    // the list's alone.
+    if (m_mode != Mode::List)
+        return;
     for (XPButton *b : {XPButton_Delete, XPButton_Edit, XPButton_View, XPButton_Print,
                         XPButton_Print_All_Contacts})
         b->setEnabled(true);

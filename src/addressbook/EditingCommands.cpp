@@ -3,6 +3,7 @@
 #include "addressbook/Address_Contact_Manager.h"
 #include "controls/ContactMessages.h"
 #include "controls/MsgBox.h"
+#include "exchange/ContactImport.h"
 #include "storage/ContactFileName.h"
 #include "trash/ContactTrash.h"
 
@@ -87,6 +88,57 @@ void EditingCommands::loadForEdit(const ContactLookup &found)
     m_loaded = m_window->boxesRecord();
     m_editedDigest = found.digest;
     m_editedWhole = found.contact();
+    m_remakeOnSave = false;
+}
+
+bool EditingCommands::mainFieldsDifferFrom(const ContactLookup &now) const
+{
+    return !std::equal(now.record.values.cbegin(), now.record.values.cbegin() + kMainFieldCount,
+                       m_editedWhole.record.values.cbegin());
+}
+
+void EditingCommands::keepMine(const ContactLookup &now)
+{
+    if (!now.found()) {
+        m_remakeOnSave = true;
+        return;
+    }
+    // The file as it is now is taken as the one read: Save's write is held to it.
+    m_editedDigest = now.digest;
+    m_editedWhole = now.contact();
+    m_remakeOnSave = false;
+}
+
+bool EditingCommands::keepBoth()
+{
+    Address_Contact_Manager &w = *m_window;
+    w.trimNameBoxes();
+    ContactFile copy = m_editedWhole;
+    const ContactRecord edited = w.boxesRecord();
+    std::copy_n(edited.values.cbegin(), kMainFieldCount, copy.record.values.begin());
+    // Two contacts with one UID would be taken for one by an import or a sync.
+    copy.extraLines.removeIf([](const QString &line) {
+        return line.startsWith(QLatin1StringView("UID:"), Qt::CaseInsensitive) ||
+               line.startsWith(QLatin1StringView("UID;"), Qt::CaseInsensitive);
+    });
+    const QString fileName = freeContactName(w.store(), copy.record);
+    const QString title = QStringLiteral(" Keep Both: ") + fileName;
+    if (!ContactFileName::isAllowedInFileName(copy.record[ContactField::Name]) ||
+        !ContactFileName::isAllowedInFileName(copy.record[ContactField::Surname]) ||
+        copy.record[ContactField::Name].isEmpty()) {
+        inform(QStringLiteral("Please enter name"), QStringLiteral(" Enter Name"), &w);
+        return false;
+    }
+    const StoreResult written = w.store().writeWhole(fileName, copy, QByteArray());
+    if (!written.ok()) {
+        inform(failureText(QStringLiteral("Saving"), fileName, written.reason), title, &w);
+        return false;
+    }
+    w.contactWritten(fileName);
+    w.contactWritten(m_editedFile);
+    w.backToList();
+    w.selectEntry(fileName);
+    return true;
 }
 
 void EditingCommands::New()
@@ -213,7 +265,7 @@ EditingCommands::Outcome EditingCommands::writeEdits(const QString &to, const Co
     const ContactStore &store = w.store();
     QByteArray expected = m_editedDigest;
     ContactRecord edited = record;
-    bool makeAgain = false;
+    bool makeAgain = std::exchange(m_remakeOnSave, false);
     for (;;) {
         StoreResult result;
         if (makeAgain) {

@@ -34,6 +34,22 @@ public:
     // The contact file Edit opened (while the window is in edit mode).
     const QString &editedFile() const { return m_editedFile; }
 
+    // Another program's change to the contact open in Edit, told while it is open: the file Edit
+    // opened, and whether the file as it is now differs in a main field from what Edit read
+    // (a change of its notes or kept card lines alone is taken in by Save without asking).
+    const QString &editedFile() const { return m_editedFile; }
+    bool mainFieldsDifferFrom(const ContactLookup &now) const;
+    // Reload: the contact as it is now in the boxes, the edits dropped.
+    void reloadEdited(const ContactLookup &now) { loadForEdit(now); }
+    // Keep Mine: the edits stay; Save then writes them over the file as it is now without asking
+    // again, or makes a removed contact again whole.
+    void keepMine(const ContactLookup &now);
+    // Keep Both: the edits are saved now as a contact of their own ("Name Surname (2)", with
+    // everything the contact held as Edit read it but its UID), the other program's version
+    // stays; the window goes back to the list with the new one selected. False when not written
+    // (the user was told why).
+    bool keepBoth();
+
 private:
     // What became of the edits Save tried to write.
     enum class Outcome {
@@ -63,4 +79,5 @@ private:
     ContactRecord m_loaded;
     QByteArray m_editedDigest;
     ContactFile m_editedWhole;
+    bool m_remakeOnSave = false; // Keep Mine for a contact removed meanwhile
 };

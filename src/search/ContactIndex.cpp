@@ -52,13 +52,16 @@ QString ContactNames::shown() const
 
 IndexedContact IndexedContact::read(const ContactStore &store, const QString &fileName)
 {
+    const ContactFileStamp stamp = ContactFileStamp::of(store.dataFolder() + fileName);
     const ContactLookup lookup = store.lookupWithExtraLines(fileName);
     if (!lookup.found())
-        return {{}, ContactNames::fromFileName(fileName), {}, {}, {}};
+        return {{}, ContactNames::fromFileName(fileName), {}, {}, {}, stamp};
     return {SearchText::indexText(lookup.record, lookup.extraLines),
-            ContactNames::of(fileName, lookup.record), CardLineText::groupsIn(lookup.extraLines),
+            ContactNames::of(fileName, lookup.record),
+            CardLineText::groupsIn(lookup.extraLines),
             CardLineText::firstLineNamed(lookup.extraLines, QLatin1StringView("BDAY")),
-            MatchKeys::of(fileName, lookup.record, lookup.extraLines).packed()};
+            MatchKeys::of(fileName, lookup.record, lookup.extraLines).packed(),
+            stamp};
 }
 
 QThreadPool *IndexBuild::pool()

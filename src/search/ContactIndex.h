@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/ContactFileStamp.h"
 #include "storage/FileNameList.h"
 
 #include <QByteArray>
@@ -46,6 +47,9 @@ struct IndexedContact {
     // none. Kept so that the upcoming birthdays come from the list without reading the files.
     QString birthdayLine;
     QByteArray matchKeys; // MatchKeys::packed, for finding duplicates without reading the files
+    // The file as it was when read (looked at before the reading, so a change during the reading
+    // shows as a stamp that differs from the file's next one).
+    ContactFileStamp stamp;
 
     static IndexedContact read(const ContactStore &store, const QString &fileName);
 };

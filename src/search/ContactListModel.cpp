@@ -78,6 +78,7 @@ void ContactListModel::setContacts(const QStringList &fileNames)
 void ContactListModel::setContacts(FileNameList fileNames)
 {
     m_build->stop();
+    ++m_generation;
     const bool wasReady = m_indexReady;
     changeLayout([&] {
         m_names.reset(std::move(fileNames));
@@ -186,6 +187,7 @@ int ContactListModel::reread(const QString &fileName)
     if (!m_dataFolder.isEmpty())
         m_names.setRead(slot, IndexedContact::read(ContactStore(m_dataFolder), fileName));
     m_build->noteChanged(fileName);
+    m_touched.insert(fileName);
     return slot;
 }
 
@@ -214,6 +216,7 @@ void ContactListModel::contactRemoved(const QString &fileName)
     if (slot < 0)
         return;
     m_build->noteChanged(fileName);
+    m_touched.insert(fileName);
     const auto shown = std::find(m_rows.begin(), m_rows.end(), slot);
     if (shown == m_rows.end()) {
         m_names.remove(fileName);
@@ -319,4 +322,66 @@ void ContactListModel::buildFinished()
 qsizetype ContactListModel::indexBytes() const
 {
     return m_names.bytes() + qsizetype(m_rows.capacity() * sizeof(int));
+}
+
+bool ContactListModel::indexBuilding() const
+{
+    return m_build->running();
+}
+
+FolderSnapshot ContactListModel::folderSnapshot()
+{
+    m_touched.clear();
+    FolderSnapshot snapshot{m_dataFolder, m_names.liveFileNames(), {}, m_generation};
+    snapshot.stamps.reserve(std::size_t(snapshot.files.size()));
+    for (const int slot : m_names.liveSlots())
+        snapshot.stamps.push_back(m_names.stampOf(slot));
+    return snapshot;
+}
+
+FolderChanges ContactListModel::applyFolderChanges(FolderChanges changes)
+{
+    FolderChanges taken;
+    taken.generation = changes.generation;
+    if (changes.generation != m_generation)
+        return taken;
+    // A command's own write or removal since the snapshot is newer than the scan's reading.
+    for (QString &name : changes.removed) {
+        if (!m_touched.contains(name) && m_names.slotOf(name) >= 0)
+            taken.removed.append(std::move(name));
+    }
+    for (auto &written : changes.written) {
+        if (!m_touched.contains(written.first))
+            taken.written.push_back(std::move(written));
+    }
+    if (taken.isEmpty())
+        return taken;
+    if (taken.removed.isEmpty() && taken.written.size() == 1) {
+        // One contact: told as its row inserted, changed or moved, as a command's write is.
+        const auto &[name, read] = taken.written.front();
+        int slot = m_names.slotOf(name);
+        if (slot < 0)
+            slot = m_names.add(name);
+        m_names.setRead(slot, read);
+        showRows(matchingRows(false), slot);
+    } else if (taken.written.empty() && taken.removed.size() == 1) {
+        contactRemoved(taken.removed.front());
+        m_touched.remove(taken.removed.front());
+        return taken;
+    } else {
+        changeLayout([&] {
+            for (const QString &name : std::as_const(taken.removed))
+                m_names.remove(name);
+            for (const auto &[name, read] : taken.written) {
+                int slot = m_names.slotOf(name);
+                if (slot < 0)
+                    slot = m_names.add(name);
+                m_names.setRead(slot, read);
+            }
+            m_rows = matchingRows(false);
+        });
+    }
+    emit countsChanged();
+    updateGroups();
+    return taken;
 }

@@ -2,10 +2,12 @@
 
 #include "search/ContactNameTable.h"
 #include "search/ContactOrder.h"
+#include "search/FolderChanges.h"
 #include "search/SearchQuery.h"
 #include "storage/FileNameList.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
@@ -68,6 +70,18 @@ public:
     // Many contacts written at once (a group renamed): each read, the rows laid out once.
     void contactsWritten(const QStringList &fileNames);
 
+    // Following the data folder as other programs change it (see LiveList): what the index
+    // holds, for a scan of the folder to compare with; commands' changes are noted from here on.
+    FolderSnapshot folderSnapshot();
+    // Takes in what a scan from that snapshot found (a part of it at a time, so the window never
+    // waits long): contacts a command wrote or removed since the snapshot are left as the command
+    // made them, its reading being the newer. Returns the contacts taken in; none when the list
+    // was made anew since the snapshot.
+    FolderChanges applyFolderChanges(FolderChanges changes);
+    bool indexBuilding() const;
+    quint64 generation() const { return m_generation; }        // a new one with every new list
+    const QString &dataFolder() const { return m_dataFolder; } // empty until indexing starts
+
     // The bytes the index holds (texts, names and the lists that order them), for the benchmark.
     qsizetype indexBytes() const;
 
@@ -98,6 +112,11 @@ private:
     SearchQuery m_query;
     QString m_group;
     QList<std::pair<QString, int>> m_groups;
+
+    // Contacts commands wrote or removed since the last folderSnapshot(), and the list's
+    // generation (a new one with every new list).
+    QSet<QString> m_touched;
+    quint64 m_generation = 0;
 
     QString m_dataFolder; // empty until indexing is asked for
     bool m_indexReady = false;

@@ -220,6 +220,7 @@ void ContactNameTable::setRead(int slot, IndexedContact read)
     setGroups(contact, read.groups);
     contact.birthdayLine = std::move(read.birthdayLine);
     contact.matchKeys = std::move(read.matchKeys);
+    contact.stamp = read.stamp;
     if (same || !m_surnameOrderValid)
         return;
     const auto it = std::find(m_surnameOrder.begin(), m_surnameOrder.end(), slot);
@@ -247,6 +248,7 @@ void ContactNameTable::takeBuild(IndexBuild &build, const QSet<QString> &changed
         setGroups(contact, build.contacts[std::size_t(i)].groups);
         contact.birthdayLine = std::move(build.contacts[std::size_t(i)].birthdayLine);
         contact.matchKeys = std::move(build.contacts[std::size_t(i)].matchKeys);
+        contact.stamp = build.contacts[std::size_t(i)].stamp;
     }
     std::vector<char> placed(std::size_t(m_fileNames.size()), 0);
     m_surnameOrder.clear();

@@ -64,6 +64,13 @@ public:
     // Each contact listed whose fields are read: its file name and MatchKeys::packed.
     QList<std::pair<QString, QByteArray>> matchKeys() const;
 
+    // The stamp of the contact's file as its fields were read; unknown until they are.
+    ContactFileStamp stampOf(int slot) const
+    {
+        const Details *known = knownDetails(slot);
+        return known ? known->stamp : ContactFileStamp{};
+    }
+
     // A contact's fields, read by a command: it moves in the surname order if its names changed.
     void setRead(int slot, IndexedContact read);
     // What the index build read, for every contact still listed and not in changedMeanwhile
@@ -83,6 +90,7 @@ private:
         std::vector<int> groups; // the numbers of its groups in m_groupNames
         QString birthdayLine;    // IndexedContact::birthdayLine
         QByteArray matchKeys;    // IndexedContact::matchKeys
+        ContactFileStamp stamp;  // IndexedContact::stamp
         // names is set (from the file's name or its fields); until then the file name says
         bool namesKnown = false;
     };

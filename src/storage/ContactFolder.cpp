@@ -83,29 +83,32 @@ QStringList ContactFolder::list(int *undecodable) const
     return listNames(undecodable).toStringList();
 }
 
-FileNameList ContactFolder::listNames(int *undecodable) const
+FileNameList ContactFolder::listNames(int *undecodable, bool *complete) const
 {
     FileNameList names;
     int leftOut = 0;
     // The entry type comes with the listing; only symbolic links cost a look at the target, and
     // a link counts when it ends at a regular file.
-    RegularFile::forEachEntry(m_dataFolder, [&](const RegularFile::FolderEntry &entry) {
-        if (!entry.endsAtRegular)
-            return;
-        if (isAscii(entry.name)) { // the same in every encoding the names may be in
-            const QLatin1StringView name(entry.name);
-            if (!AtomicFile::isTemporaryName(name))
-                names.appendLatin1(name);
-            return;
-        }
-        const std::optional<QString> name = decodedName(entry.name);
-        if (!name)
-            ++leftOut;
-        else if (!AtomicFile::isTemporaryName(*name))
-            names.append(*name);
-    });
+    const bool listed =
+        RegularFile::forEachEntry(m_dataFolder, [&](const RegularFile::FolderEntry &entry) {
+            if (!entry.endsAtRegular)
+                return;
+            if (isAscii(entry.name)) { // the same in every encoding the names may be in
+                const QLatin1StringView name(entry.name);
+                if (!AtomicFile::isTemporaryName(name))
+                    names.appendLatin1(name);
+                return;
+            }
+            const std::optional<QString> name = decodedName(entry.name);
+            if (!name)
+                ++leftOut;
+            else if (!AtomicFile::isTemporaryName(*name))
+                names.append(*name);
+        });
     if (undecodable)
         *undecodable = leftOut;
+    if (complete)
+        *complete = listed;
     return names;
 }
 

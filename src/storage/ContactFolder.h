@@ -34,8 +34,9 @@ public:
     // many of the last were left out goes to *undecodable when given. A folder that cannot be
     // listed gives an empty list.
     QStringList list(int *undecodable = nullptr) const;
-    // The same names in one text, for long lists.
-    FileNameList listNames(int *undecodable = nullptr) const;
+    // The same names in one text, for long lists. *complete, when given, says whether the folder
+    // could be listed at all: an empty list from a folder that could not is not an empty folder.
+    FileNameList listNames(int *undecodable = nullptr, bool *complete = nullptr) const;
 
     // Whether anything of that name is in the data folder already: writing a new contact there
     // must never replace another file, hidden or not, nor run into a folder.

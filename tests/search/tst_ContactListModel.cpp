@@ -43,6 +43,7 @@ private slots:
     void fieldsAreSearchedOnceRead();
     void commandsKeepTheIndexCurrent();
     void changesDuringTheBuildAreKept();
+    void folderChangesYieldToNewerCommands();
     void aNewListStartsTheBuildAgain();
     void buildsWhileQtsOwnThreadsAreBusy();
     void theBuildLeavesQtsOwnThreadsAlone();
@@ -297,6 +298,49 @@ void tst_ContactListModel::commandsKeepTheIndexCurrent()
     QCOMPARE(shown(model), QStringList({"Lee, Ann", "Ray, Bob"}));
     model.setOrder(ContactOrder::FirstName);
     QCOMPARE(shown(model), QStringList({"Ann Lee", "Bob Ray"}));
+}
+
+void tst_ContactListModel::folderChangesYieldToNewerCommands()
+{
+    write("Ann Lee", {"Name=Ann", "Surname=Lee", "Company=Acme"});
+    write("Bob Ray", {"Name=Bob", "Surname=Ray", "Company=Acme"});
+    ContactListModel model;
+    startIndexed(model);
+    FolderSnapshot snapshot = model.folderSnapshot();
+    QCOMPARE(snapshot.files.size(), 2);
+    QVERIFY(snapshot.stamps[0].known() && snapshot.stamps[1].known());
+
+    // What a scan from the snapshot read: Ann changed, Bob gone, Cy new.
+    const auto read = [&](const QString &fileName) {
+        return std::pair{fileName, IndexedContact::read(*m_store, fileName)};
+    };
+    write("Ann Lee", {"Name=Ann", "Surname=Lee", "Company=Scanned"});
+    write("Cy Dee", {"Name=Cy", "Surname=Dee", "Company=Scanned"});
+    FolderChanges changes;
+    changes.generation = snapshot.generation;
+    changes.written = {read("Ann Lee"), read("Cy Dee")};
+    changes.removed = {"Bob Ray"};
+    // Meanwhile the window saved Ann and made Bob again: its reading is the newer.
+    write("Ann Lee", {"Name=Ann", "Surname=Lee", "Company=Saved"});
+    model.contactWritten("Ann Lee");
+    model.contactWritten("Bob Ray");
+
+    const FolderChanges taken = model.applyFolderChanges(changes);
+    QCOMPARE(taken.written.size(), std::size_t(1));
+    QCOMPARE(taken.written.front().first, QStringLiteral("Cy Dee"));
+    QVERIFY(taken.removed.isEmpty());
+    QCOMPARE(shown(model), QStringList({"Ann Lee", "Bob Ray", "Cy Dee"}));
+    model.setQuery("saved");
+    QCOMPARE(shown(model), QStringList({"Ann Lee"}));
+    model.setQuery("scanned");
+    QCOMPARE(shown(model), QStringList({"Cy Dee"}));
+
+    // A list made anew since the snapshot takes nothing of it.
+    model.setQuery({});
+    model.setContacts(m_store->list());
+    changes.removed = {"Ann Lee"};
+    QVERIFY(model.applyFolderChanges(changes).isEmpty());
+    QCOMPARE(model.totalCount(), 3);
 }
 
 void tst_ContactListModel::changesDuringTheBuildAreKept()

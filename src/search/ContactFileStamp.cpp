@@ -1,0 +1,35 @@
+#include "search/ContactFileStamp.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#endif
+
+ContactFileStamp ContactFileStamp::of(const QString &path, bool *gone)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (gone)
+            *gone = errno == ENOENT || errno == ENOTDIR;
+        return {};
+    }
+    if (gone)
+        *gone = false;
+    return {qint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+#else
+    const QFileInfo info(path);
+    if (gone)
+        *gone = !info.exists();
+    if (!info.exists())
+        return {};
+    // No inode here: the size and the times stand for it.
+    return {0, info.size(), info.lastModified().toMSecsSinceEpoch() * 1'000'000,
+            info.metadataChangeTime().toMSecsSinceEpoch() * 1'000'000};
+#endif
+}
