@@ -197,7 +197,7 @@ void Address_Contact_Manager::listClicked()
     if (m_mode != Mode::List)
         return;
     for (XPButton *b : {XPButton_Delete, XPButton_Edit, XPButton_View, XPButton_Print,
-                        XPButton_Print_All_Contacts})
+                        XPButton_History, XPButton_Print_All_Contacts})
         b->setEnabled(true);
 }
 

@@ -32,8 +32,9 @@ public:
     // The main fields as Edit loaded them into the boxes.
     const ContactRecord &loadedRecord() const { return m_loaded; }
     // Another program's change to the contact open in Edit, told while it is open: the file Edit
-    // opened (while the window is in edit mode), and whether the file as it is now differs in a main field from what Edit read
-    // (a change of its notes or kept card lines alone is taken in by Save without asking).
+    // opened (while the window is in edit mode), and whether the file as it is now differs in a
+    // main field from what Edit read (a change of its notes or kept card lines alone is taken in by
+    // Save without asking).
     const QString &editedFile() const { return m_editedFile; }
     bool mainFieldsDifferFrom(const ContactLookup &now) const;
     // Reload: the contact as it is now in the boxes, the edits dropped.

@@ -32,6 +32,7 @@ class tst_EditingCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    void clickEnablesTheContactsCommands();
     void messages_data();
     void messages();
     void addWritesTheMainSectionsAndListsTheContact();
@@ -375,6 +376,22 @@ void tst_EditingCommands::deleteAsksFirst()
                         control<XPButton>(f.window, "XPButton_Delete")})
         QVERIFY(!b->isEnabled());
     QVERIFY(control<XPButton>(f.window, "XPButton_New")->isEnabled());
+}
+
+// Every command on the selected contact waits for a contact, and a click in the list gives one.
+void tst_EditingCommands::clickEnablesTheContactsCommands()
+{
+    MainWindowFixture f({"Ann Lee"});
+    const QList<XPButton *> commands = {control<XPButton>(f.window, "XPButton_View"),
+                                        control<XPButton>(f.window, "XPButton_Print"),
+                                        control<XPButton>(f.window, "XPButton_Edit"),
+                                        control<XPButton>(f.window, "XPButton_Delete"),
+                                        control<XPButton>(f.window, "XPButton_History")};
+    for (XPButton *b : commands)
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    f.select("Ann Lee");
+    for (XPButton *b : commands)
+        QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
 }
 
 void tst_EditingCommands::deleteOfAFileAlreadyGone()
