@@ -20,7 +20,7 @@ public:
     // The most a batch holds: the cost of making it durable is per batch, and each contact keeps
     // a file open until commit() (so never more than half the descriptors allowed).
     static constexpr qsizetype kMaxContacts = 2048;
-    static constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
+    static constexpr qint64 kMaxBytes = qint64{32} * 1024 * 1024;
     static qsizetype capacity()
     {
         return std::clamp(AtomicBatch::openFilesAllowed() / 2, qsizetype(16), kMaxContacts);

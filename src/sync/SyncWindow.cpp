@@ -225,15 +225,15 @@ MergeWindow *SyncWindow::MergeConflict()
 {
     if (m_conflicts.isEmpty())
         return nullptr;
-    const auto [kept, copy] = m_conflicts.first();
+    const std::pair<QString, QString> conflict = m_conflicts.first();
     delete m_merge;
-    auto *merge = new MergeWindow(
-        ContactTrash(ContactTrash::defaultFolder(), ContactStore(m_dataFolder)), {kept, copy});
+    auto *merge =
+        new MergeWindow(ContactTrash(ContactTrash::defaultFolder(), ContactStore(m_dataFolder)),
+                        {conflict.first, conflict.second});
     m_merge = merge;
-    connect(merge, &MergeWindow::merged, this, [this, kept, copy] {
-        m_conflicts.removeIf([&](const std::pair<QString, QString> &pair) {
-            return pair.first == kept && pair.second == copy;
-        });
+    connect(merge, &MergeWindow::merged, this, [this, conflict] {
+        m_conflicts.removeIf(
+            [&](const std::pair<QString, QString> &pair) { return pair == conflict; });
         XPButton_Merge_Conflict->setVisible(!m_conflicts.isEmpty());
         emit contactsChanged();
     });
