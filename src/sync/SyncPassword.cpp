@@ -115,10 +115,10 @@ bool storeSyncPassword(const SyncSettings &settings, const QString &password, QS
 }
 
 void readSyncPasswordLater(const SyncSettings &settings, QObject *context,
-                           std::function<void(const PasswordLookup &)> done)
+                           const std::function<void(const PasswordLookup &)> &done)
 {
     if (!settings.passwordCommand.trimmed().isEmpty())
-        return PasswordCommand::start(settings.passwordCommand, context, std::move(done));
+        return PasswordCommand::start(settings.passwordCommand, context, done);
     auto *job = new QKeychain::ReadPasswordJob(SyncPassword::kService);
     job->setKey(SyncPassword::key(settings));
     // Never the clear-text file QtKeychain could fall back to.

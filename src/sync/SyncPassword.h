@@ -20,7 +20,7 @@ bool storeSyncPassword(const SyncSettings &settings, const QString &password,
 // once, from the event loop, unless context went first. The secret store may take its time (it
 // may ask the user to unlock it); the window goes on meanwhile.
 void readSyncPasswordLater(const SyncSettings &settings, QObject *context,
-                           std::function<void(const PasswordLookup &)> done);
+                           const std::function<void(const PasswordLookup &)> &done);
 
 namespace SyncPassword {
 
