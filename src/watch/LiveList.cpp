@@ -60,6 +60,10 @@ void LiveList::look()
 
 void LiveList::scanned()
 {
+    // A watcher may report a future's end twice when it ended as the watch began: the result is
+    // taken once, in the stage that waits for it.
+    if (m_stage != Stage::Scanning || m_scanWatcher.future().resultCount() == 0)
+        return;
     m_scan = m_scanWatcher.future().takeResult();
     m_changes = {};
     m_changes.generation = m_scan.generation;
@@ -79,6 +83,8 @@ void LiveList::scanned()
 
 void LiveList::read()
 {
+    if (m_stage != Stage::Reading || m_readWatcher.future().resultCount() == 0)
+        return;
     IndexBuild build = m_readWatcher.future().takeResult();
     m_cancel.reset();
     if (!build.cancelled) {
