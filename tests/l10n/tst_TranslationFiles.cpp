@@ -13,9 +13,16 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString translation;
+    QStringList translations; // one, or each plural form of a text counting with %n
     bool finished = false;
+    bool counting = false; // marked numerus: a text with %n, translated per plural form
 };
+
+// The plural forms a language's translation of a counting text has (Polish tells few from many).
+qsizetype pluralForms(const QString &file)
+{
+    return QFileInfo(file).completeBaseName().endsWith(QStringLiteral("_pl")) ? 3 : 2;
+}
 
 QList<Message> readTs(const QString &path, QString *error)
 {
@@ -36,12 +43,24 @@ QList<Message> readTs(const QString &path, QString *error)
         } else if (xml.name() == u"message") {
             Message m;
             m.context = context;
+            m.counting = xml.attributes().value(QLatin1String("numerus")) == u"yes";
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"source") {
                     m.source = xml.readElementText();
                 } else if (xml.name() == u"translation") {
                     m.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-                    m.translation = xml.readElementText();
+                    QString text;
+                    while (!xml.atEnd()) {
+                        xml.readNext();
+                        if (xml.isCharacters())
+                            text += xml.text();
+                        else if (xml.isStartElement() && xml.name() == u"numerusform")
+                            m.translations.append(xml.readElementText());
+                        else if (xml.isEndElement() && xml.name() == u"translation")
+                            break;
+                    }
+                    if (m.translations.isEmpty())
+                        m.translations.append(text);
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -146,12 +165,17 @@ void tst_TranslationFiles::everyTextTranslatedWhole()
     QStringList faults;
     for (const Message &m : messages) {
         const QString where = m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');
-        if (!m.finished || m.translation.trimmed().isEmpty())
-            faults.append(where + QStringLiteral(" has no translation"));
-        else if (placeholders(m.source) != placeholders(m.translation))
-            faults.append(where + QStringLiteral(" loses or changes a placeholder"));
-        else if (accelerators(m.source) != accelerators(m.translation))
-            faults.append(where + QStringLiteral(" loses or doubles its accelerator"));
+        if (m.counting && m.translations.size() != pluralForms(file))
+            faults.append(where +
+                          QStringLiteral(" has %1 plural forms").arg(m.translations.size()));
+        for (const QString &translation : m.translations) {
+            if (!m.finished || translation.trimmed().isEmpty())
+                faults.append(where + QStringLiteral(" has no translation"));
+            else if (placeholders(m.source) != placeholders(translation))
+                faults.append(where + QStringLiteral(" loses or changes a placeholder"));
+            else if (accelerators(m.source) != accelerators(translation))
+                faults.append(where + QStringLiteral(" loses or doubles its accelerator"));
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
