@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>This is your first login in Dalvor Contact Manager, you have to enter a User Name and Password. </source>
-        <translation>Dies ist Ihre erste Anmeldung bei Dalvor Contact Manager. Bitte geben Sie einen Benutzernamen und ein Passwort ein. </translation>
+        <translation>Ihre erste Anmeldung bei Dalvor Contact Manager: Geben Sie Benutzername und Passwort ein. </translation>
     </message>
     <message>
         <source>OK</source>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>This is your first login in Dalvor Contact Manager, you have to enter a User Name and Password. </source>
-        <translation>Este es su primer inicio de sesión en Dalvor Contact Manager: introduzca un nombre de usuario y una contraseña. </translation>
+        <translation>Primer inicio de sesión en Dalvor Contact Manager: introduzca un usuario y una contraseña. </translation>
     </message>
     <message>
         <source>OK</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Show login dialog</source>
-        <translation>Mostrar inicio de sesión</translation>
+        <translation>Pedir contraseña</translation>
     </message>
     <message>
         <source>Invalid User Name or Password, try again!</source>

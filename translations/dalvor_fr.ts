@@ -5,11 +5,11 @@
     <name>GateWindow</name>
     <message>
         <source>&amp;User Name:</source>
-        <translation>&amp;Utilisateur :</translation>
+        <translation>&amp;Utilisateur</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>This is your first login in Dalvor Contact Manager, you have to enter a User Name and Password. </source>
-        <translation>C’est votre première connexion à Dalvor Contact Manager : saisissez un nom d’utilisateur et un mot de passe. </translation>
+        <translation>Première connexion à Dalvor Contact Manager : saisissez un identifiant et un mot de passe. </translation>
     </message>
     <message>
         <source>OK</source>

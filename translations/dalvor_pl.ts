@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>This is your first login in Dalvor Contact Manager, you have to enter a User Name and Password. </source>
-        <translation>To jest pierwsze logowanie w programie Dalvor Contact Manager. Podaj nazwę użytkownika i hasło. </translation>
+        <translation>Pierwsze logowanie do Dalvor Contact Manager. Podaj nazwę użytkownika i hasło. </translation>
     </message>
     <message>
         <source>OK</source>

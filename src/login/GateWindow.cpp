@@ -8,6 +8,7 @@
 #include "login/LoginPictures.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -25,6 +26,19 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// A translated caption longer than the face gets room to the button's right, where the body has
+// space; an English caption fits as it is and leaves the button as it was.
+void widenToCaption(XPButton *button)
+{
+    const QFontMetrics metrics(button->font());
+    const int margin = 2 * metrics.averageCharWidth();
+    int widest = 0;
+    for (const QString &word : button->caption().split(QLatin1Char(' ')))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    if (widest + margin > button->width())
+        button->resize(widest + margin, button->height());
+}
 
 void setBoxColour(QLineEdit *box, const QColor &colour)
 {
@@ -64,16 +78,17 @@ GateWindow::GateWindow(const GateLayout &layout, OpenMainWindow openMainWindow, 
     Image1 = addImage(layout.warning);
     Label1 = addLabel(layout.note);
 
+    // Both labels reach further left than the Windows program's, for longer words than "User
+    // Name:"; right-aligned, their texts stay where they were.
     const LabelDef userNameLabel{.name = "lblLabels(0)",
-                                 .place = {465, top + 120, 1320, 270},
+                                 .place = {285, top + 120, 1500, 270},
                                  .text = tr("&User Name:"),
                                  .font = kBold,
                                  .color = kNavy,
                                  .align = Qt::AlignRight};
     LabelDef passwordLabel = userNameLabel;
     passwordLabel.name = "lblLabels(1)";
-    // As wide as the user name's, for longer words than "Password:"; the text keeps its right edge.
-    passwordLabel.place = {465, top + 600, 1335, 270};
+    passwordLabel.place = {285, top + 600, 1515, 270};
     passwordLabel.text = tr("&Password:");
     lblLabels = {addLabel(userNameLabel), addLabel(passwordLabel)};
 
@@ -92,6 +107,7 @@ GateWindow::GateWindow(const GateLayout &layout, OpenMainWindow openMainWindow, 
 
     XPButton_Ok = addXPButton(layout.ok);
     XPButton_Cancel = addXPButton(layout.cancel);
+    widenToCaption(XPButton_Cancel);
 
     connect(txtUserName, &QLineEdit::textChanged, this, &GateWindow::txtUserName_Change);
     connect(XPButton_Ok, &XPButton::Click, this, [this] { XPButton_Ok_Click(); });

@@ -27,7 +27,9 @@ GateLayout loginLayout()
         .bodyHeight = 3135,
         .warning = {.name = "Image1", .place = {840, 1440, 480, 480}, .picture = warningPicture()},
         .note = {.name = "Label1",
-                 .place = {2160, 1800, 2535, 375},
+                 // Two lines high: the caption wraps in our stand-in for MS Sans Serif, which
+                 // is wider than the original, and in longer languages.
+                 .place = {2160, 1800, 2535, 480},
                  //: Follows the check box "Show login dialog" on the same line; the leading blank
                  //: is kept.
                  .text = frmLogin2::tr(" on start-up of program"),
