@@ -5,6 +5,7 @@
 #include "exchange/ContactMapping.h"
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 #include <algorithm>
@@ -86,12 +87,15 @@ void appendEvent(QByteArray &out, const ContactBirthday &birthday, const QString
                         ? QStringLiteral("RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1")
                         : QStringLiteral("RRULE:FREQ=YEARLY"));
     appendLine(out, QStringLiteral("SUMMARY:") +
-                        escaped(QStringLiteral("Birthday: %1").arg(birthday.fileName)));
+                        escaped(QCoreApplication::translate("BirthdayCalendar", "Birthday: %1")
+                                    .arg(birthday.fileName)));
     if (!date.hasYear())
-        appendLine(out, QStringLiteral("DESCRIPTION:") +
-                            escaped(QStringLiteral("Year of birth not known: the year %1 only "
-                                                   "stands in for it.")
-                                        .arg(BirthdayCalendar::kPlaceholderYear)));
+        appendLine(out,
+                   QStringLiteral("DESCRIPTION:") +
+                       escaped(QCoreApplication::translate(
+                                   "BirthdayCalendar", "Year of birth not known: the year %1 only "
+                                                       "stands in for it.")
+                                   .arg(BirthdayCalendar::kPlaceholderYear)));
     appendLine(out, QStringLiteral("CATEGORIES:BIRTHDAY"));
     appendLine(out, QStringLiteral("TRANSP:TRANSPARENT"));
     appendLine(out, QStringLiteral("END:VEVENT"));
@@ -116,7 +120,9 @@ QByteArray text(const QList<ContactBirthday> &birthdays, const QDateTime &stamp)
     appendLine(out, QStringLiteral("VERSION:2.0"));
     appendLine(out, QStringLiteral("PRODID:-//Dalvor//Dalvor Contact Manager//EN"));
     appendLine(out, QStringLiteral("CALSCALE:GREGORIAN"));
-    appendLine(out, QStringLiteral("X-WR-CALNAME:Birthdays"));
+    //: The calendar's name, as calendar programs show it.
+    appendLine(out, QStringLiteral("X-WR-CALNAME:") +
+                        escaped(QCoreApplication::translate("BirthdayCalendar", "Birthdays")));
     for (const ContactBirthday &birthday : birthdays) {
         if (birthday.date.isValid())
             appendEvent(out, birthday, stampText);
@@ -129,8 +135,10 @@ Result write(const QString &dataFolder, const QString &path, const QStringList &
 {
     Result result;
     if (const std::optional<QString> kind = AtomicFile::nonRegularKind(path)) {
-        result.error = QStringLiteral("%1 is %2, not a regular file; nothing was written there")
-                           .arg(path, *kind);
+        result.error =
+            QCoreApplication::translate("BirthdayCalendar",
+                                        "%1 is %2, not a regular file; nothing was written there")
+                .arg(path, *kind);
         return result;
     }
     BirthdayReader::Result read = BirthdayReader::read(dataFolder, BirthdayCache::defaultPath());
@@ -146,8 +154,9 @@ Result write(const QString &dataFolder, const QString &path, const QStringList &
     }
     result.failed = read.unreadable;
     if (read.undecodable > 0)
-        result.failed.append(QStringLiteral("%1 contact file(s) whose names are not valid UTF-8")
-                                 .arg(read.undecodable));
+        result.failed.append(QCoreApplication::translate(
+            "BirthdayCalendar", "%n contact file(s) whose names are not valid UTF-8", nullptr,
+            read.undecodable));
     if (const std::optional<QString> failure = AtomicFile::write(
             path, text(read.birthdays, QDateTime::currentDateTimeUtc()),
             AtomicFile::Mode::KeepOrOwnerOnly, AtomicFile::Target::RegularOrNew)) {
@@ -162,11 +171,15 @@ QString Result::text() const
 {
     QStringList lines;
     if (error.isEmpty())
-        lines.append(QStringLiteral("Birthdays exported: %1").arg(exported));
+        lines.append(QCoreApplication::translate("BirthdayCalendar", "Birthdays exported: %1")
+                         .arg(exported));
     else
-        lines.append(QStringLiteral("The calendar was not written: %1").arg(error));
+        lines.append(
+            QCoreApplication::translate("BirthdayCalendar", "The calendar was not written: %1")
+                .arg(error));
     if (!failed.isEmpty()) {
-        lines.append(QStringLiteral("Not read: %1").arg(failed.size()));
+        lines.append(
+            QCoreApplication::translate("BirthdayCalendar", "Not read: %1").arg(failed.size()));
         for (const QString &line : failed)
             lines.append(QStringLiteral("  ") + line);
     }

@@ -4,6 +4,8 @@
 #include "birthdays/BirthdayCalendar.h"
 #include "birthdays/BirthdayReader.h"
 
+#include <QCoreApplication>
+
 namespace BirthdayCommand {
 
 int printUpcoming(const QString &dataFolder, QDate today, int days, QTextStream &out,
@@ -18,15 +20,20 @@ int printUpcoming(const QString &dataFolder, QDate today, int days, QTextStream 
             << '\n';
     }
     if (list.isEmpty())
-        out << (days == 0 ? QStringLiteral("No birthdays today.")
-                          : QStringLiteral("No birthdays in the next %1 days.").arg(days))
+        out << (days == 0 ? QCoreApplication::translate("BirthdayCommand", "No birthdays today.")
+                          : QCoreApplication::translate("BirthdayCommand",
+                                                        "No birthdays in the next %n days.",
+                                                        nullptr, days))
             << '\n';
     // Their birthdays are unknown, not absent: said apart from the list, which stays as it is.
     for (const QString &line : read.unreadable)
-        err << "Not read: " << line << '\n';
+        err << QCoreApplication::translate("BirthdayCommand", "Not read: %1").arg(line) << '\n';
     if (read.undecodable > 0)
-        err << "Not read: " << read.undecodable
-            << " contact file(s) whose names are not valid UTF-8\n";
+        err << QCoreApplication::translate("BirthdayCommand",
+                                           "Not read: %n contact file(s) whose names are not "
+                                           "valid UTF-8",
+                                           nullptr, read.undecodable)
+            << '\n';
     out.flush();
     err.flush();
     return 0;

@@ -4,18 +4,21 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 QString UpcomingBirthday::daysText() const
 {
     if (daysAway == 0)
-        return QStringLiteral("today");
+        return QCoreApplication::translate("BirthdayList", "today");
     if (daysAway == 1)
-        return QStringLiteral("tomorrow");
-    return QStringLiteral("in %1 days").arg(daysAway);
+        return QCoreApplication::translate("BirthdayList", "tomorrow");
+    return QCoreApplication::translate("BirthdayList", "in %n days", nullptr, daysAway);
 }
 
 QString UpcomingBirthday::ageText() const
 {
-    return age > 0 ? QStringLiteral("turns %1").arg(age) : QString();
+    return age > 0 ? QCoreApplication::translate("BirthdayList", "turns %n", nullptr, age)
+                   : QString();
 }
 
 namespace BirthdayList {

@@ -8,6 +8,7 @@
 #include "controls/ToolFrame.h"
 #include "controls/XPButton.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,32 +31,41 @@ enum Column { DateColumn, NameColumn, AgeColumn, WhenColumn };
 // The list's day: "Thu 17 Dec", in the user's language.
 QString dayText(QDate day)
 {
-    return QLocale().toString(day, QStringLiteral("ddd d MMM"));
+    //: The list's date format (Qt's date format letters): a short weekday, the day and a short
+    //: month name, as the language writes them, e.g. "ddd, d. MMM" for German.
+    return QLocale().toString(day, QCoreApplication::translate("BirthdaysWindow", "ddd d MMM"));
+}
+
+// The day written out, for screen readers: "Thursday 17 December".
+QString longDay(QDate day)
+{
+    //: A screen reader's date format (Qt's date format letters): the weekday, the day and the
+    //: month written out, as the language writes them, e.g. "dddd, d. MMMM" for German.
+    return QLocale().toString(day, QCoreApplication::translate("BirthdaysWindow", "dddd d MMMM"));
 }
 
 } // namespace
 
 BirthdaysWindow::BirthdaysWindow(const QString &dataFolder, const QPixmap &logo, QWidget *parent)
     : BorderlessWindow({.name = "BirthdaysWindow",
-                        .caption = QStringLiteral("Dalvor Upcoming Birthdays"),
+                        .caption = tr("Dalvor Upcoming Birthdays"),
                         .width = 7470,
                         .height = 5895,
                         .inTaskBar = true},
                        parent),
       m_dataFolder(dataFolder)
 {
-    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Upcoming birthdays"), 4815));
+    takeToolFrame(this, addToolFrame(logo, tr("Upcoming birthdays"), 4815));
     Label_Days = addLabel({.name = "Label_Days",
                            .place = {600, 1320, 6255, 255},
-                           .text = QStringLiteral("Reading the contacts..."),
+                           .text = tr("Reading the contacts..."),
                            .font = kLargeFont,
                            .color = kNavy});
 
     List_Birthdays = addWidget<QTreeWidget>("List_Birthdays", {600, 1680, 6255, 3360});
     List_Birthdays->setFont(kListFont.toFont());
     List_Birthdays->setColumnCount(4);
-    List_Birthdays->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Name"),
-                                     QStringLiteral("Age"), QStringLiteral("When")});
+    List_Birthdays->setHeaderLabels({tr("Date"), tr("Name"), tr("Age"), tr("When")});
     List_Birthdays->setRootIsDecorated(false);
     List_Birthdays->setUniformRowHeights(true);
     List_Birthdays->setAllColumnsShowFocus(true);
@@ -67,7 +77,7 @@ BirthdaysWindow::BirthdaysWindow(const QString &dataFolder, const QPixmap &logo,
     // again at each change, which a long list makes slow.
     List_Birthdays->header()->setSectionResizeMode(QHeaderView::Fixed);
     List_Birthdays->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    List_Birthdays->setAccessibleName(QStringLiteral("Upcoming birthdays"));
+    List_Birthdays->setAccessibleName(tr("Upcoming birthdays"));
     // Enter and a double-click, whatever the style makes of a click: a style that activates on
     // one click would otherwise leave the window at every click in the list.
     List_Birthdays->installEventFilter(this);
@@ -82,9 +92,9 @@ BirthdaysWindow::BirthdaysWindow(const QString &dataFolder, const QPixmap &logo,
                             .foreHover = hover,
                             .font = kLargeFont});
     };
-    XPButton_View = button("XPButton_View", {600, 5160, 1215, 375}, QStringLiteral("&View"),
+    XPButton_View = button("XPButton_View", {600, 5160, 1215, 375}, tr("&View"),
                            sysColor(SysColor::WindowFrame), kHoverBlue);
-    XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, QStringLiteral("Close"),
+    XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, tr("Close"),
                             QColor(0, 128, 0), QColor(255, 0, 0));
     XPButton_View->setEnabled(false);
     connect(XPButton_View, &XPButton::Click, this, &BirthdaysWindow::viewSelected);
@@ -116,7 +126,7 @@ void BirthdaysWindow::reload()
             return;
         }
     }
-    Label_Days->setText(QStringLiteral("Reading the contacts..."));
+    Label_Days->setText(tr("Reading the contacts..."));
     const int days = m_days;
     m_reading.setFuture(QtConcurrent::run(
         BirthdayReader::pool(), [folder = m_dataFolder, cache = BirthdayCache::defaultPath(), days,
@@ -135,15 +145,15 @@ void BirthdaysWindow::showList(const QList<UpcomingBirthday> &list, int unreadab
     for (const UpcomingBirthday &b : list) {
         auto *item =
             new QTreeWidgetItem({dayText(b.next), b.fileName,
-                                 b.age > 0 ? QString::number(b.age) : QString(), b.daysText()});
+                                 b.age > 0 ? QLocale().toString(b.age) : QString(), b.daysText()});
         item->setTextAlignment(AgeColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(NameColumn, Qt::UserRole, b.fileName);
         // What a screen reader says of the row: the whole of it, the day written out.
         item->setData(
             NameColumn, Qt::AccessibleTextRole,
-            QStringLiteral("%1, %2%3, %4")
-                .arg(b.fileName, QLocale().toString(b.next, QStringLiteral("dddd d MMMM")),
-                     b.age > 0 ? QStringLiteral(", ") + b.ageText() : QString(), b.daysText()));
+            b.age > 0
+                ? tr("%1, %2, %3, %4").arg(b.fileName, longDay(b.next), b.ageText(), b.daysText())
+                : tr("%1, %2, %3").arg(b.fileName, longDay(b.next), b.daysText()));
         if (b.daysAway <= 1) {
             QFont bold = List_Birthdays->font();
             bold.setBold(true);
@@ -154,12 +164,14 @@ void BirthdaysWindow::showList(const QList<UpcomingBirthday> &list, int unreadab
     }
     List_Birthdays->addTopLevelItems(items);
     fitColumns(items);
-    QString heading = list.isEmpty()
-                          ? QStringLiteral("No birthdays in the next %1 days.").arg(m_days)
-                          : QStringLiteral("Birthdays in the next %1 days:").arg(m_days);
-    if (unreadable > 0)
-        heading += QStringLiteral("  (%1 contact(s) could not be read)").arg(unreadable);
-    Label_Days->setText(heading);
+    const QString heading = list.isEmpty()
+                                ? tr("No birthdays in the next %n days.", nullptr, m_days)
+                                : tr("Birthdays in the next %n days:", nullptr, m_days);
+    //: The list's heading, then how many contacts could not be read; the two blanks are kept.
+    Label_Days->setText(
+        unreadable > 0
+            ? tr("%1  (%n contact(s) could not be read)", nullptr, unreadable).arg(heading)
+            : heading);
     if (!items.isEmpty())
         List_Birthdays->setCurrentItem(items.first());
     XPButton_View->setEnabled(!items.isEmpty());

@@ -4,6 +4,7 @@
 #include "details/DetailLines.h"
 #include "details/MainProperties.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace Details {
@@ -122,9 +123,9 @@ View read(const ContactRecord &record, const QStringList &lines)
             const QString otherLabel =
                 abLabels.value(group, types.join(QStringLiteral(", ")).toLower());
             const QString value =
-                p.isBinary
-                    ? QStringLiteral("(%1 bytes of data)").arg(DetailLines::photoBytes(p).size())
-                    : p.value();
+                p.isBinary ? QCoreApplication::translate("ContactDetails", "(%1 bytes of data)")
+                                 .arg(DetailLines::photoBytes(p).size())
+                           : p.value();
             v.others.append({i, shownName, otherLabel, value});
         }
     }

@@ -5,6 +5,7 @@
 #include "storage/RegularFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLocale>
@@ -20,7 +21,7 @@ constexpr int kJpegQuality = 85;
 Loaded fromImage(const QImage &source)
 {
     if (source.isNull())
-        return {{}, QStringLiteral("the file holds no image")};
+        return {{}, QCoreApplication::translate("ContactPhoto", "the file holds no image")};
     QImage image = source;
     if (std::max(image.width(), image.height()) > kMaxSide)
         image = image.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -48,10 +49,14 @@ Loaded load(const QString &path)
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (format != "jpeg" && format != "png")
-        return {{}, QStringLiteral("%1 is not a JPEG or PNG image").arg(path)};
+        return {
+            {},
+            QCoreApplication::translate("ContactPhoto", "%1 is not a JPEG or PNG image").arg(path)};
     const QImage image = reader.read();
     if (image.isNull())
-        return {{}, QStringLiteral("%1 could not be read: %2").arg(path, reader.errorString())};
+        return {{},
+                QCoreApplication::translate("ContactPhoto", "%1 could not be read: %2")
+                    .arg(path, reader.errorString())};
     return fromImage(image);
 }
 

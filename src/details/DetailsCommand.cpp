@@ -5,6 +5,8 @@
 #include "controls/WindowLifetime.h"
 #include "storage/ContactStore.h"
 
+#include <QCoreApplication>
+
 DetailsCommand::DetailsCommand(std::function<void(const QString &)> saved,
                                std::function<QStringList()> groups)
     : m_saved(std::move(saved)), m_groups(std::move(groups))
@@ -45,8 +47,11 @@ frmDetails *DetailsCommand::open()
 void DetailsCommand::run(const QString &entryText, QWidget *parent)
 {
     if (entryText.isEmpty()) {
-        MsgBox::inform(QStringLiteral("Please highlight name to view details! "),
-                       MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), parent);
+        //: The odd trailing blank and the title's leading one are the Windows program's.
+        MsgBox::inform(QCoreApplication::translate("DetailsCommand",
+                                                   "Please highlight name to view details! "),
+                       MsgBox::Icon::Information,
+                       QCoreApplication::translate("DetailsCommand", " Highlight Name"), parent);
         return;
     }
     if (m_window && m_window->hasUnsavedEdits() && m_window->boundContact() != entryText) {

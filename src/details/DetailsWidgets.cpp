@@ -3,6 +3,7 @@
 #include "controls/XPButton.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -42,15 +43,56 @@ QString kindCaption(Details::Entry::Kind kind, bool plural)
     using Kind = Details::Entry::Kind;
     switch (kind) {
     case Kind::Phone:
-        return plural ? QStringLiteral("Further phones") : QStringLiteral("Phone");
+        return plural ? QCoreApplication::translate("frmDetails", "Further phones")
+                      : QCoreApplication::translate("frmDetails", "Phone");
     case Kind::Email:
-        return plural ? QStringLiteral("Further e-mails") : QStringLiteral("Email");
+        return plural ? QCoreApplication::translate("frmDetails", "Further e-mails")
+                      : QCoreApplication::translate("frmDetails", "Email");
     case Kind::Address:
-        return plural ? QStringLiteral("Further addresses") : QStringLiteral("Address");
+        return plural ? QCoreApplication::translate("frmDetails", "Further addresses")
+                      : QCoreApplication::translate("frmDetails", "Address");
     case Kind::Web:
-        return plural ? QStringLiteral("Further web addresses") : QStringLiteral("Web");
+        return plural ? QCoreApplication::translate("frmDetails", "Further web addresses")
+                      : QCoreApplication::translate("frmDetails", "Web");
     }
     return {};
+}
+
+QString kindName(Details::Entry::Kind kind)
+{
+    using Kind = Details::Entry::Kind;
+    switch (kind) {
+    case Kind::Phone:
+        return QStringLiteral("Phone");
+    case Kind::Email:
+        return QStringLiteral("Email");
+    case Kind::Address:
+        return QStringLiteral("Address");
+    case Kind::Web:
+        return QStringLiteral("Web");
+    }
+    return {};
+}
+
+QString labelText(const QString &stored)
+{
+    // The labels a vCard names itself; any other is the user's own and shown as typed.
+    static const char *const known[][2] = {
+        //: A phone's, e-mail's or address's label as shown; the card keeps the English word.
+        {"home", QT_TRANSLATE_NOOP("frmDetails", "home")},
+        //: A phone's, e-mail's or address's label as shown; the card keeps the English word.
+        {"work", QT_TRANSLATE_NOOP("frmDetails", "work")},
+        //: A mobile phone's label as shown; the card keeps the English word.
+        {"cell", QT_TRANSLATE_NOOP("frmDetails", "cell")},
+        //: A fax number's label as shown; the card keeps the English word.
+        {"fax", QT_TRANSLATE_NOOP("frmDetails", "fax")},
+        //: A phone's, e-mail's or address's label as shown; the card keeps the English word.
+        {"other", QT_TRANSLATE_NOOP("frmDetails", "other")},
+    };
+    for (const auto &k : known)
+        if (stored == QLatin1String(k[0]))
+            return QCoreApplication::translate("frmDetails", k[1]);
+    return stored;
 }
 
 XPButton *smallButton(const QString &caption, const QString &name, QWidget *parent)
@@ -69,12 +111,12 @@ XPButton *smallButton(const QString &caption, const QString &name, QWidget *pare
 PhotoBox::PhotoBox(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Photo"));
-    setAccessibleName(QStringLiteral("Photo"));
+    setAccessibleName(tr("Photo"));
     setAcceptDrops(true);
     setFixedSize(128, 128);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral(" Drop a JPEG or PNG image here, or click to load one "));
+    setToolTip(tr(" Drop a JPEG or PNG image here, or click to load one "));
 }
 
 void PhotoBox::setPhoto(const QByteArray &bytes)
@@ -94,7 +136,7 @@ void PhotoBox::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::white);
     if (m_cache.isNull()) {
         painter.setPen(QColor(128, 128, 128));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("No photo"));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, tr("No photo"));
     } else {
         const QPixmap pixmap = shownPixmap();
         const QSizeF shown = pixmap.deviceIndependentSize();
@@ -126,29 +168,30 @@ void PhotoBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-DateBox::DateBox(const QString &name, QWidget *parent) : QWidget(parent)
+DateBox::DateBox(const QString &name, const QString &shown, QWidget *parent) : QWidget(parent)
 {
     setObjectName(name);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     day = new QComboBox(this);
     day->setObjectName(name + QStringLiteral("_Day"));
-    day->setAccessibleName(name + QStringLiteral(" day"));
+    //: A date box's day, for screen readers: "Birthday day".
+    day->setAccessibleName(tr("%1 day").arg(shown));
     day->addItem(QString());
     for (int d = 1; d <= 31; ++d)
         day->addItem(QString::number(d));
     month = new QComboBox(this);
     month->setObjectName(name + QStringLiteral("_Month"));
-    month->setAccessibleName(name + QStringLiteral(" month"));
+    month->setAccessibleName(tr("%1 month").arg(shown));
     month->addItem(QString());
     for (int m = 1; m <= 12; ++m)
         month->addItem(QLocale().standaloneMonthName(m));
     year = new QSpinBox(this);
     year->setObjectName(name + QStringLiteral("_Year"));
-    year->setAccessibleName(name + QStringLiteral(" year, optional"));
+    year->setAccessibleName(tr("%1 year, optional").arg(shown));
     year->setRange(0, 9999);
     // The lowest value stands for a date without a year.
-    year->setSpecialValueText(QStringLiteral("no year"));
+    year->setSpecialValueText(tr("no year"));
     year->setMinimumWidth(80);
     row->addWidget(day);
     row->addWidget(month);
@@ -178,7 +221,7 @@ EntryRow::EntryRow(const Details::Entry &entry, int index, QWidget *parent)
 {
     using Kind = Details::Entry::Kind;
     const QString kind = kindCaption(entry.kind, false);
-    const QString name = kind + u'_' + QString::number(index);
+    const QString name = kindName(entry.kind) + u'_' + QString::number(index);
     setObjectName(name);
     auto *rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -188,30 +231,36 @@ EntryRow::EntryRow(const Details::Entry &entry, int index, QWidget *parent)
 
     label = new QComboBox(this);
     label->setObjectName(name + QStringLiteral("_Label"));
-    label->setAccessibleName(kind + QStringLiteral(" label"));
+    //: A phone's, e-mail's, address's or web address's label box, for screen readers.
+    label->setAccessibleName(tr("%1 label").arg(kind));
     label->setEditable(true); // a label of the user's own is typed
-    label->addItems(Details::labelsFor(entry.kind));
-    label->setCurrentText(entry.label);
+    // Known labels are shown in the user's language and kept as the card names them.
+    for (const QString &stored : Details::labelsFor(entry.kind))
+        label->addItem(labelText(stored), stored);
+    const int known = label->findData(entry.label);
+    if (known >= 0)
+        label->setCurrentIndex(known);
+    else
+        label->setCurrentText(entry.label);
     label->setFixedWidth(96);
     first->addWidget(label);
     const bool address = entry.kind == Kind::Address;
-    value = lineEdit(name + QStringLiteral("_Value"), address ? QStringLiteral("Street") : kind,
-                     entry.value, this);
+    value =
+        lineEdit(name + QStringLiteral("_Value"), address ? tr("Street") : kind, entry.value, this);
     first->addWidget(value, 1);
-    remove = smallButton(QStringLiteral("Remove"), name + QStringLiteral("_Remove"), this);
-    remove->setAccessibleName(QStringLiteral("Remove ") + kind.toLower());
+    remove = smallButton(tr("Remove"), name + QStringLiteral("_Remove"), this);
+    //: For screen readers: "Remove phone", "Remove e-mail"...
+    remove->setAccessibleName(tr("Remove %1").arg(kind.toLower()));
     first->addWidget(remove);
     QList<QLineEdit *> edits{value};
     if (address) {
         auto *second = new QHBoxLayout;
         second->addSpacing(label->width() + first->spacing());
-        town = lineEdit(name + QStringLiteral("_Town"), QStringLiteral("Town"), entry.town, this);
-        region = lineEdit(name + QStringLiteral("_Region"), QStringLiteral("County"), entry.region,
-                          this);
-        postCode = lineEdit(name + QStringLiteral("_PostCode"), QStringLiteral("Post code"),
-                            entry.postCode, this);
-        country = lineEdit(name + QStringLiteral("_Country"), QStringLiteral("Country"),
-                           entry.country, this);
+        town = lineEdit(name + QStringLiteral("_Town"), tr("Town"), entry.town, this);
+        region = lineEdit(name + QStringLiteral("_Region"), tr("County"), entry.region, this);
+        postCode =
+            lineEdit(name + QStringLiteral("_PostCode"), tr("Post code"), entry.postCode, this);
+        country = lineEdit(name + QStringLiteral("_Country"), tr("Country"), entry.country, this);
         for (QLineEdit *e : {town, region, postCode, country}) {
             second->addWidget(e);
             edits.append(e);
@@ -229,7 +278,11 @@ Details::Entry EntryRow::entry() const
 {
     Details::Entry e = m_entry;
     const QString typed = label->currentText().trimmed();
-    e.label = typed.isEmpty() ? QStringLiteral("other") : typed;
+    // A known label shown translated is kept under its stored name.
+    const int known = label->findText(typed, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    e.label = typed.isEmpty() ? QStringLiteral("other")
+              : known >= 0    ? label->itemData(known).toString()
+                              : typed;
     e.value = value->text();
     if (town) {
         e.town = town->text();

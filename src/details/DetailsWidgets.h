@@ -43,7 +43,8 @@ class DateBox : public QWidget {
 
 public:
     // name: the object name's start ("Birthday": Birthday_Day, _Month, _Year), and the readers'.
-    DateBox(const QString &name, QWidget *parent = nullptr);
+    // name: the object names' stem; shown: the words screen readers hear.
+    DateBox(const QString &name, const QString &shown, QWidget *parent = nullptr);
     CardDate date() const;
     void setDate(const CardDate &date);
 
@@ -81,7 +82,11 @@ private:
     Details::Entry m_entry;
 };
 
-// The caption of a kind of entry, for a section's heading and its controls' names.
+// The caption of a kind of entry as shown: a section's heading, its controls' accessible names.
 QString kindCaption(Details::Entry::Kind kind, bool plural);
+// The kind's English name, for object names.
+QString kindName(Details::Entry::Kind kind);
+// A label as shown: a known one ("cell", "home"...) in the user's language, any other as stored.
+QString labelText(const QString &stored);
 // A small XPButton of the window's look, sized to its caption.
 XPButton *smallButton(const QString &caption, const QString &name, QWidget *parent);

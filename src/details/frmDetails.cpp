@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString kHeading = QStringLiteral("Details");
 const FontDef kButtonFont{"MS Sans Serif", 9.75, true};
 constexpr int kWidth = 9600;
 constexpr int kHeight = 9000;
@@ -48,7 +47,7 @@ QPixmap detailsEmblem()
 
 frmDetails::frmDetails(QWidget *parent)
     : BorderlessWindow({.name = "frmDetails",
-                        .caption = QStringLiteral("Dalvor Contact Manager - Details"),
+                        .caption = tr("Dalvor Contact Manager - Details"),
                         .width = kWidth,
                         .height = kHeight,
                         .inTaskBar = true},
@@ -69,26 +68,26 @@ frmDetails::frmDetails(QWidget *parent)
         addImage({.name = "Image1", .place = {240, 160, 510, 510}, .picture = detailsEmblem()});
     Label_Details = addLabel({.name = "Label_Details",
                               .place = {720, 240, kWidth - 2295, 495},
-                              .text = kHeading,
+                              .text = tr("Details"),
                               .font = FontDef{"Comic Sans MS", 14.25, true},
                               .color = QColor(Qt::white),
                               .align = Qt::AlignHCenter});
     Scroll_Details =
         addWidget<QScrollArea>("Scroll_Details", {240, 1080, kWidth - 495, kHeight - 2055});
     Scroll_Details->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Scroll_Details->setAccessibleName(kHeading);
+    Scroll_Details->setAccessibleName(tr("Details"));
     buildContent();
 
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Save = addXPButton({.name = "XPButton_Save",
                                  .place = {kWidth - 2550, kHeight - 600, 1095, 375},
-                                 .caption = QStringLiteral("Save"),
+                                 .caption = tr("Save"),
                                  .foreColor = frame,
                                  .foreHover = QColor(0, 0, 192),
                                  .font = kButtonFont});
     XPButton_Close = addXPButton({.name = "XPButton_Close",
                                   .place = {kWidth - 1350, kHeight - 600, 1095, 375},
-                                  .caption = QStringLiteral("Close"),
+                                  .caption = tr("Close"),
                                   .foreColor = QColor(0, 128, 0),
                                   .foreHover = QColor(255, 0, 0),
                                   .font = kButtonFont});
@@ -117,7 +116,7 @@ void frmDetails::bind(const QString &entryText, const ContactLookup &found)
     m_bound = found.contact();
     m_digest = found.digest;
     m_keep = {};
-    Label_Details->setText(QStringLiteral("Details: ") + ContactFileName::trimBlanks(entryText));
+    Label_Details->setText(tr("Details: %1").arg(ContactFileName::trimBlanks(entryText)));
     showContact(m_bound.record, m_bound.extraLines);
 }
 
@@ -128,7 +127,7 @@ void frmDetails::bindNew(const ContactRecord &record, const QStringList &lines, 
     m_bound = {record, lines};
     m_digest.clear();
     m_keep = std::move(keep);
-    Label_Details->setText(QStringLiteral("Details of the new contact"));
+    Label_Details->setText(tr("Details of the new contact"));
     showContact(record, lines);
 }
 
@@ -140,8 +139,7 @@ bool frmDetails::hasUnsavedEdits() const
 void frmDetails::chooseFile()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Load Photo"), QString(),
-        QStringLiteral("Images (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"));
+        this, tr("Load Photo"), QString(), tr("Images (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"));
     if (!path.isEmpty())
         loadPhotoFrom(path);
 }
@@ -149,9 +147,9 @@ void frmDetails::chooseFile()
 bool frmDetails::loadPhotoFrom(const QString &path)
 {
     const ContactPhoto::Loaded loaded = ContactPhoto::load(path);
-    const QString title = QStringLiteral(" Photo Not Loaded");
+    const QString title = tr(" Photo Not Loaded");
     if (loaded.jpeg.isEmpty()) {
-        MsgBox::inform(QStringLiteral("The photo could not be loaded! (%1)").arg(loaded.error),
+        MsgBox::inform(tr("The photo could not be loaded! (%1)").arg(loaded.error),
                        MsgBox::Icon::Information, title, this);
         return false;
     }
@@ -162,9 +160,8 @@ bool frmDetails::loadPhotoFrom(const QString &path)
         Details::apply(m_bound.record, m_bound.extraLines, m_view, withPhoto);
     QString why;
     if (!ContactPhoto::fits({applied.record, applied.lines}, currentBytes(), &why)) {
-        MsgBox::inform(
-            QStringLiteral("The photo would make the contact too large to keep! (%1)").arg(why),
-            MsgBox::Icon::Information, title, this);
+        MsgBox::inform(tr("The photo would make the contact too large to keep! (%1)").arg(why),
+                       MsgBox::Icon::Information, title, this);
         return false;
     }
     m_photo = loaded.jpeg;
@@ -182,8 +179,8 @@ QByteArray frmDetails::currentBytes() const
 
 void frmDetails::notSaved(const QString &reason)
 {
-    MsgBox::inform(QStringLiteral("The details could not be saved! (%1)").arg(reason),
-                   MsgBox::Icon::Information, QStringLiteral(" Details Not Saved"), this);
+    MsgBox::inform(tr("The details could not be saved! (%1)").arg(reason),
+                   MsgBox::Icon::Information, tr(" Details Not Saved"), this);
 }
 
 bool frmDetails::save()
@@ -243,17 +240,16 @@ bool frmDetails::save()
     save.showAsRead = [this] {
         showContact(m_bound.record, m_bound.extraLines);
     };
-    save.changedText = QStringLiteral("The details of %1 were changed by another program since "
-                                      "they were opened here. Save your details over them, "
-                                      "discard yours and show the details as they are now, or "
-                                      "cancel and go on editing?")
+    save.changedText = tr("The details of %1 were changed by another program since "
+                          "they were opened here. Save your details over them, "
+                          "discard yours and show the details as they are now, or "
+                          "cancel and go on editing?")
                            .arg(name);
-    save.changedTitle = QStringLiteral(" Details Changed");
-    save.removedText =
-        QStringLiteral("%1 was removed or renamed by another program since its details were "
-                       "opened here. Save it again, with everything it held and your "
-                       "details, discard your details, or cancel and go on editing?")
-            .arg(name);
+    save.changedTitle = tr(" Details Changed");
+    save.removedText = tr("%1 was removed or renamed by another program since its details were "
+                          "opened here. Save it again, with everything it held and your "
+                          "details, discard your details, or cancel and go on editing?")
+                           .arg(name);
     // Another program wrote the file since it was read: its details are never written over
     // unasked.
     return save.run(this);
@@ -268,11 +264,10 @@ void frmDetails::closeDiscarding()
 void frmDetails::closeEvent(QCloseEvent *event)
 {
     if (hasUnsavedEdits()) {
-        const QString whose = m_entry.isEmpty() ? QStringLiteral("the new contact")
-                                                : ContactFileName::trimBlanks(m_entry);
-        if (!MsgBox::saveBeforeClosing(
-                QStringLiteral("Save changes to the details of %1?").arg(whose),
-                QStringLiteral(" Unsaved Details"), this, [this] { return save(); })) {
+        const QString whose =
+            m_entry.isEmpty() ? tr("the new contact") : ContactFileName::trimBlanks(m_entry);
+        if (!MsgBox::saveBeforeClosing(tr("Save changes to the details of %1?").arg(whose),
+                                       tr(" Unsaved Details"), this, [this] { return save(); })) {
             event->ignore();
             return;
         }

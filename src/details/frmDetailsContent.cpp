@@ -7,6 +7,7 @@
 #include "controls/XPButton.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -41,13 +42,13 @@ QString addCaption(Kind kind)
 {
     switch (kind) {
     case Kind::Phone:
-        return QStringLiteral("Add phone");
+        return QCoreApplication::translate("frmDetails", "Add phone");
     case Kind::Email:
-        return QStringLiteral("Add e-mail");
+        return QCoreApplication::translate("frmDetails", "Add e-mail");
     case Kind::Address:
-        return QStringLiteral("Add address");
+        return QCoreApplication::translate("frmDetails", "Add address");
     case Kind::Web:
-        return QStringLiteral("Add web address");
+        return QCoreApplication::translate("frmDetails", "Add web address");
     }
     return {};
 }
@@ -71,57 +72,62 @@ void frmDetails::buildContent()
     top->addWidget(Photo, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     auto *photoButtons = new QHBoxLayout;
     XPButton_Load_Photo =
-        smallButton(QStringLiteral("Load..."), QStringLiteral("XPButton_Load_Photo"), m_content);
-    XPButton_Load_Photo->setAccessibleName(QStringLiteral("Load photo"));
+        smallButton(tr("Load..."), QStringLiteral("XPButton_Load_Photo"), m_content);
+    XPButton_Load_Photo->setAccessibleName(QCoreApplication::translate("frmDetails", "Load photo"));
     XPButton_Remove_Photo =
-        smallButton(QStringLiteral("Remove"), QStringLiteral("XPButton_Remove_Photo"), m_content);
-    XPButton_Remove_Photo->setAccessibleName(QStringLiteral("Remove photo"));
+        smallButton(tr("Remove"), QStringLiteral("XPButton_Remove_Photo"), m_content);
+    XPButton_Remove_Photo->setAccessibleName(
+        QCoreApplication::translate("frmDetails", "Remove photo"));
     photoButtons->addWidget(XPButton_Load_Photo);
     photoButtons->addWidget(XPButton_Remove_Photo);
     top->addLayout(photoButtons, 1, 0);
 
     auto *form = new QFormLayout;
-    Text_Nickname = textBox("Text_Nickname", QStringLiteral("Nickname"), m_content);
-    Text_Title = textBox("Text_Title", QStringLiteral("Job title"), m_content);
-    Text_Department = textBox("Text_Department", QStringLiteral("Department"), m_content);
-    Text_Role = textBox("Text_Role", QStringLiteral("Role"), m_content);
-    Birthday = new DateBox(QStringLiteral("Birthday"), m_content);
-    Anniversary = new DateBox(QStringLiteral("Anniversary"), m_content);
-    form->addRow(QStringLiteral("Nickname"), Text_Nickname);
-    form->addRow(QStringLiteral("Job title"), Text_Title);
-    form->addRow(QStringLiteral("Department"), Text_Department);
-    form->addRow(QStringLiteral("Role"), Text_Role);
-    form->addRow(QStringLiteral("Birthday"), Birthday);
-    form->addRow(QStringLiteral("Anniversary"), Anniversary);
+    Text_Nickname =
+        textBox("Text_Nickname", QCoreApplication::translate("frmDetails", "Nickname"), m_content);
+    Text_Title =
+        textBox("Text_Title", QCoreApplication::translate("frmDetails", "Job title"), m_content);
+    Text_Department = textBox("Text_Department",
+                              QCoreApplication::translate("frmDetails", "Department"), m_content);
+    Text_Role = textBox("Text_Role", QCoreApplication::translate("frmDetails", "Role"), m_content);
+    Birthday = new DateBox(QStringLiteral("Birthday"), tr("Birthday"), m_content);
+    Anniversary = new DateBox(QStringLiteral("Anniversary"), tr("Anniversary"), m_content);
+    form->addRow(QCoreApplication::translate("frmDetails", "Nickname"), Text_Nickname);
+    form->addRow(QCoreApplication::translate("frmDetails", "Job title"), Text_Title);
+    form->addRow(QCoreApplication::translate("frmDetails", "Department"), Text_Department);
+    form->addRow(QCoreApplication::translate("frmDetails", "Role"), Text_Role);
+    form->addRow(QCoreApplication::translate("frmDetails", "Birthday"), Birthday);
+    form->addRow(QCoreApplication::translate("frmDetails", "Anniversary"), Anniversary);
     top->addLayout(form, 0, 1, 2, 1);
     top->setColumnStretch(1, 1);
 
     for (const Kind kind : kKinds) {
         QVBoxLayout *rows = addSection(kindCaption(kind, true), page);
         m_sections[static_cast<int>(kind)] = rows;
-        const QString name = QStringLiteral("XPButton_Add_") + kindCaption(kind, false);
+        const QString name = QStringLiteral("XPButton_Add_") + kindName(kind);
         XPButton *add = smallButton(addCaption(kind), name, m_content);
         page->addWidget(add, 0, Qt::AlignLeft);
         connect(add, &XPButton::Click, this, [this, kind] { addEntry(kind); });
     }
 
-    m_groupRows = addSection(QStringLiteral("Groups"), page);
+    m_groupRows = addSection(QCoreApplication::translate("frmDetails", "Groups"), page);
     auto *groupChoice = new QHBoxLayout;
     Combo_Group = new QComboBox(m_content);
     Combo_Group->setObjectName(QStringLiteral("Combo_Group"));
-    Combo_Group->setAccessibleName(QStringLiteral("Group to add"));
+    Combo_Group->setAccessibleName(QCoreApplication::translate("frmDetails", "Group to add"));
     Combo_Group->setEditable(true); // a new group is typed
     Combo_Group->setInsertPolicy(QComboBox::NoInsert);
     Combo_Group->setMinimumWidth(200);
     XPButton_Add_Group =
-        smallButton(QStringLiteral("Add group"), QStringLiteral("XPButton_Add_Group"), m_content);
+        smallButton(tr("Add group"), QStringLiteral("XPButton_Add_Group"), m_content);
     groupChoice->addWidget(Combo_Group);
     groupChoice->addWidget(XPButton_Add_Group);
     groupChoice->addStretch();
     page->addLayout(groupChoice);
     connect(XPButton_Add_Group, &XPButton::Click, this, &frmDetails::addGroup);
 
-    m_otherRows = addSection(QStringLiteral("Other details (read-only)"), page);
+    m_otherRows =
+        addSection(QCoreApplication::translate("frmDetails", "Other details (read-only)"), page);
     page->addStretch();
     Scroll_Details->setWidget(m_content);
     Scroll_Details->setWidgetResizable(true);
@@ -180,9 +186,8 @@ void frmDetails::showGroups()
         line->setContentsMargins(0, 0, 0, 0);
         auto *name = new QLabel(m_groups[i], row);
         name->setObjectName(QStringLiteral("Group_%1").arg(i));
-        XPButton *remove =
-            smallButton(QStringLiteral("Remove"), QStringLiteral("Group_%1_Remove").arg(i), row);
-        remove->setAccessibleName(QStringLiteral("Remove group ") + m_groups[i]);
+        XPButton *remove = smallButton(tr("Remove"), QStringLiteral("Group_%1_Remove").arg(i), row);
+        remove->setAccessibleName(tr("Remove group %1").arg(m_groups[i]));
         line->addWidget(name);
         line->addWidget(remove);
         line->addStretch();
@@ -221,12 +226,15 @@ void frmDetails::showOthers()
         delete item;
     }
     if (m_view.others.isEmpty()) {
-        m_otherRows->addWidget(new QLabel(QStringLiteral("None"), m_content));
+        m_otherRows->addWidget(
+            new QLabel(QCoreApplication::translate("frmDetails", "None"), m_content));
         return;
     }
     for (int i = 0; i < m_view.others.size(); ++i) {
         const Details::Other &o = m_view.others[i];
-        const QString name = o.name.isEmpty() ? QStringLiteral("(unreadable line)") : o.name;
+        const QString name = o.name.isEmpty()
+                                 ? QCoreApplication::translate("frmDetails", "(unreadable line)")
+                                 : o.name;
         const QString label =
             o.label.isEmpty() ? name : name + QStringLiteral(" (") + o.label + u')';
         auto *text = new QLabel(label + QStringLiteral(": ") + o.value, m_content);

@@ -7,6 +7,7 @@
 #include "storage/IniDocument.h"
 #include "trash/ContactTrash.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -240,21 +241,21 @@ QString rowCaption(Row row)
 {
     switch (row) {
     case Row::Name:
-        return QStringLiteral("Name");
+        return QCoreApplication::translate("ContactMerge", "Name");
     case Row::Company:
-        return QStringLiteral("Company");
+        return QCoreApplication::translate("ContactMerge", "Company");
     case Row::Address:
-        return QStringLiteral("Address");
+        return QCoreApplication::translate("ContactMerge", "Address");
     case Row::Email:
-        return QStringLiteral("Email");
+        return QCoreApplication::translate("ContactMerge", "Email");
     case Row::Phone:
-        return QStringLiteral("Phone");
+        return QCoreApplication::translate("ContactMerge", "Phone");
     case Row::MobilePhone:
-        return QStringLiteral("Mobile Phone");
+        return QCoreApplication::translate("ContactMerge", "Mobile Phone");
     case Row::Fax:
-        return QStringLiteral("Fax");
+        return QCoreApplication::translate("ContactMerge", "Fax");
     case Row::WebSite:
-        return QStringLiteral("Web Site");
+        return QCoreApplication::translate("ContactMerge", "Web Site");
     }
     return {};
 }
@@ -383,8 +384,10 @@ QList<Member> read(const ContactStore &store, const QStringList &fileNames, QStr
         if (!found.found()) {
             if (error)
                 *error = found.refused()
-                             ? QStringLiteral("%1 cannot be read: %2").arg(fileName, found.reason)
-                             : QStringLiteral("%1 is no longer there.").arg(fileName);
+                             ? QCoreApplication::translate("ContactMerge", "%1 cannot be read: %2")
+                                   .arg(fileName, found.reason)
+                             : QCoreApplication::translate("ContactMerge", "%1 is no longer there.")
+                                   .arg(fileName);
             return {};
         }
         members.append({fileName, found.contact(), found.digest});
@@ -401,9 +404,10 @@ Outcome apply(const ContactTrash &trash, const QList<Member> &members, const Cho
     // Every file as read, or nothing is done: a merge of what the user did not see loses it.
     for (const Member &m : members) {
         if (store.lookupWhole(m.fileName).digest != m.digest) {
-            out.result = {
-                StoreResult::Status::Changed,
-                QStringLiteral("%1 was changed elsewhere since it was read.").arg(m.fileName)};
+            out.result = {StoreResult::Status::Changed,
+                          QCoreApplication::translate("ContactMerge",
+                                                      "%1 was changed elsewhere since it was read.")
+                              .arg(m.fileName)};
             return out;
         }
     }

@@ -4,6 +4,7 @@
 #include "search/MatchKeys.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -72,7 +73,8 @@ void joinSimilarAtCompany(const std::vector<MatchKeys> &keys, const QList<int> &
                           Groups &groups)
 {
     constexpr qsizetype kWindow = 8;
-    const QString why = QStringLiteral("Similar names at the same company");
+    const QString why =
+        QCoreApplication::translate("DuplicateFinder", "Similar names at the same company");
     const auto compareWindow = [&](std::vector<int> order) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             for (std::size_t j = i + 1; j < order.size() && j <= i + std::size_t(kWindow); ++j) {
@@ -107,7 +109,9 @@ void joinSimilarAtCompany(const std::vector<MatchKeys> &keys, const QList<int> &
         const MatchKeys &k = keys[std::size_t(m)];
         const auto swapped = byName.constFind(k.surname + '\x1f' + k.given);
         if (swapped != byName.cend() && *swapped != m && k.given != k.surname)
-            groups.join(m, *swapped, QStringLiteral("Name and surname swapped, same company"));
+            groups.join(m, *swapped,
+                        QCoreApplication::translate("DuplicateFinder",
+                                                    "Name and surname swapped, same company"));
     }
 }
 
@@ -176,12 +180,16 @@ QList<DuplicateGroup> find(const QList<std::pair<QString, QByteArray>> &contacts
             byCompany[k.company].append(int(i));
     }
     Groups groups(contacts.size());
-    joinBuckets(byName, groups, [](const QByteArray &) { return QStringLiteral("Same name"); });
+    joinBuckets(byName, groups, [](const QByteArray &) {
+        return QCoreApplication::translate("DuplicateFinder", "Same name");
+    });
     joinBuckets(byEmail, groups, [](const QByteArray &email) {
-        return QStringLiteral("Same e-mail address: %1").arg(QString::fromUtf8(email));
+        return QCoreApplication::translate("DuplicateFinder", "Same e-mail address: %1")
+            .arg(QString::fromUtf8(email));
     });
     joinBuckets(byPhone, groups, [](const QByteArray &digits) {
-        return QStringLiteral("Same phone number: %1").arg(phoneShown(digits));
+        return QCoreApplication::translate("DuplicateFinder", "Same phone number: %1")
+            .arg(phoneShown(digits));
     });
     for (auto it = byCompany.cbegin(); it != byCompany.cend() && !cancelled(); ++it) {
         if (it.value().size() > 1)

@@ -26,14 +26,14 @@ enum Column { ContactsColumn, WhyColumn };
 
 DuplicatesWindow::DuplicatesWindow(ContactTrash trash, const QPixmap &logo, QWidget *parent)
     : BorderlessWindow({.name = "DuplicatesWindow",
-                        .caption = QStringLiteral("Dalvor Duplicates"),
+                        .caption = tr("Dalvor Duplicates"),
                         .width = 7470,
                         .height = 5895,
                         .inTaskBar = true},
                        parent),
       m_trash(std::move(trash)), m_logo(logo)
 {
-    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Duplicates"), 4815));
+    takeToolFrame(this, addToolFrame(logo, tr("Duplicates"), 4815));
     Label_Count = addLabel({.name = "Label_Count",
                             .place = {600, 1320, 6255, 255},
                             .text = QString(),
@@ -43,7 +43,7 @@ DuplicatesWindow::DuplicatesWindow(ContactTrash trash, const QPixmap &logo, QWid
     List_Groups = addWidget<QTreeWidget>("List_Groups", {600, 1680, 6255, 3360});
     List_Groups->setFont(kListFont.toFont());
     List_Groups->setColumnCount(2);
-    List_Groups->setHeaderLabels({QStringLiteral("Contacts"), QStringLiteral("Why")});
+    List_Groups->setHeaderLabels({tr("Contacts"), tr("Why")});
     List_Groups->setRootIsDecorated(false);
     List_Groups->setAllColumnsShowFocus(true);
     List_Groups->setTextElideMode(Qt::ElideMiddle); // a reason a line, its end kept
@@ -51,7 +51,7 @@ DuplicatesWindow::DuplicatesWindow(ContactTrash trash, const QPixmap &logo, QWid
     List_Groups->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List_Groups->header()->setSectionsMovable(false);
     List_Groups->header()->setSectionResizeMode(QHeaderView::Stretch);
-    List_Groups->setAccessibleName(QStringLiteral("Likely duplicates"));
+    List_Groups->setAccessibleName(tr("Likely duplicates"));
     List_Groups->installEventFilter(this);
     connect(List_Groups, &QTreeWidget::itemDoubleClicked, this, &DuplicatesWindow::Merge);
     connect(List_Groups, &QTreeWidget::currentItemChanged, this, &DuplicatesWindow::enableCommands);
@@ -66,14 +66,14 @@ DuplicatesWindow::DuplicatesWindow(ContactTrash trash, const QPixmap &logo, QWid
                             .font = kLargeFont});
     };
     const QColor frame = sysColor(SysColor::WindowFrame);
-    XPButton_Merge = button("XPButton_Merge", {600, 5160, 1335, 375}, QStringLiteral("&Merge..."),
-                            frame, kHoverBlue);
-    XPButton_Find = button("XPButton_Find", {2040, 5160, 1575, 375}, QStringLiteral("&Find Again"),
-                           frame, kHoverBlue);
-    XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, QStringLiteral("Close"),
+    XPButton_Merge =
+        button("XPButton_Merge", {600, 5160, 1335, 375}, tr("&Merge..."), frame, kHoverBlue);
+    XPButton_Find =
+        button("XPButton_Find", {2040, 5160, 1575, 375}, tr("&Find Again"), frame, kHoverBlue);
+    XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, tr("Close"),
                             QColor(0, 128, 0), QColor(255, 0, 0));
-    XPButton_Merge->setToolTip(QStringLiteral(" Make the contacts of the group one "));
-    XPButton_Find->setToolTip(QStringLiteral(" Look for duplicates again "));
+    XPButton_Merge->setToolTip(tr(" Make the contacts of the group one "));
+    XPButton_Find->setToolTip(tr(" Look for duplicates again "));
     connect(XPButton_Merge, &XPButton::Click, this, &DuplicatesWindow::Merge);
     connect(XPButton_Find, &XPButton::Click, this, &DuplicatesWindow::find);
     connect(XPButton_Close, &XPButton::Click, this, &QWidget::close);
@@ -112,7 +112,7 @@ void DuplicatesWindow::find()
     if (!contacts) {
         // The list's index is still being read: the caller searches once it is.
         stopSearch();
-        Label_Count->setText(QStringLiteral("Searching..."));
+        Label_Count->setText(tr("Searching..."));
         enableCommands();
         return;
     }
@@ -124,7 +124,7 @@ void DuplicatesWindow::findAmong(Contacts contacts)
     stopSearch();
     m_cancel = std::make_shared<std::atomic_bool>(false);
     m_searching = true;
-    Label_Count->setText(QStringLiteral("Searching..."));
+    Label_Count->setText(tr("Searching..."));
     List_Groups->clear();
     m_watcher.setFuture(QtConcurrent::run([contacts = std::move(contacts), cancel = m_cancel] {
         return DuplicateFinder::find(contacts, cancel.get());
@@ -158,14 +158,13 @@ void DuplicatesWindow::showGroups()
     }
     List_Groups->addTopLevelItems(items);
     if (searching())
-        Label_Count->setText(QStringLiteral("Searching..."));
+        Label_Count->setText(tr("Searching..."));
     else if (m_groups.isEmpty())
-        Label_Count->setText(QStringLiteral("No likely duplicates found."));
+        Label_Count->setText(tr("No likely duplicates found."));
     else
-        Label_Count->setText(
-            m_groups.size() == 1
-                ? QStringLiteral("1 group of likely duplicates:")
-                : QStringLiteral("%1 groups of likely duplicates:").arg(m_groups.size()));
+        Label_Count->setText(m_groups.size() == 1 ? tr("1 group of likely duplicates:")
+                                                  : tr("%n groups of likely duplicates:", nullptr,
+                                                       int(m_groups.size())));
     if (!current && !items.isEmpty())
         current = items.first();
     if (current)

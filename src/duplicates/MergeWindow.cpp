@@ -8,6 +8,7 @@
 #include "controls/XPButton.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -30,7 +31,7 @@ constexpr int kShownChars = 40;
 QString shown(const QString &value)
 {
     if (value.isEmpty())
-        return QStringLiteral("(empty)");
+        return QCoreApplication::translate("MergeWindow", "(empty)");
     return value.size() > kShownChars ? value.left(kShownChars - 1) + QChar(0x2026) : value;
 }
 
@@ -39,17 +40,17 @@ QString shown(const QString &value)
 MergeWindow::MergeWindow(ContactTrash trash, const QStringList &fileNames, const QPixmap &logo,
                          QWidget *parent)
     : BorderlessWindow({.name = "MergeWindow",
-                        .caption = QStringLiteral("Dalvor Merge"),
+                        .caption = tr("Dalvor Merge"),
                         .width = 7470,
                         .height = 6495,
                         .inTaskBar = true},
                        parent),
       m_trash(std::move(trash)), m_fileNames(fileNames)
 {
-    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Merge"), 5415));
+    takeToolFrame(this, addToolFrame(logo, tr("Merge"), 5415));
     Label_Intro = addLabel({.name = "Label_Intro",
                             .place = {480, 1200, 6495, 255},
-                            .text = QStringLiteral("Choose the value to keep of each field:"),
+                            .text = tr("Choose the value to keep of each field:"),
                             .font = kLargeFont,
                             .color = kNavy});
     Area_Fields = addWidget<QScrollArea>("Area_Fields", {480, 1500, 6495, 3300});
@@ -69,17 +70,17 @@ MergeWindow::MergeWindow(ContactTrash trash, const QStringList &fileNames, const
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Merge = addXPButton({.name = "XPButton_Merge",
                                   .place = {480, 5760, 1215, 375},
-                                  .caption = QStringLiteral("&Merge"),
+                                  .caption = tr("&Merge"),
                                   .foreColor = frame,
                                   .foreHover = kHoverBlue,
                                   .font = kLargeFont});
     XPButton_Cancel = addXPButton({.name = "XPButton_Cancel",
                                    .place = {5760, 5760, 1215, 375},
-                                   .caption = QStringLiteral("Cancel"),
+                                   .caption = tr("Cancel"),
                                    .foreColor = QColor(0, 128, 0),
                                    .foreHover = QColor(255, 0, 0),
                                    .font = kLargeFont});
-    XPButton_Merge->setToolTip(QStringLiteral(" Make these contacts one "));
+    XPButton_Merge->setToolTip(tr(" Make these contacts one "));
     connect(XPButton_Merge, &XPButton::Click, this, &MergeWindow::Merge);
     connect(XPButton_Cancel, &XPButton::Click, this, &QWidget::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });
@@ -95,8 +96,8 @@ bool MergeWindow::readMembers()
     QString error;
     m_members = ContactMerge::read(m_trash.store(), m_fileNames, &error);
     if (m_members.size() < 2) {
-        MsgBox::inform(QStringLiteral("These contacts cannot be merged: %1").arg(error),
-                       MsgBox::Icon::Information, QStringLiteral(" Merge"), this);
+        MsgBox::inform(tr("These contacts cannot be merged: %1").arg(error),
+                       MsgBox::Icon::Information, tr(" Merge"), this);
         return false;
     }
     return true;
@@ -120,7 +121,8 @@ void MergeWindow::buildRows()
     const ContactMerge::Choices preset = ContactMerge::preselect(m_members);
     for (int r = 0; r < ContactMerge::kRowCount; ++r) {
         const Row row = Row(r);
-        auto *caption = new QLabel(ContactMerge::rowCaption(row) + u':', content);
+        //: A field's caption before its values: "Name:".
+        auto *caption = new QLabel(tr("%1:").arg(ContactMerge::rowCaption(row)), content);
         caption->setFont(kCaptionFont.toFont());
         grid->addWidget(caption, r, 0, Qt::AlignLeft | Qt::AlignVCenter);
         auto *group = new QButtonGroup(this);
@@ -132,7 +134,7 @@ void MergeWindow::buildRows()
             option->setFont(row == Row::Name ? kCaptionFont.toFont() : kTextFont.toFont());
             option->setToolTip(value.isEmpty() ? QString() : value);
             option->setAccessibleName(
-                QStringLiteral("%1 from %2: %3")
+                tr("%1 from %2: %3")
                     .arg(ContactMerge::rowCaption(row), m_members[m].fileName, shown(value)));
             option->setChecked(preset[std::size_t(r)] == m);
             group->addButton(option, m);
@@ -142,12 +144,15 @@ void MergeWindow::buildRows()
     grid->setRowStretch(ContactMerge::kRowCount, 1);
     grid->setColumnStretch(int(m_members.size()) + 1, 1);
     Area_Fields->setWidget(content);
+    const int count = int(m_members.size());
     Label_Kept->setText(
-        QStringLiteral("The contact of the name chosen is kept, with its photo. Every further "
-                       "phone, e-mail, address, web address and group of %1 is kept, the notes "
-                       "are joined, and the others go to the trash.")
-            .arg(m_members.size() == 2 ? QStringLiteral("both")
-                                       : QStringLiteral("all %1").arg(m_members.size())));
+        count == 2 ? tr("The contact of the name chosen is kept, with its photo. Every further "
+                        "phone, e-mail, address, web address and group of both is kept, the notes "
+                        "are joined, and the others go to the trash.")
+                   : tr("The contact of the name chosen is kept, with its photo. Every further "
+                        "phone, e-mail, address, web address and group of all %n is kept, the "
+                        "notes are joined, and the others go to the trash.",
+                        nullptr, count));
     if (QAbstractButton *first = m_rows.first()->checkedButton())
         first->setFocus();
 }
@@ -179,10 +184,10 @@ void MergeWindow::Merge()
     const ContactMerge::Choices chosen = choices();
     const ContactMerge::Outcome out = ContactMerge::apply(m_trash, m_members, chosen);
     if (out.result.status == StoreResult::Status::Changed) {
-        MsgBox::inform(QStringLiteral("%1 Nothing was merged; the window now shows the contacts "
-                                      "as they are.")
+        MsgBox::inform(tr("%1 Nothing was merged; the window now shows the contacts "
+                          "as they are.")
                            .arg(out.result.reason),
-                       MsgBox::Icon::Information, QStringLiteral(" Merge"), this);
+                       MsgBox::Icon::Information, tr(" Merge"), this);
         if (readMembers())
             buildRows();
         else
@@ -190,9 +195,8 @@ void MergeWindow::Merge()
         return;
     }
     if (!out.result.ok()) {
-        MsgBox::inform(
-            QStringLiteral("The contacts could not be merged: %1").arg(out.result.reason),
-            MsgBox::Icon::Information, QStringLiteral(" Merge"), this);
+        MsgBox::inform(tr("The contacts could not be merged: %1").arg(out.result.reason),
+                       MsgBox::Icon::Information, tr(" Merge"), this);
         return;
     }
     QStringList away;
@@ -200,9 +204,9 @@ void MergeWindow::Merge()
         if (m.fileName != out.fileName)
             away.append(m.fileName);
     if (!out.notTrashed.isEmpty())
-        MsgBox::inform(QStringLiteral("Merged into %1, but these stayed where they were:\n%2")
+        MsgBox::inform(tr("Merged into %1, but these stayed where they were:\n%2")
                            .arg(out.fileName, out.notTrashed.join(u'\n')),
-                       MsgBox::Icon::Information, QStringLiteral(" Merge"), this);
+                       MsgBox::Icon::Information, tr(" Merge"), this);
     emit merged(out.fileName, away);
     close();
 }

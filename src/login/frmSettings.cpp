@@ -27,7 +27,8 @@ struct FlagBox {
 
 frmSettings::frmSettings(QWidget *parent)
     : BorderlessWindow({.name = "frmSettings",
-                        .caption = QStringLiteral("Dalvor  Contact Manager Login"),
+                        //: The double blank is the Windows program's; not a model to copy.
+                        .caption = tr("Dalvor  Contact Manager Login"),
                         .width = 6855,
                         .height = 7815,
                         .inTaskBar = true},
@@ -50,7 +51,7 @@ frmSettings::frmSettings(QWidget *parent)
         {.name = "Image4", .place = {240, 186, 825, 495}, .picture = gearAndSpannerPicture()});
     Label2 = addLabel({.name = "Label2",
                        .place = {1080, 240, 4575, 495},
-                       .text = QStringLiteral("Settings"),
+                       .text = tr("Settings"),
                        .font = kHeading,
                        .color = Qt::white,
                        .align = Qt::AlignHCenter});
@@ -58,48 +59,47 @@ frmSettings::frmSettings(QWidget *parent)
         addImage({.name = "Image1", .place = {480, 1440, 480, 480}, .picture = warningPicture()});
 
     Check1 = addWidget<QCheckBox>("Check1", {1440, 1440, 4935, 375});
-    styleCheckBox(Check1, QStringLiteral("Show password  login on start-up of program"), true);
+    //: The double blank is the Windows program's; not a model to copy.
+    styleCheckBox(Check1, tr("Show password  login on start-up of program"), true);
     Check2 = addWidget<QCheckBox>("Check2", {1440, 2040, 5055, 375});
-    styleCheckBox(Check2, QStringLiteral("Print notes when printing a contact"), false);
+    styleCheckBox(Check2, tr("Print notes when printing a contact"), false);
     Check3 = addWidget<QCheckBox>("Check3", {1440, 2640, 5055, 375});
-    styleCheckBox(Check3, QStringLiteral("Print notes when printing all contacts"), false);
+    styleCheckBox(Check3, tr("Print notes when printing all contacts"), false);
     Check_Surname = addWidget<QCheckBox>("Check_Surname", {1440, 3240, 5055, 375});
-    styleCheckBox(Check_Surname, QStringLiteral("List contacts by surname"), false);
+    styleCheckBox(Check_Surname, tr("List contacts by surname"), false);
     Check_Birthdays = addWidget<QCheckBox>("Check_Birthdays", {1440, 3840, 5055, 375});
-    styleCheckBox(Check_Birthdays, QStringLiteral("Show birthdays of today and tomorrow at start"),
-                  true);
+    styleCheckBox(Check_Birthdays, tr("Show birthdays of today and tomorrow at start"), true);
     Check_PrintList = addWidget<QCheckBox>("Check_PrintList", {1440, 4440, 5055, 375});
-    styleCheckBox(Check_PrintList, QStringLiteral("Print all contacts as a compact list"), false);
+    styleCheckBox(Check_PrintList, tr("Print all contacts as a compact list"), false);
 
     // How long a deleted contact stays in the trash.
-    Label_TrashDays =
-        addLabel({.name = "Label_TrashDays",
-                  .place = {1440, 5100, 3615, 255},
-                  .text = QStringLiteral("Keep deleted contacts in the trash (days):"),
-                  .font = FontDef{"MS Sans Serif", 8.25, true},
-                  .color = kNavy});
+    Label_TrashDays = addLabel({.name = "Label_TrashDays",
+                                .place = {1440, 5100, 3615, 255},
+                                .text = tr("Keep deleted contacts in the trash (days):"),
+                                .font = FontDef{"MS Sans Serif", 8.25, true},
+                                .color = kNavy});
     // A choice of the usual spans, as other address books offer it; a number another program
     // wrote into Settings.ini is offered too.
     Combo_TrashDays = addWidget<QComboBox>("Combo_TrashDays", {5160, 5040, 1095, 375});
     for (const int days : {7, 14, 30, 60, 90, 180, 365})
         Combo_TrashDays->addItem(QString::number(days), days);
-    Combo_TrashDays->setAccessibleName(QStringLiteral("Days deleted contacts stay in the trash"));
+    Combo_TrashDays->setAccessibleName(tr("Days deleted contacts stay in the trash"));
     Label_TrashDays->setBuddy(Combo_TrashDays);
 
     // How Phone and Mobile call: few computers have a modem today.
     Label_CallWith = addLabel({.name = "Label_CallWith",
                                .place = {1440, 5700, 3615, 255},
-                               .text = QStringLiteral("Call phone numbers with:"),
+                               .text = tr("Call phone numbers with:"),
                                .font = FontDef{"MS Sans Serif", 8.25, true},
                                .color = kNavy});
     Combo_CallWith = addWidget<QComboBox>("Combo_CallWith", {4200, 5640, 2055, 375});
-    Combo_CallWith->addItem(QStringLiteral("Modem"), int(Settings::CallWith::Modem));
-    Combo_CallWith->addItem(QStringLiteral("Desktop"), int(Settings::CallWith::Desktop));
-    Combo_CallWith->addItem(QStringLiteral("Ask each time"), int(Settings::CallWith::Ask));
-    Combo_CallWith->setAccessibleName(QStringLiteral("Call phone numbers with"));
+    Combo_CallWith->addItem(tr("Modem"), int(Settings::CallWith::Modem));
+    Combo_CallWith->addItem(tr("Desktop"), int(Settings::CallWith::Desktop));
+    Combo_CallWith->addItem(tr("Ask each time"), int(Settings::CallWith::Ask));
+    Combo_CallWith->setAccessibleName(tr("Call phone numbers with"));
     Combo_CallWith->setToolTip(
-        QStringLiteral("Modem: the modem, or the desktop's program for calls when no modem is "
-                       "found. Desktop: the desktop's program for calls (a tel: link)."));
+        tr("Modem: the modem, or the desktop's program for calls when no modem is "
+           "found. Desktop: the desktop's program for calls (a tel: link)."));
     Label_CallWith->setBuddy(Combo_CallWith);
 
     // How many earlier versions of each contact the history keeps, and how long.
@@ -112,25 +112,23 @@ frmSettings::frmSettings(QWidget *parent)
                          .color = kNavy});
     };
     Label_HistoryVersions = historyLabel("Label_HistoryVersions", {1440, 6360, 1935, 255},
-                                         QStringLiteral("Keep earlier versions:"));
+                                         tr("Keep earlier versions:"));
     Combo_HistoryVersions = addWidget<QComboBox>("Combo_HistoryVersions", {3360, 6300, 855, 375});
     for (const int count : {5, 10, 20, 50, 100})
         Combo_HistoryVersions->addItem(QString::number(count), count);
-    Combo_HistoryVersions->setAccessibleName(QStringLiteral("Earlier versions kept of a contact"));
+    Combo_HistoryVersions->setAccessibleName(tr("Earlier versions kept of a contact"));
     Label_HistoryVersions->setBuddy(Combo_HistoryVersions);
-    Label_HistoryDays =
-        historyLabel("Label_HistoryDays", {4320, 6360, 855, 255}, QStringLiteral("for days:"));
+    Label_HistoryDays = historyLabel("Label_HistoryDays", {4320, 6360, 855, 255}, tr("for days:"));
     Combo_HistoryDays = addWidget<QComboBox>("Combo_HistoryDays", {5160, 6300, 1095, 375});
     for (const int days : {30, 90, 180, 365, 730, 3650})
         Combo_HistoryDays->addItem(QString::number(days), days);
-    Combo_HistoryDays->setAccessibleName(QStringLiteral("Days earlier versions are kept"));
+    Combo_HistoryDays->setAccessibleName(tr("Days earlier versions are kept"));
     Label_HistoryDays->setBuddy(Combo_HistoryDays);
 
     const QColor frame = sysColor(SysColor::WindowFrame);
-    XPButton_Ok =
-        addXPButton(boldButton("XPButton_Ok", {3000, 6960, 975, 375}, QStringLiteral("OK"), frame));
-    XPButton_Cancel = addXPButton(
-        boldButton("XPButton_Cancel", {4440, 6960, 1095, 375}, QStringLiteral("Cancel"), frame));
+    XPButton_Ok = addXPButton(boldButton("XPButton_Ok", {3000, 6960, 975, 375}, tr("OK"), frame));
+    XPButton_Cancel =
+        addXPButton(boldButton("XPButton_Cancel", {4440, 6960, 1095, 375}, tr("Cancel"), frame));
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });

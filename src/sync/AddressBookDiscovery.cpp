@@ -29,8 +29,8 @@ void AddressBookDiscovery::start(const QUrl &url, const QString &user, const QSt
 void AddressBookDiscovery::run(const QUrl &url)
 {
     if (++m_steps > kMostSteps)
-        return emit failed(QStringLiteral("No address book was found at %1")
-                               .arg(url.toDisplayString(QUrl::RemoveUserInfo)));
+        return emit failed(
+            tr("No address book was found at %1").arg(url.toDisplayString(QUrl::RemoveUserInfo)));
     m_client->send(
         "PROPFIND", url, DavXml::discoveryPropfind(), {{"Depth", "0"}},
         [this, url](const DavReply &r) {
@@ -59,7 +59,7 @@ void AddressBookDiscovery::tryWellKnown(const QUrl &url, const DavReply &reply)
     if (m_triedWellKnown) {
         if (reply.status != 207)
             return emit failed(statusMessage(reply));
-        return emit failed(QStringLiteral("%1 is not a CardDAV server or address book")
+        return emit failed(tr("%1 is not a CardDAV server or address book")
                                .arg(url.toDisplayString(QUrl::RemoveUserInfo)));
     }
     m_triedWellKnown = true;
@@ -68,18 +68,18 @@ void AddressBookDiscovery::tryWellKnown(const QUrl &url, const DavReply &reply)
 
 void AddressBookDiscovery::listHome(const QUrl &home)
 {
-    m_client->send(
-        "PROPFIND", home, DavXml::discoveryPropfind(), {{"Depth", "1"}}, [this](const DavReply &r) {
-            const DavXml::Multistatus m = DavXml::parse(r.body);
-            if (r.status != 207 || !m.valid)
-                return emit failed(statusMessage(r));
-            QList<AddressBookInfo> books;
-            for (const DavXml::Response &resp : m.responses)
-                if (resp.isAddressBook)
-                    books.append(
-                        {r.url.resolved(QUrl::fromEncoded(resp.href.toUtf8())), resp.displayName});
-            if (books.isEmpty())
-                return emit failed(QStringLiteral("The server has no address book for this user"));
-            emit found(books);
-        });
+    m_client->send("PROPFIND", home, DavXml::discoveryPropfind(), {{"Depth", "1"}},
+                   [this](const DavReply &r) {
+                       const DavXml::Multistatus m = DavXml::parse(r.body);
+                       if (r.status != 207 || !m.valid)
+                           return emit failed(statusMessage(r));
+                       QList<AddressBookInfo> books;
+                       for (const DavXml::Response &resp : m.responses)
+                           if (resp.isAddressBook)
+                               books.append({r.url.resolved(QUrl::fromEncoded(resp.href.toUtf8())),
+                                             resp.displayName});
+                       if (books.isEmpty())
+                           return emit failed(tr("The server has no address book for this user"));
+                       emit found(books);
+                   });
 }

@@ -88,7 +88,7 @@ void AutoSync::run(bool automatic)
     m_status.running = true;
     emit started(automatic);
     emit statusChanged();
-    emit progress(QStringLiteral("Reading the password..."), 0, 0);
+    emit progress(tr("Reading the password..."), 0, 0);
     readSyncPasswordLater(account, this, [this, account](const PasswordLookup &password) {
         if (!password.found) {
             SyncSummary failed;
@@ -102,7 +102,7 @@ void AutoSync::run(bool automatic)
         connect(m_sync, &CardDavSync::progress, this, &AutoSync::progress);
         connect(m_sync, &CardDavSync::contactsChanged, this, &AutoSync::contactsChanged);
         connect(m_sync, &CardDavSync::finished, this, &AutoSync::ended);
-        emit progress(QStringLiteral("Connecting..."), 0, 0);
+        emit progress(tr("Connecting..."), 0, 0);
         m_sync->start(account, password.password);
     });
 }

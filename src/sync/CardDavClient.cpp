@@ -1,5 +1,6 @@
 #include "sync/CardDavClient.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QLocale>
 #include <QNetworkReply>
@@ -37,11 +38,16 @@ QString serverOf(const QUrl &url)
 QString duration(int ms)
 {
     if (ms == 1000)
-        return QStringLiteral("1 second");
+        return QCoreApplication::translate("CardDavClient", "1 second");
     if (ms % 60000 == 0)
-        return ms == 60000 ? QStringLiteral("1 minute")
-                           : QStringLiteral("%1 minutes").arg(ms / 60000);
-    return QStringLiteral("%1 seconds").arg(QLocale::c().toString(ms / 1000.0, 'g', 4));
+        return ms == 60000 ? QCoreApplication::translate("CardDavClient", "1 minute")
+                           : QCoreApplication::translate("CardDavClient", "%n minutes", nullptr,
+                                                         ms / 60000);
+    if (ms % 1000 == 0)
+        return QCoreApplication::translate("CardDavClient", "%n seconds", nullptr, ms / 1000);
+    //: A number of seconds with a fraction, such as 2.5.
+    return QCoreApplication::translate("CardDavClient", "%1 seconds")
+        .arg(QLocale().toString(ms / 1000.0, 'g', 4));
 }
 
 // Why a request stopped before its answer was whole, when the client stopped it.
@@ -61,15 +67,19 @@ QString failureOf(QNetworkReply *reply, const Incoming &in, const RequestLimits 
     const QString host = reply->url().host();
     switch (in.stop) {
     case Stop::TooLarge:
-        return QStringLiteral("The answer of the server %1 was larger than %2, the most one "
-                              "answer may hold, and was not read")
+        return QCoreApplication::translate(
+                   "CardDavClient", "The answer of the server %1 was larger than %2, the most one "
+                                    "answer may hold, and was not read")
             .arg(host, QLocale::c().formattedDataSize(maxBytes));
     case Stop::Deadline:
-        return QStringLiteral("The server %1 did not finish its answer within %2, the longest one "
-                              "request may take")
+        return QCoreApplication::translate(
+                   "CardDavClient",
+                   "The server %1 did not finish its answer within %2, the longest one "
+                   "request may take")
             .arg(host, duration(limits.deadlineMs));
     case Stop::Idle:
-        return QStringLiteral("The server %1 sent nothing for %2 and was given up")
+        return QCoreApplication::translate("CardDavClient",
+                                           "The server %1 sent nothing for %2 and was given up")
             .arg(host, duration(in.waitedMs));
     case Stop::None:
         break;
@@ -78,25 +88,32 @@ QString failureOf(QNetworkReply *reply, const Incoming &in, const RequestLimits 
         QStringList why;
         for (const QSslError &e : in.sslErrors)
             why.append(e.errorString());
-        return QStringLiteral("The certificate of %1 could not be verified (%2); nothing was "
-                              "sent to it")
+        return QCoreApplication::translate(
+                   "CardDavClient", "The certificate of %1 could not be verified (%2); nothing was "
+                                    "sent to it")
             .arg(host, why.join(QStringLiteral("; ")));
     }
     switch (reply->error()) {
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("The server %1 refused the connection: is it running?").arg(host);
+        return QCoreApplication::translate("CardDavClient",
+                                           "The server %1 refused the connection: is it running?")
+            .arg(host);
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("The server %1 was not found").arg(host);
+        return QCoreApplication::translate("CardDavClient", "The server %1 was not found")
+            .arg(host);
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
         // The client's own stops are named above: this is the idle timeout.
-        return QStringLiteral("The server %1 sent nothing for %2 and was given up")
+        return QCoreApplication::translate("CardDavClient",
+                                           "The server %1 sent nothing for %2 and was given up")
             .arg(host, duration(limits.idleMs));
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("A secure connection to %1 could not be made: %2")
+        return QCoreApplication::translate("CardDavClient",
+                                           "A secure connection to %1 could not be made: %2")
             .arg(host, reply->errorString());
     default:
-        return QStringLiteral("The connection to %1 failed: %2").arg(host, reply->errorString());
+        return QCoreApplication::translate("CardDavClient", "The connection to %1 failed: %2")
+            .arg(host, reply->errorString());
     }
 }
 
@@ -130,8 +147,9 @@ std::optional<QString> foreign(const QUrl &from, const QUrl &to)
     // The same server asking for an encrypted connection is still the same server.
     if (sameHost && fromScheme == u"http" && scheme == u"https" && portOf(to) == 443)
         return std::nullopt;
-    return QStringLiteral("%1 is another server than %2, the one set up: the password is not "
-                          "sent there. If that is the right address, set up the sync with it")
+    return QCoreApplication::translate(
+               "CardDavClient", "%1 is another server than %2, the one set up: the password is not "
+                                "sent there. If that is the right address, set up the sync with it")
         .arg(serverOf(to), serverOf(from));
 }
 
@@ -157,18 +175,21 @@ CardDavClient::CardDavClient(const QString &user, const QString &password)
 std::optional<QString> CardDavClient::refusal(const QUrl &url)
 {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("\"%1\" is not a server address").arg(url.toDisplayString());
+        return QCoreApplication::translate("CardDavClient", "\"%1\" is not a server address")
+            .arg(url.toDisplayString());
     const QString scheme = url.scheme().toLower();
     if (scheme == u"https")
         return std::nullopt;
     if (scheme == u"http") {
         if (isLoopback(url))
             return std::nullopt;
-        return QStringLiteral("%1 uses http://, which would send the password and the contacts "
-                              "unencrypted; use https://")
+        return QCoreApplication::translate(
+                   "CardDavClient",
+                   "%1 uses http://, which would send the password and the contacts "
+                   "unencrypted; use https://")
             .arg(url.toDisplayString(QUrl::RemoveUserInfo));
     }
-    return QStringLiteral("%1 is not an http:// or https:// address")
+    return QCoreApplication::translate("CardDavClient", "%1 is not an http:// or https:// address")
         .arg(url.toDisplayString(QUrl::RemoveUserInfo));
 }
 
@@ -290,12 +311,14 @@ void CardDavClient::sendOnce(const std::shared_ptr<const Request> &request, cons
                     return;
                 }
                 r.status = 0;
-                r.failure = QStringLiteral("The server sent the request on to %1, which is not "
-                                           "followed: %2")
-                                .arg(target.toDisplayString(QUrl::RemoveUserInfo),
-                                     why ? *why
-                                         : refusal(target).value_or(
-                                               QStringLiteral("it sent it on too many times")));
+                r.failure =
+                    QCoreApplication::translate(
+                        "CardDavClient", "The server sent the request on to %1, which is not "
+                                         "followed: %2")
+                        .arg(target.toDisplayString(QUrl::RemoveUserInfo),
+                             why ? *why
+                                 : refusal(target).value_or(QCoreApplication::translate(
+                                       "CardDavClient", "it sent it on too many times")));
             }
             request->done(r);
         });
@@ -317,14 +340,19 @@ QString statusMessage(const DavReply &reply)
     const QString host = reply.url.host();
     switch (reply.status) {
     case 401:
-        return QStringLiteral("The server %1 refused the user name or password").arg(host);
+        return QCoreApplication::translate("CardDavClient",
+                                           "The server %1 refused the user name or password")
+            .arg(host);
     case 403:
-        return QStringLiteral("The server %1 does not allow this user to reach %2")
+        return QCoreApplication::translate("CardDavClient",
+                                           "The server %1 does not allow this user to reach %2")
             .arg(host, reply.url.path());
     case 404:
-        return QStringLiteral("There is no address book at %1")
+        return QCoreApplication::translate("CardDavClient", "There is no address book at %1")
             .arg(reply.url.toDisplayString(QUrl::RemoveUserInfo));
     default:
-        return QStringLiteral("The server %1 answered with error %2").arg(host).arg(reply.status);
+        return QCoreApplication::translate("CardDavClient", "The server %1 answered with error %2")
+            .arg(host)
+            .arg(reply.status);
     }
 }

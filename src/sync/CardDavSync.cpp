@@ -3,24 +3,28 @@
 #include "storage/DB_Module.h"
 #include "sync/SyncRun.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 QString SyncSummary::text() const
 {
     QStringList out;
     if (!ok)
-        out.append(QStringLiteral("Sync failed: %1").arg(failure));
-    out.append({QStringLiteral("Fetched: %1").arg(fetched), QStringLiteral("Sent: %1").arg(sent),
-                QStringLiteral("Deleted here: %1").arg(deletedLocal),
-                QStringLiteral("Deleted on the server: %1").arg(deletedRemote),
-                QStringLiteral("Conflicts: %1").arg(conflicts.size())});
+        out.append(QCoreApplication::translate("CardDavSync", "Sync failed: %1").arg(failure));
+    out.append(
+        {QCoreApplication::translate("CardDavSync", "Fetched: %1").arg(fetched),
+         QCoreApplication::translate("CardDavSync", "Sent: %1").arg(sent),
+         QCoreApplication::translate("CardDavSync", "Deleted here: %1").arg(deletedLocal),
+         QCoreApplication::translate("CardDavSync", "Deleted on the server: %1").arg(deletedRemote),
+         QCoreApplication::translate("CardDavSync", "Conflicts: %1").arg(conflicts.size())});
     out.append(conflicts);
     if (!rejected.isEmpty()) {
-        out.append(QStringLiteral("Refused: %1").arg(rejected.size()));
+        out.append(QCoreApplication::translate("CardDavSync", "Refused: %1").arg(rejected.size()));
         out.append(rejected);
     }
     if (!leftAlone.isEmpty()) {
-        out.append(QStringLiteral("Not synced: %1").arg(leftAlone.size()));
+        out.append(
+            QCoreApplication::translate("CardDavSync", "Not synced: %1").arg(leftAlone.size()));
         out.append(leftAlone);
     }
     return out.join(u'\n');

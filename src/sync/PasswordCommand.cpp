@@ -1,5 +1,6 @@
 #include "sync/PasswordCommand.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -25,20 +26,25 @@ QString errorOutput(QProcess &process)
 PasswordLookup outcome(QProcess &process, const QString &program)
 {
     if (process.exitStatus() != QProcess::NormalExit)
-        return failure(QStringLiteral("The password command \"%1\" crashed.").arg(program));
+        return failure(
+            QCoreApplication::translate("PasswordCommand", "The password command \"%1\" crashed.")
+                .arg(program));
     if (process.exitCode() != 0)
-        return failure(QStringLiteral("The password command \"%1\" failed with exit code %2%3")
-                           .arg(program)
-                           .arg(process.exitCode())
-                           .arg(errorOutput(process)));
+        return failure(
+            QCoreApplication::translate("PasswordCommand",
+                                        "The password command \"%1\" failed with exit code %2%3")
+                .arg(program)
+                .arg(process.exitCode())
+                .arg(errorOutput(process)));
     const QByteArray output = process.readAllStandardOutput();
     const qsizetype end = output.indexOf('\n');
     QByteArray line = end < 0 ? output : output.left(end);
     if (line.endsWith('\r'))
         line.chop(1);
     if (line.isEmpty())
-        return failure(
-            QStringLiteral("The password command \"%1\" printed no password.").arg(program));
+        return failure(QCoreApplication::translate(
+                           "PasswordCommand", "The password command \"%1\" printed no password.")
+                           .arg(program));
     return {.found = true, .password = QString::fromUtf8(line), .error = {}};
 }
 
@@ -48,7 +54,8 @@ PasswordLookup PasswordCommand::run(const QString &command, std::chrono::millise
 {
     QStringList words = QProcess::splitCommand(command);
     if (words.isEmpty())
-        return failure(QStringLiteral("The password command is empty."));
+        return failure(
+            QCoreApplication::translate("PasswordCommand", "The password command is empty."));
     const QString program = words.takeFirst();
     QProcess process;
     process.setProgram(program);
@@ -57,15 +64,19 @@ PasswordLookup PasswordCommand::run(const QString &command, std::chrono::millise
     process.setStandardInputFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForStarted(int(timeout.count())))
-        return failure(QStringLiteral("The password command \"%1\" could not be started: %2")
-                           .arg(program, process.errorString()));
+        return failure(
+            QCoreApplication::translate("PasswordCommand",
+                                        "The password command \"%1\" could not be started: %2")
+                .arg(program, process.errorString()));
     if (!process.waitForFinished(int(timeout.count()))) {
         process.kill();
         process.waitForFinished();
-        return failure(QStringLiteral("The password command \"%1\" gave no answer within %2 "
-                                      "seconds and was stopped.")
-                           .arg(program)
-                           .arg(double(timeout.count()) / 1000.0));
+        return failure(
+            QCoreApplication::translate("PasswordCommand",
+                                        "The password command \"%1\" gave no answer within %2 "
+                                        "seconds and was stopped.")
+                .arg(program)
+                .arg(double(timeout.count()) / 1000.0));
     }
     return outcome(process, program);
 }
@@ -83,7 +94,8 @@ void PasswordCommand::start(const QString &command, QObject *context,
         });
     };
     if (words.isEmpty())
-        return answer(failure(QStringLiteral("The password command is empty.")));
+        return answer(failure(
+            QCoreApplication::translate("PasswordCommand", "The password command is empty.")));
     const QString program = words.takeFirst();
     // Owned by the context, so a window that closes takes a command still running with it.
     auto *process = new QProcess(context);
@@ -102,19 +114,22 @@ void PasswordCommand::start(const QString &command, QObject *context,
         if (alive)
             done(lookup);
     };
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, program, end](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart)
-                             end(failure(QStringLiteral("The password command \"%1\" could not "
+    QObject::connect(
+        process, &QProcess::errorOccurred, process,
+        [process, program, end](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                end(failure(QCoreApplication::translate("PasswordCommand",
+                                                        "The password command \"%1\" could not "
                                                         "be started: %2")
-                                             .arg(program, process->errorString())));
-                     });
+                                .arg(program, process->errorString())));
+        });
     QObject::connect(process, &QProcess::finished, process,
                      [process, program, end] { end(outcome(*process, program)); });
     QObject::connect(timer, &QTimer::timeout, process, [process, program, timeout, end] {
         process->kill();
-        end(failure(QStringLiteral("The password command \"%1\" gave no answer within %2 "
-                                   "seconds and was stopped.")
+        end(failure(QCoreApplication::translate(
+                        "PasswordCommand", "The password command \"%1\" gave no answer within %2 "
+                                           "seconds and was stopped.")
                         .arg(program)
                         .arg(double(timeout.count()) / 1000.0)));
     });

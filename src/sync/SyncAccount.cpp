@@ -3,14 +3,17 @@
 #include "sync/CardDavClient.h"
 #include "sync/SyncPassword.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 QString SyncAccount::problem(const SyncSettings &account)
 {
     if (account.url.trimmed().isEmpty())
-        return QStringLiteral("Please enter the server's address (URL).");
+        return QCoreApplication::translate("SyncAccount",
+                                           "Please enter the server's address (URL).");
     if (account.user.trimmed().isEmpty())
-        return QStringLiteral("Please enter your user name on the server.");
+        return QCoreApplication::translate("SyncAccount",
+                                           "Please enter your user name on the server.");
     // The rules the sync keeps to, told before the password goes anywhere.
     if (const auto refusal = CardDavClient::refusal(QUrl(account.url.trimmed(), QUrl::StrictMode)))
         return *refusal + QStringLiteral(".");

@@ -4,6 +4,7 @@
 #include "sync/CardDavSync.h"
 #include "sync/SyncPassword.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 
 namespace SyncCommand {
@@ -12,13 +13,19 @@ int run(QTextStream &out, QTextStream &err)
 {
     const SyncSettings settings = readSyncSettings();
     if (settings.addressBook.isEmpty()) {
-        err << "Sync failed: no CardDAV address book is set up ([CardDAV] AddressBook in "
-            << DB_Module::SettingsFile() << ")\n";
+        //: [CardDAV] and AddressBook name the section and key in the settings file; kept as
+        //: they are.
+        err << QCoreApplication::translate("SyncCommand",
+                                           "Sync failed: no CardDAV address book is set up "
+                                           "([CardDAV] AddressBook in %1)")
+                   .arg(DB_Module::SettingsFile())
+            << '\n';
         return 1;
     }
     const PasswordLookup password = readSyncPassword(settings);
     if (!password.found) {
-        err << "Sync failed: " << password.error << '\n';
+        err << QCoreApplication::translate("SyncCommand", "Sync failed: %1").arg(password.error)
+            << '\n';
         return 1;
     }
     CardDavSync sync(DB_Module::DataFolder());

@@ -9,6 +9,7 @@
 #include "sync/SyncState.h"
 #include "trash/ContactTrash.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +37,8 @@ void setUid(QStringList &extraLines, const QString &uid)
 StoreResult changedMeanwhile()
 {
     return {StoreResult::Status::Changed,
-            QStringLiteral("the file was changed by another program since it was read")};
+            QCoreApplication::translate(
+                "SyncLocal", "the file was changed by another program since it was read")};
 }
 
 } // namespace
@@ -57,9 +59,12 @@ std::optional<QString> SyncLocal::folderProblem() const
     if (RegularFile::forEachEntry(m_store.dataFolder(), [](const RegularFile::FolderEntry &) {}))
         return std::nullopt;
     const QFileInfo folder(m_store.dataFolder());
-    return QStringLiteral("The contacts' folder %1 %2")
-        .arg(QDir::toNativeSeparators(m_store.dataFolder()),
-             folder.isDir() ? QStringLiteral("cannot be read") : QStringLiteral("is not there"));
+    const QString shown = QDir::toNativeSeparators(m_store.dataFolder());
+    return folder.isDir()
+               ? QCoreApplication::translate("SyncLocal", "The contacts' folder %1 cannot be read")
+                     .arg(shown)
+               : QCoreApplication::translate("SyncLocal", "The contacts' folder %1 is not there")
+                     .arg(shown);
 }
 
 SyncLocal::Scan SyncLocal::scan() const
@@ -106,7 +111,7 @@ LocalFile SyncLocal::read(const QString &fileName) const
         break;
     case ContactLookup::Status::NotFound:
         out.state = LocalFile::State::Refused;
-        out.reason = QStringLiteral("it is not a regular file");
+        out.reason = QCoreApplication::translate("SyncLocal", "it is not a regular file");
         break;
     }
     return out;

@@ -2,6 +2,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -32,7 +33,8 @@ QString runJob(QKeychain::Job *job, std::chrono::milliseconds timeout,
     if (!ended) {
         QObject::disconnect(job, nullptr, &loop, nullptr);
         job->setAutoDelete(true);
-        return QStringLiteral("the secret store gave no answer within %1 seconds")
+        return QCoreApplication::translate("SyncPassword",
+                                           "the secret store gave no answer within %1 seconds")
             .arg(timeout.count() / 1000);
     }
     const QString error = job->error() == QKeychain::NoError ? QString() : job->errorString();
@@ -40,7 +42,8 @@ QString runJob(QKeychain::Job *job, std::chrono::milliseconds timeout,
     if (done)
         done(*job);
     delete job;
-    return failed && error.isEmpty() ? QStringLiteral("unknown error") : error;
+    return failed && error.isEmpty() ? QCoreApplication::translate("SyncPassword", "unknown error")
+                                     : error;
 }
 
 // What the secret store's answer means for the sync: the password, or why there is none.
@@ -50,15 +53,17 @@ PasswordLookup storedLookup(const SyncSettings &settings, bool notFound, const Q
     if (notFound)
         return {.found = false,
                 .password = {},
-                .error = QStringLiteral("No password is stored for %1 in the desktop's secret "
-                                        "store. Enter it in the sync setup.")
+                .error = QCoreApplication::translate(
+                             "SyncPassword", "No password is stored for %1 in the desktop's secret "
+                                             "store. Enter it in the sync setup.")
                              .arg(SyncPassword::key(settings))};
     if (!error.isEmpty())
         return {.found = false,
                 .password = {},
-                .error = QStringLiteral("The password could not be read from the desktop's "
-                                        "secret store: %1. Without a secret store, set a "
-                                        "password command in the sync setup.")
+                .error = QCoreApplication::translate(
+                             "SyncPassword", "The password could not be read from the desktop's "
+                                             "secret store: %1. Without a secret store, set a "
+                                             "password command in the sync setup.")
                              .arg(error)};
     return {.found = true, .password = password, .error = {}};
 }
@@ -95,9 +100,10 @@ bool SyncPassword::store(const SyncSettings &settings, const QString &password, 
     if (message.isEmpty())
         return true;
     if (error)
-        *error = QStringLiteral("The password could not be stored in the desktop's secret "
-                                "store: %1. Without a secret store, set a password command "
-                                "instead; the password is never kept in a file.")
+        *error = QCoreApplication::translate(
+                     "SyncPassword", "The password could not be stored in the desktop's secret "
+                                     "store: %1. Without a secret store, set a password command "
+                                     "instead; the password is never kept in a file.")
                      .arg(message);
     return false;
 }
@@ -131,7 +137,8 @@ void readSyncPasswordLater(const SyncSettings &settings, QObject *context,
         if (std::exchange(*ended, true))
             return;
         done(storedLookup(settings, false,
-                          QStringLiteral("the secret store gave no answer within %1 seconds")
+                          QCoreApplication::translate(
+                              "SyncPassword", "the secret store gave no answer within %1 seconds")
                               .arg(SyncPassword::kStoreTimeout.count() / 1000),
                           {}));
     });
@@ -143,7 +150,7 @@ void readSyncPasswordLater(const SyncSettings &settings, QObject *context,
             QString error =
                 finished->error() == QKeychain::NoError ? QString() : finished->errorString();
             if (finished->error() != QKeychain::NoError && error.isEmpty())
-                error = QStringLiteral("unknown error");
+                error = QCoreApplication::translate("SyncPassword", "unknown error");
             done(storedLookup(settings, notFound, error,
                               static_cast<QKeychain::ReadPasswordJob *>(finished)->textData()));
         });

@@ -2,6 +2,8 @@
 
 #include "exchange/ContactMapping.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qsizetype kBatch = 200; // hrefs per multiget
@@ -32,20 +34,22 @@ SyncRun::SyncRun(CardDavSync &owner, const QString &dataFolder, QString stateFil
 void SyncRun::start()
 {
     if (m_book.isEmpty())
-        return fail(QStringLiteral("No address book is chosen; set up the sync first"));
+        return fail(QCoreApplication::translate(
+            "SyncRun", "No address book is chosen; set up the sync first"));
     if (const auto refused = CardDavClient::refusal(m_book))
         return fail(*refused);
     QString damage;
     m_state = SyncState::load(m_stateFile, &damage);
     if (!damage.isEmpty())
-        return fail(
-            QStringLiteral("The sync state %1 cannot be read (%2)").arg(m_stateFile, damage));
+        return fail(QCoreApplication::translate("SyncRun", "The sync state %1 cannot be read (%2)")
+                        .arg(m_stateFile, damage));
     if (m_state.addressBook != m_book.toString()) {
         // Another address book: nothing of the old state applies; cards pair up by UID.
         m_state = SyncState{};
         m_state.addressBook = m_book.toString();
     }
-    emit m_owner.progress(QStringLiteral("Asking the server for changes"), 0, 0);
+    emit m_owner.progress(QCoreApplication::translate("SyncRun", "Asking the server for changes"),
+                          0, 0);
     m_listingWhole = m_state.syncToken.isEmpty();
     list(m_state.syncToken);
 }
@@ -57,7 +61,8 @@ void SyncRun::list(const QString &token)
             answeredFrom(r.url);
             const DavXml::Multistatus m = DavXml::parse(r.body);
             if (!m.valid)
-                return fail(QStringLiteral("%1 did not answer as a CardDAV address book")
+                return fail(QCoreApplication::translate(
+                                "SyncRun", "%1 did not answer as a CardDAV address book")
                                 .arg(m_book.toDisplayString(QUrl::RemoveUserInfo)));
             if (takeListing(m)) {
                 m_newToken = m.syncToken;
@@ -65,10 +70,13 @@ void SyncRun::list(const QString &token)
             }
             // Cut short: the rest comes from the token this part ends at, until it is whole.
             if (m.syncToken.isEmpty() || m.syncToken == token || ++m_pages > kMostPages)
-                return fail(QStringLiteral("The server's list of changes stayed incomplete: it "
-                                           "cut the list short without a way to ask for the "
-                                           "rest"));
-            emit m_owner.progress(QStringLiteral("Asking the server for changes"), m_pages, 0);
+                return fail(QCoreApplication::translate(
+                    "SyncRun", "The server's list of changes stayed incomplete: it "
+                               "cut the list short without a way to ask for the "
+                               "rest"));
+            emit m_owner.progress(
+                QCoreApplication::translate("SyncRun", "Asking the server for changes"), m_pages,
+                0);
             return list(m.syncToken);
         }
         // A token the server no longer knows: compare everything.
@@ -178,7 +186,8 @@ std::optional<QString> SyncRun::cardPath(const QString &href)
     if (!m_outside.contains(href)) {
         m_outside.insert(href);
         m_summary.leftAlone.append(
-            QStringLiteral("%1: named by the server, but not in the address book %2; left alone")
+            QCoreApplication::translate(
+                "SyncRun", "%1: named by the server, but not in the address book %2; left alone")
                 .arg(href, m_book.path()));
     }
     return std::nullopt;
@@ -203,7 +212,7 @@ void SyncRun::plan()
 {
     // A folder that cannot be listed would look like every contact deleted here.
     if (const std::optional<QString> problem = m_local.folderProblem())
-        return fail(*problem + QStringLiteral("; nothing was synced"));
+        return fail(*problem + QCoreApplication::translate("SyncRun", "; nothing was synced"));
     SyncLocal::Scan scan = m_local.scan();
     m_files = std::move(scan.files);
     m_refused = std::move(scan.refused);
@@ -242,7 +251,8 @@ void SyncRun::plan()
                 m_state.remove(c.href);
                 m_changedAnything = true;
                 m_summary.leftAlone.append(
-                    QStringLiteral("%1: deleted on the server, but the file here cannot be read "
+                    QCoreApplication::translate(
+                        "SyncRun", "%1: deleted on the server, but the file here cannot be read "
                                    "(%2); the file is kept")
                         .arg(shown(c.fileName), why));
                 continue;
@@ -251,9 +261,10 @@ void SyncRun::plan()
                 m_state.addPending(c.href);
                 m_changedAnything = true;
             }
-            m_summary.leftAlone.append(QStringLiteral("%1: the file here cannot be read (%2); its "
-                                                      "card on the server is left as it is")
-                                           .arg(shown(c.fileName), why));
+            m_summary.leftAlone.append(
+                QCoreApplication::translate("SyncRun", "%1: the file here cannot be read (%2); its "
+                                                       "card on the server is left as it is")
+                    .arg(shown(c.fileName), why));
             continue;
         }
         if (m_remoteGone.contains(c.href)) {
@@ -265,11 +276,12 @@ void SyncRun::plan()
             const StoreResult gone = changed ? StoreResult{StoreResult::Status::Changed, {}}
                                              : m_local.trashIfUnchanged(c.fileName, c.digest);
             if (gone.status == StoreResult::Status::Changed) {
-                m_summary.conflicts.append(QStringLiteral("%1: deleted on the server but changed "
-                                                          "here; yours is kept and sent again")
-                                               .arg(shown(c.fileName)));
+                m_summary.conflicts.append(
+                    QCoreApplication::translate("SyncRun", "%1: deleted on the server but changed "
+                                                           "here; yours is kept and sent again")
+                        .arg(shown(c.fileName)));
             } else if (!gone.ok()) {
-                return fail(QStringLiteral("%1 could not be removed: %2")
+                return fail(QCoreApplication::translate("SyncRun", "%1 could not be removed: %2")
                                 .arg(shown(c.fileName), gone.reason));
             } else {
                 removed(c.fileName);
@@ -298,8 +310,9 @@ void SyncRun::plan()
     }
     for (auto it = m_refused.cbegin(); it != m_refused.cend(); ++it)
         if (!known.contains(it.key()))
-            m_summary.leftAlone.append(QStringLiteral("%1: the file cannot be read (%2); not sent")
-                                           .arg(shown(it.key()), it.value()));
+            m_summary.leftAlone.append(
+                QCoreApplication::translate("SyncRun", "%1: the file cannot be read (%2); not sent")
+                    .arg(shown(it.key()), it.value()));
     if (m_changedAnything && !saveState())
         return;
     fetch(
@@ -329,18 +342,20 @@ void SyncRun::plan()
 
 QString SyncRun::openHere(const QString &file) const
 {
-    return QStringLiteral("%1: open for editing here; left for the next sync").arg(shown(file));
+    return QCoreApplication::translate("SyncRun",
+                                       "%1: open for editing here; left for the next sync")
+        .arg(shown(file));
 }
 
 void SyncRun::fetch(const QStringList &hrefs, const Step &then, qsizetype batchSize)
 {
     if (m_cancelled)
-        return fail(QStringLiteral("The sync was stopped."));
+        return fail(QCoreApplication::translate("SyncRun", "The sync was stopped."));
     if (hrefs.isEmpty())
         return then();
     const QStringList batch = hrefs.mid(0, batchSize);
-    emit m_owner.progress(QStringLiteral("Fetching cards"), m_summary.fetched,
-                          m_summary.fetched + int(hrefs.size()));
+    emit m_owner.progress(QCoreApplication::translate("SyncRun", "Fetching cards"),
+                          m_summary.fetched, m_summary.fetched + int(hrefs.size()));
     m_client.send(
         "REPORT", m_book, DavXml::multiget(batch), {{"Depth", "1"}},
         [this, hrefs, batch, then](const DavReply &r) {

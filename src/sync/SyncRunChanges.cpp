@@ -4,6 +4,8 @@
 #include "exchange/ContactMapping.h"
 #include "storage/ContactFileName.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isSuccess(int status)
@@ -21,7 +23,8 @@ constexpr qsizetype kSaveEvery = 50; // pushes between two saves of the state
 
 QString changedMeanwhile(const QString &shownName)
 {
-    return QStringLiteral("%1: changed by another program while the sync ran; left for the next "
+    return QCoreApplication::translate(
+               "SyncRun", "%1: changed by another program while the sync ran; left for the next "
                           "sync")
         .arg(shownName);
 }
@@ -42,7 +45,7 @@ void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArra
     const VCardReadResult read = VCardReader::read(data);
     if (read.cards.isEmpty()) {
         m_summary.rejected.append(
-            QStringLiteral("%1: the server's card could not be read (%2)")
+            QCoreApplication::translate("SyncRun", "%1: the server's card could not be read (%2)")
                 .arg(href, read.damaged.isEmpty() ? QString() : read.damaged.first().reason));
         return;
     }
@@ -59,7 +62,8 @@ void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArra
     const bool sameThere = !entry->content.isEmpty() && entry->content == theirs;
     const LocalFile::State state = localState(file);
     if (state == LocalFile::State::Refused)
-        return leaveForNextSync(href, QStringLiteral("%1: the file here cannot be read (%2); its "
+        return leaveForNextSync(href, QCoreApplication::translate(
+                                          "SyncRun", "%1: the file here cannot be read (%2); its "
                                                      "card on the server is left as it is")
                                           .arg(shown(file), m_refused.value(file)));
     if (state == LocalFile::State::Missing) {
@@ -100,7 +104,8 @@ void SyncRun::apply(const QString &href, const QByteArray &etag, const QByteArra
         return;
     }
     if (changedHere &&
-        !keepConflictCopy(file, mine, QStringLiteral("changed here and on the server")))
+        !keepConflictCopy(file, mine,
+                          QCoreApplication::translate("SyncRun", "changed here and on the server")))
         return;
     writeFromServer(href, etag, card, file, scanned, uid);
 }
@@ -126,7 +131,8 @@ void SyncRun::applyPaired(const QString &href, const QByteArray &etag, const VCa
         return;
     }
     if (!keepConflictCopy(paired, mine,
-                          QStringLiteral("differs from the server's card of the same UID")))
+                          QCoreApplication::translate(
+                              "SyncRun", "differs from the server's card of the same UID")))
         return;
     writeFromServer(href, etag, card, paired, mine.digest, uid);
 }
@@ -141,12 +147,14 @@ void SyncRun::writeFromServer(const QString &href, const QByteArray &etag, const
     if (w.result.status == StoreResult::Status::Changed)
         return leaveForNextSync(href, changedMeanwhile(name));
     if (!w.result.ok())
-        return leaveForNextSync(href, QStringLiteral("%1: the server's card could not be written "
+        return leaveForNextSync(href, QCoreApplication::translate(
+                                          "SyncRun", "%1: the server's card could not be written "
                                                      "here (%2); it stays on the server")
                                           .arg(name, w.result.reason));
     if (w.oldKept)
         m_summary.conflicts.append(
-            QStringLiteral("%1: renamed on the server to \"%2\" but changed here meanwhile; "
+            QCoreApplication::translate(
+                "SyncRun", "%1: renamed on the server to \"%2\" but changed here meanwhile; "
                            "yours is kept and sent again")
                 .arg(name, shown(w.file)));
     else if (!currentFile.isEmpty() && w.file != currentFile)
@@ -166,13 +174,15 @@ bool SyncRun::keepConflictCopy(const QString &file, const LocalFile &mine, const
     const QString copy = contact ? m_local.saveConflictCopy(mine.contact, &error)
                                  : m_local.saveByteCopy(file, mine.digest, &error);
     if (copy.isEmpty()) {
-        fail(QStringLiteral("%1 could not be saved: %2").arg(shown(file), error));
+        fail(QCoreApplication::translate("SyncRun", "%1 could not be saved: %2")
+                 .arg(shown(file), error));
         return false;
     }
     wrote(copy);
     if (!contact) {
         m_summary.conflicts.append(
-            QStringLiteral("%1: the file here gives no contact (it is empty, or not a contact "
+            QCoreApplication::translate(
+                "SyncRun", "%1: the file here gives no contact (it is empty, or not a contact "
                            "file); the server's version is kept, the file as it was is saved as "
                            "\"%2\"")
                 .arg(shown(file), shown(copy)));
@@ -184,7 +194,8 @@ bool SyncRun::keepConflictCopy(const QString &file, const LocalFile &mine, const
     m_newByUid.insert(SyncLocal::uidOf(saved.contact, copy), copy);
     m_summary.conflictCopies.append({file, copy});
     m_summary.conflicts.append(
-        QStringLiteral("%1: %2; the server's version is kept, yours is saved as \"%3\"")
+        QCoreApplication::translate(
+            "SyncRun", "%1: %2; the server's version is kept, yours is saved as \"%3\"")
             .arg(shown(file), why, shown(copy)));
     return true;
 }
@@ -202,15 +213,16 @@ void SyncRun::pushNext(qsizetype i, const Step &then)
     // not one call deeper each.
     for (; i < m_pushes.size(); ++i) {
         if (m_cancelled)
-            return fail(QStringLiteral("The sync was stopped."));
+            return fail(QCoreApplication::translate("SyncRun", "The sync was stopped."));
         if (i > 0 && i % kSaveEvery == 0 && !saveState())
             return;
-        emit m_owner.progress(QStringLiteral("Sending changes"), int(i), int(m_pushes.size()));
+        emit m_owner.progress(QCoreApplication::translate("SyncRun", "Sending changes"), int(i),
+                              int(m_pushes.size()));
         if (send(i, then))
             return;
     }
     if (m_cancelled)
-        return fail(QStringLiteral("The sync was stopped."));
+        return fail(QCoreApplication::translate("SyncRun", "The sync was stopped."));
     then();
 }
 
@@ -234,11 +246,13 @@ bool SyncRun::send(qsizetype i, const Step &then)
         if (mine.state == LocalFile::State::Missing)
             return skip({}); // removed since the scan: the next sync sends that
         if (mine.state == LocalFile::State::Refused)
-            return skip(QStringLiteral("%1: the file cannot be read (%2); not sent")
-                            .arg(shown(p.fileName), mine.reason));
+            return skip(
+                QCoreApplication::translate("SyncRun", "%1: the file cannot be read (%2); not sent")
+                    .arg(shown(p.fileName), mine.reason));
         // An empty or damaged file never goes over a card.
         if (!mine.holdsContact())
-            return skip(QStringLiteral("%1: the file gives no contact (it is empty, or not a "
+            return skip(QCoreApplication::translate(
+                            "SyncRun", "%1: the file gives no contact (it is empty, or not a "
                                        "contact file); not sent")
                             .arg(shown(p.fileName)));
         if (p.kind == Push::Kind::New) {
@@ -247,7 +261,7 @@ bool SyncRun::send(qsizetype i, const Step &then)
                 (withUid.ok() && mine.state != LocalFile::State::Read))
                 return skip(changedMeanwhile(shown(p.fileName)));
             if (!withUid.ok()) {
-                fail(QStringLiteral("%1 could not be saved: %2")
+                fail(QCoreApplication::translate("SyncRun", "%1 could not be saved: %2")
                          .arg(shown(p.fileName), withUid.reason));
                 return true;
             }
@@ -295,7 +309,8 @@ void SyncRun::pushed(qsizetype i, const DavReply &r, const QByteArray &digest,
             m_summary.deletedRemote += r.status == 404 ? 0 : 1;
         } else {
             m_summary.rejected.append(
-                QStringLiteral("%1: the server refused to delete it (error %2)")
+                QCoreApplication::translate("SyncRun",
+                                            "%1: the server refused to delete it (error %2)")
                     .arg(shown(p.fileName))
                     .arg(r.status));
         }
@@ -312,7 +327,7 @@ void SyncRun::pushed(qsizetype i, const DavReply &r, const QByteArray &digest,
     } else {
         QString reason = QString::fromUtf8(r.body.left(200)).simplified();
         m_summary.rejected.append(
-            QStringLiteral("%1: refused by the server (error %2%3)")
+            QCoreApplication::translate("SyncRun", "%1: refused by the server (error %2%3)")
                 .arg(shown(p.fileName))
                 .arg(r.status)
                 .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
@@ -347,12 +362,15 @@ void SyncRun::fail(const QString &message)
     if (m_changedAnything) {
         // What completed stays, with its state, so the next sync goes on from there.
         const std::optional<QString> unsaved = m_state.save(m_stateFile);
-        text += QStringLiteral("\nThe sync stopped partway; what it completed is kept, and the "
-                               "next sync goes on from there.");
+        text += QCoreApplication::translate(
+            "SyncRun", "\nThe sync stopped partway; what it completed is kept, and the "
+                       "next sync goes on from there.");
         if (unsaved)
-            text += QStringLiteral(" (The sync state could not be saved: %1.)").arg(*unsaved);
+            text +=
+                QCoreApplication::translate("SyncRun", " (The sync state could not be saved: %1.)")
+                    .arg(*unsaved);
     } else {
-        text += QStringLiteral("\nNothing was changed.");
+        text += QCoreApplication::translate("SyncRun", "\nNothing was changed.");
     }
     m_summary.failure = text;
     m_summary.requests = m_client.requests();
@@ -364,7 +382,8 @@ void SyncRun::fail(const QString &message)
 bool SyncRun::saveState()
 {
     if (const std::optional<QString> error = m_state.save(m_stateFile)) {
-        fail(QStringLiteral("The sync state %1 could not be saved: %2").arg(m_stateFile, *error));
+        fail(QCoreApplication::translate("SyncRun", "The sync state %1 could not be saved: %2")
+                 .arg(m_stateFile, *error));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "sync/SyncAccount.h"
 #include "sync/SyncPassword.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,13 +14,16 @@
 namespace {
 
 constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
-const QString kTitle = QStringLiteral(" Sync Setup");
+QString title()
+{
+    //: The title of this window's message boxes; the leading blank is the Windows program's.
+    return QCoreApplication::translate("SyncSetup", " Sync Setup");
+}
 
 } // namespace
 
 SyncSetup::SyncSetup(const QPixmap &logo, QWidget *parent)
-    : SyncFrame("SyncSetup", QStringLiteral("Dalvor Sync Setup"), 6600, parent),
-      m_saved(readSyncSettings())
+    : SyncFrame("SyncSetup", tr("Dalvor Sync Setup"), 6600, parent), m_saved(readSyncSettings())
 {
     buildControls(logo);
     showSaved();
@@ -36,7 +40,7 @@ SyncSetup::SyncSetup(const QPixmap &logo, QWidget *parent)
 
 void SyncSetup::buildControls(const QPixmap &logo)
 {
-    buildFrame(logo, QStringLiteral("Sync Setup"), 6360);
+    buildFrame(logo, tr("Sync Setup"), 6360);
     const auto label = [this](const char *name, const TwipsRect &place, const QString &text) {
         QLabel *label = addNavyLabel(name, place, text);
         label->setWordWrap(false);
@@ -47,29 +51,25 @@ void SyncSetup::buildControls(const QPixmap &logo)
         edit->setFont(kLargeFont.toFont());
         return edit;
     };
-    Label_URL =
-        label("Label_URL", {480, 1200, 6495, 255}, QStringLiteral("Server or address book URL"));
+    Label_URL = label("Label_URL", {480, 1200, 6495, 255}, tr("Server or address book URL"));
     Text_URL = box("Text_URL", {480, 1440, 6495, 375});
     Text_URL->setPlaceholderText(QStringLiteral("https://dav.example.org/"));
-    Label_User = label("Label_User", {480, 1920, 3135, 255}, QStringLiteral("User name"));
+    Label_User = label("Label_User", {480, 1920, 3135, 255}, tr("User name"));
     Text_User = box("Text_User", {480, 2160, 3135, 375});
-    Label_Password = label("Label_Password", {3840, 1920, 3135, 255}, QStringLiteral("Password"));
+    Label_Password = label("Label_Password", {3840, 1920, 3135, 255}, tr("Password"));
     Text_Password = box("Text_Password", {3840, 2160, 3135, 375});
     Text_Password->setEchoMode(QLineEdit::Password);
-    Label_Password_Command =
-        label("Label_Password_Command", {480, 2640, 6495, 255},
-              QStringLiteral("Or a command that prints the password (optional)"));
+    Label_Password_Command = label("Label_Password_Command", {480, 2640, 6495, 255},
+                                   tr("Or a command that prints the password (optional)"));
     Text_Password_Command = box("Text_Password_Command", {480, 2880, 6495, 375});
     Text_Password_Command->setPlaceholderText(QStringLiteral("pass show carddav"));
 
-    XPButton_Find =
-        addButton("XPButton_Find", {480, 3480, 2535, 375}, QStringLiteral("Find Address Books"));
+    XPButton_Find = addButton("XPButton_Find", {480, 3480, 2535, 375}, tr("Find Address Books"));
     List_Books = addWidget<QListWidget>("List_Books", {480, 3960, 6495, 1215});
     List_Books->setSelectionMode(QAbstractItemView::SingleSelection);
     Label_Status = addNavyLabel("Label_Status", {480, 5280, 6495, 495});
-    XPButton_Save = addButton("XPButton_Save", {3480, 5880, 1575, 375}, QStringLiteral("Save"));
-    XPButton_Cancel =
-        addButton("XPButton_Cancel", {5400, 5880, 1575, 375}, QStringLiteral("Cancel"), true);
+    XPButton_Save = addButton("XPButton_Save", {3480, 5880, 1575, 375}, tr("Save"));
+    XPButton_Cancel = addButton("XPButton_Cancel", {5400, 5880, 1575, 375}, tr("Cancel"), true);
 }
 
 void SyncSetup::showSaved()
@@ -78,9 +78,9 @@ void SyncSetup::showSaved()
     Text_User->setText(m_saved.user);
     Text_Password_Command->setText(m_saved.passwordCommand);
     if (!m_saved.user.isEmpty() && m_saved.passwordCommand.isEmpty())
-        Text_Password->setPlaceholderText(QStringLiteral("(kept in the secret store)"));
+        Text_Password->setPlaceholderText(tr("(kept in the secret store)"));
     if (!m_saved.addressBook.isEmpty())
-        showStatus(QStringLiteral("Address book: %1").arg(m_saved.addressBook), false);
+        showStatus(tr("Address book: %1").arg(m_saved.addressBook), false);
 }
 
 void SyncSetup::accountEdited()
@@ -123,7 +123,7 @@ void SyncSetup::findAddressBooks()
     connect(m_discovery, &AddressBookDiscovery::found, this, &SyncSetup::booksFound);
     connect(m_discovery, &AddressBookDiscovery::failed, this, &SyncSetup::discoveryFailed);
     XPButton_Find->setEnabled(false);
-    showStatus(QStringLiteral("Looking for address books..."), false);
+    showStatus(tr("Looking for address books..."), false);
     m_discovery->start(QUrl(account.url), account.user, password.password);
 }
 
@@ -151,16 +151,15 @@ void SyncSetup::booksFound(const QList<AddressBookInfo> &books)
         item->setData(Qt::UserRole, url);
     }
     if (books.isEmpty()) {
-        showStatus(QStringLiteral("The server has no address book for this user."), true);
+        showStatus(tr("The server has no address book for this user."), true);
         return;
     }
     if (books.size() == 1)
         List_Books->setCurrentRow(0);
-    showStatus(
-        books.size() == 1
-            ? QStringLiteral("Found one address book. Press Save to keep it in step.")
-            : QStringLiteral("Found %1 address books. Pick one and press Save.").arg(books.size()),
-        false);
+    showStatus(books.size() == 1 ? tr("Found one address book. Press Save to keep it in step.")
+                                 : tr("Found %n address books. Pick one and press Save.", nullptr,
+                                      int(books.size())),
+               false);
 }
 
 void SyncSetup::discoveryFailed(const QString &message)
@@ -177,7 +176,7 @@ void SyncSetup::showStatus(const QString &text, bool failure)
 
 void SyncSetup::refuse(const QString &text)
 {
-    MsgBox::inform(text, MsgBox::Icon::Critical, kTitle, this);
+    MsgBox::inform(text, MsgBox::Icon::Critical, title(), this);
 }
 
 bool SyncSetup::save()
@@ -189,9 +188,9 @@ bool SyncSetup::save()
     }
     if (account.addressBook.isEmpty()) {
         refuse(List_Books->count() == 0
-                   ? QStringLiteral("Press Find Address Books first, then pick the address book "
-                                    "to keep in step.")
-                   : QStringLiteral("Please pick the address book to keep in step."));
+                   ? tr("Press Find Address Books first, then pick the address book "
+                        "to keep in step.")
+                   : tr("Please pick the address book to keep in step."));
         return false;
     }
     // With a command the password is the command's business: nothing goes into the store.
@@ -200,7 +199,7 @@ bool SyncSetup::save()
             SyncAccount::password(account, Text_Password->text(), m_saved);
         if (!password.found) {
             refuse(Text_Password->text().isEmpty()
-                       ? QStringLiteral("Please enter the password. %1").arg(password.error)
+                       ? tr("Please enter the password. %1").arg(password.error)
                        : password.error);
             return false;
         }
@@ -212,7 +211,7 @@ bool SyncSetup::save()
     }
     QString error;
     if (!writeSyncSettings(account, &error)) {
-        refuse(QStringLiteral("The settings could not be saved: %1").arg(error));
+        refuse(tr("The settings could not be saved: %1").arg(error));
         return false;
     }
     m_saved = account;

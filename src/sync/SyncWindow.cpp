@@ -15,8 +15,7 @@
 #include <QScrollArea>
 
 SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
-    : SyncFrame("SyncWindow", QStringLiteral("Dalvor Sync"), 5520, parent),
-      m_dataFolder(std::move(dataFolder))
+    : SyncFrame("SyncWindow", tr("Dalvor Sync"), 5520, parent), m_dataFolder(std::move(dataFolder))
 {
     buildControls(logo);
     showAccount();
@@ -29,13 +28,11 @@ SyncWindow::SyncWindow(QString dataFolder, const QPixmap &logo, QWidget *parent)
 
 void SyncWindow::buildControls(const QPixmap &logo)
 {
-    buildFrame(logo, QStringLiteral("Sync"), 5280);
+    buildFrame(logo, tr("Sync"), 5280);
     Label_Account = addNavyLabel("Label_Account", {480, 1200, 6495, 495});
     Label_Account->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    XPButton_Sync_Now =
-        addButton("XPButton_Sync_Now", {480, 1800, 1935, 375}, QStringLiteral("Sync Now"));
-    XPButton_Setup =
-        addButton("XPButton_Setup", {2640, 1800, 1935, 375}, QStringLiteral("Setup..."));
+    XPButton_Sync_Now = addButton("XPButton_Sync_Now", {480, 1800, 1935, 375}, tr("Sync Now"));
+    XPButton_Setup = addButton("XPButton_Setup", {2640, 1800, 1935, 375}, tr("Setup..."));
     Label_Step = addNavyLabel("Label_Step", {480, 2400, 6495, 255});
     Progress = addWidget<QProgressBar>("Progress", {480, 2700, 6495, 255});
     Progress->setTextVisible(false);
@@ -54,34 +51,32 @@ void SyncWindow::buildControls(const QPixmap &logo)
     Scroll_Summary->setWidget(Label_Summary);
     Label_Summary->setAutoFillBackground(false); // the panel shows through
     buildEvery();
-    XPButton_Exit =
-        addButton("XPButton_Exit", {5640, 4800, 1215, 375}, QStringLiteral("Exit"), true);
-    XPButton_Merge_Conflict = addButton("XPButton_Merge_Conflict", {4800, 1800, 2175, 375},
-                                        QStringLiteral("&Merge Conflict..."));
+    XPButton_Exit = addButton("XPButton_Exit", {5640, 4800, 1215, 375}, tr("Exit"), true);
+    XPButton_Merge_Conflict =
+        addButton("XPButton_Merge_Conflict", {4800, 1800, 2175, 375}, tr("&Merge Conflict..."));
     XPButton_Merge_Conflict->setToolTip(
-        QStringLiteral(" Both versions of a conflict side by side, to make them one "));
+        tr(" Both versions of a conflict side by side, to make them one "));
     XPButton_Merge_Conflict->hide();
 }
 
 void SyncWindow::buildEvery()
 {
-    Label_Every =
-        addNavyLabel("Label_Every", {480, 4860, 1815, 255}, QStringLiteral("Sync automatically:"));
+    Label_Every = addNavyLabel("Label_Every", {480, 4860, 1815, 255}, tr("Sync automatically:"));
     Label_Every->setWordWrap(false);
     Combo_Every = addWidget<QComboBox>("Combo_Every", {2340, 4800, 2535, 375});
-    Combo_Every->addItem(QStringLiteral("Off"), 0);
+    Combo_Every->addItem(tr("Off"), 0);
     for (const int minutes : {5, 15, 30})
-        Combo_Every->addItem(QStringLiteral("Every %1 minutes").arg(minutes), minutes);
-    Combo_Every->addItem(QStringLiteral("Every hour"), 60);
-    Combo_Every->addItem(QStringLiteral("Every 4 hours"), 240);
+        Combo_Every->addItem(tr("Every %n minutes", nullptr, minutes), minutes);
+    Combo_Every->addItem(tr("Every hour"), 60);
+    Combo_Every->addItem(tr("Every 4 hours"), 240);
     // A number Settings.ini holds besides is offered as it stands.
     const int stored = readSyncEveryMinutes();
     if (Combo_Every->findData(stored) < 0)
-        Combo_Every->addItem(QStringLiteral("Every %1 minutes").arg(stored), stored);
+        Combo_Every->addItem(tr("Every %n minutes", nullptr, stored), stored);
     Combo_Every->setCurrentIndex(Combo_Every->findData(stored));
-    Combo_Every->setAccessibleName(QStringLiteral("Sync automatically"));
-    Combo_Every->setToolTip(QStringLiteral("Also at start and a few seconds after a change here; "
-                                           "Off syncs only when you press Sync Now"));
+    Combo_Every->setAccessibleName(tr("Sync automatically"));
+    Combo_Every->setToolTip(tr("Also at start and a few seconds after a change here; "
+                               "Off syncs only when you press Sync Now"));
     Label_Every->setBuddy(Combo_Every);
     connect(Combo_Every, &QComboBox::activated, this, &SyncWindow::everyChosen);
 }
@@ -115,7 +110,7 @@ void SyncWindow::attach(AutoSync *scheduler)
             [this](const SyncSummary &summary) { finished(summary); });
     if (scheduler->busy()) {
         syncStarted();
-        showProgress(QStringLiteral("Syncing..."), 0, 0);
+        showProgress(tr("Syncing..."), 0, 0);
     } else {
         showLastFailure();
     }
@@ -135,12 +130,11 @@ void SyncWindow::showLastFailure()
     if (!status.lastFailed)
         return;
     const QString when = QLocale().toString(status.lastAttempt, QLocale::ShortFormat);
-    QString text = status.offline
-                       ? QStringLiteral("The server could not be reached at %1:").arg(when)
-                       : QStringLiteral("The last sync, at %1, failed:").arg(when);
+    QString text = status.offline ? tr("The server could not be reached at %1:").arg(when)
+                                  : tr("The last sync, at %1, failed:").arg(when);
     text += u'\n' + status.lastError;
     if (status.nextRetry.isValid())
-        text += QStringLiteral("\nTrying again at %1.")
+        text += tr("\nTrying again at %1.")
                     .arg(QLocale().toString(status.nextRetry.time(), QLocale::ShortFormat));
     showSummary(text, true);
 }
@@ -149,8 +143,8 @@ void SyncWindow::showAccount()
 {
     const SyncSettings account = readSyncSettings();
     Label_Account->setText(account.addressBook.isEmpty()
-                               ? QStringLiteral("No account is set up yet: press Setup...")
-                               : QStringLiteral("%1 at %2").arg(account.user, account.addressBook));
+                               ? tr("No account is set up yet: press Setup...")
+                               : tr("%1 at %2").arg(account.user, account.addressBook));
     const bool running = m_auto ? m_auto->busy() : bool(m_sync);
     XPButton_Sync_Now->setEnabled(!account.addressBook.isEmpty() && !running);
 }
@@ -169,7 +163,7 @@ void SyncWindow::syncNow()
         return;
     }
     Label_Summary->clear();
-    showProgress(QStringLiteral("Reading the password..."), 0, 0);
+    showProgress(tr("Reading the password..."), 0, 0);
     const PasswordLookup password = readSyncPassword(account);
     if (!password.found) {
         showProgress({}, 0, 1);
@@ -182,7 +176,7 @@ void SyncWindow::syncNow()
     connect(m_sync, &CardDavSync::finished, this, &SyncWindow::finished);
     XPButton_Sync_Now->setEnabled(false);
     XPButton_Setup->setEnabled(false);
-    showProgress(QStringLiteral("Connecting..."), 0, 0);
+    showProgress(tr("Connecting..."), 0, 0);
     m_sync->start(account, password.password);
 }
 
@@ -199,7 +193,7 @@ void SyncWindow::finished(const SyncSummary &summary)
     if (m_sync)
         m_sync->deleteLater();
     m_sync = nullptr;
-    showProgress(summary.ok ? QStringLiteral("Done.") : QStringLiteral("Stopped."), 1, 1);
+    showProgress(summary.ok ? tr("Done.") : tr("Stopped."), 1, 1);
     showSummary(summary.text(), !summary.ok);
     offerMerges(summary);
     XPButton_Setup->setEnabled(true);
