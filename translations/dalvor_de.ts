@@ -2,6 +2,560 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddressBookDiscovery</name>
+    <message>
+        <source>No address book was found at %1</source>
+        <translation>Unter %1 wurde kein Adressbuch gefunden</translation>
+    </message>
+    <message>
+        <source>%1 is not a CardDAV server or address book</source>
+        <translation>%1 ist kein CardDAV-Server und kein Adressbuch</translation>
+    </message>
+    <message>
+        <source>The server has no address book for this user</source>
+        <translation>Der Server hat kein Adressbuch für diesen Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>AutoSync</name>
+    <message>
+        <source>Reading the password...</source>
+        <translation>Passwort wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt …</translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayCalendar</name>
+    <message>
+        <source>Birthday: %1</source>
+        <translation>Geburtstag: %1</translation>
+    </message>
+    <message>
+        <source>Year of birth not known: the year %1 only stands in for it.</source>
+        <translation>Geburtsjahr unbekannt: Das Jahr %1 steht nur stellvertretend dafür.</translation>
+    </message>
+    <message>
+        <source>Birthdays</source>
+        <extracomment>The calendar&apos;s name, as calendar programs show it.</extracomment>
+        <translation>Geburtstage</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file; nothing was written there</source>
+        <translation>%1 ist %2, keine reguläre Datei; dort wurde nichts geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact file(s) whose names are not valid UTF-8</source>
+        <translation>
+            <numerusform>%n Kontaktdatei, deren Name kein gültiges UTF-8 ist</numerusform>
+            <numerusform>%n Kontaktdateien, deren Namen kein gültiges UTF-8 sind</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Birthdays exported: %1</source>
+        <translation>Exportierte Geburtstage: %1</translation>
+    </message>
+    <message>
+        <source>The calendar was not written: %1</source>
+        <translation>Der Kalender wurde nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Nicht gelesen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayCommand</name>
+    <message>
+        <source>No birthdays today.</source>
+        <translation>Heute keine Geburtstage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No birthdays in the next %n days.</source>
+        <translation>
+            <numerusform>Keine Geburtstage innerhalb von %n Tag.</numerusform>
+            <numerusform>Keine Geburtstage in den nächsten %n Tagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Nicht gelesen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not read: %n contact file(s) whose names are not valid UTF-8</source>
+        <translation>
+            <numerusform>Nicht gelesen: %n Kontaktdatei, deren Name kein gültiges UTF-8 ist</numerusform>
+            <numerusform>Nicht gelesen: %n Kontaktdateien, deren Namen kein gültiges UTF-8 sind</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayList</name>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>in %n Tag</numerusform>
+            <numerusform>in %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>turns %n</source>
+        <translation>
+            <numerusform>wird %n</numerusform>
+            <numerusform>wird %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BirthdaysWindow</name>
+    <message>
+        <source>ddd d MMM</source>
+        <extracomment>The list&apos;s date format (Qt&apos;s date format letters): a short weekday, the day and a short month name, as the language writes them, e.g. &quot;ddd, d. MMM&quot; for German.</extracomment>
+        <translation>ddd, d. MMM</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <extracomment>A screen reader&apos;s date format (Qt&apos;s date format letters): the weekday, the day and the month written out, as the language writes them, e.g. &quot;dddd, d. MMMM&quot; for German.</extracomment>
+        <translation>dddd, d. MMMM</translation>
+    </message>
+    <message>
+        <source>Dalvor Upcoming Birthdays</source>
+        <translation>Dalvor – Anstehende Geburtstage</translation>
+    </message>
+    <message>
+        <source>Upcoming birthdays</source>
+        <translation>Anstehende Geburtstage</translation>
+    </message>
+    <message>
+        <source>Reading the contacts...</source>
+        <translation>Kontakte werden gelesen …</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>No birthdays in the next %n days.</source>
+        <translation>
+            <numerusform>Keine Geburtstage innerhalb von %n Tag.</numerusform>
+            <numerusform>Keine Geburtstage in den nächsten %n Tagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Birthdays in the next %n days:</source>
+        <translation>
+            <numerusform>Geburtstage innerhalb von %n Tag:</numerusform>
+            <numerusform>Geburtstage in den nächsten %n Tagen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  (%n contact(s) could not be read)</source>
+        <extracomment>The list&apos;s heading, then how many contacts could not be read; the two blanks are kept.</extracomment>
+        <translation>
+            <numerusform>%1  (%n Kontakt konnte nicht gelesen werden)</numerusform>
+            <numerusform>%1  (%n Kontakte konnten nicht gelesen werden)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CardDavClient</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A number of seconds with a fraction, such as 2.5.</extracomment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>The answer of the server %1 was larger than %2, the most one answer may hold, and was not read</source>
+        <translation>Die Antwort des Servers %1 war größer als %2, das Höchstmaß für eine Antwort, und wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>The server %1 did not finish its answer within %2, the longest one request may take</source>
+        <translation>Der Server %1 hat seine Antwort nicht innerhalb von %2 beendet, der längsten Dauer einer Anfrage</translation>
+    </message>
+    <message>
+        <source>The server %1 sent nothing for %2 and was given up</source>
+        <translation>Der Server %1 hat %2 lang nichts gesendet; der Versuch wurde aufgegeben</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified (%2); nothing was sent to it</source>
+        <translation>Das Zertifikat von %1 konnte nicht geprüft werden (%2); es wurde nichts dorthin gesendet</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection: is it running?</source>
+        <translation>Der Server %1 hat die Verbindung abgelehnt: Läuft er?</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found</source>
+        <translation>Der Server %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>A secure connection to %1 could not be made: %2</source>
+        <translation>Eine sichere Verbindung zu %1 konnte nicht hergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed: %2</source>
+        <translation>Die Verbindung zu %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is another server than %2, the one set up: the password is not sent there. If that is the right address, set up the sync with it</source>
+        <translation>%1 ist ein anderer Server als der eingerichtete %2: Das Passwort wird nicht dorthin gesendet. Wenn das die richtige Adresse ist, richten Sie die Synchronisierung damit ein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server address</source>
+        <translation>„%1“ ist keine Serveradresse</translation>
+    </message>
+    <message>
+        <source>%1 uses http://, which would send the password and the contacts unencrypted; use https://</source>
+        <translation>%1 verwendet http://, womit Passwort und Kontakte unverschlüsselt gesendet würden; verwenden Sie https://</translation>
+    </message>
+    <message>
+        <source>%1 is not an http:// or https:// address</source>
+        <translation>%1 ist keine http://- oder https://-Adresse</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not followed: %2</source>
+        <translation>Der Server hat die Anfrage an %1 weitergeleitet; dem wird nicht gefolgt: %2</translation>
+    </message>
+    <message>
+        <source>it sent it on too many times</source>
+        <translation>er hat sie zu oft weitergeleitet</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the user name or password</source>
+        <translation>Der Server %1 hat Benutzername oder Passwort abgelehnt</translation>
+    </message>
+    <message>
+        <source>The server %1 does not allow this user to reach %2</source>
+        <translation>Der Server %1 erlaubt diesem Benutzer keinen Zugriff auf %2</translation>
+    </message>
+    <message>
+        <source>There is no address book at %1</source>
+        <translation>Unter %1 gibt es kein Adressbuch</translation>
+    </message>
+    <message>
+        <source>The server %1 answered with error %2</source>
+        <translation>Der Server %1 hat mit Fehler %2 geantwortet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CardDavSync</name>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation>Synchronisierung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Fetched: %1</source>
+        <translation>Abgerufen: %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Deleted here: %1</source>
+        <translation>Hier gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Deleted on the server: %1</source>
+        <translation>Auf dem Server gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Conflicts: %1</source>
+        <translation>Konflikte: %1</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Not synced: %1</source>
+        <translation>Nicht synchronisiert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactDetails</name>
+    <message>
+        <source>(%1 bytes of data)</source>
+        <translation>(%1 Byte Daten)</translation>
+    </message>
+</context>
+<context>
+    <name>ContactMerge</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile Phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web Site</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere since it was read.</source>
+        <translation>%1 wurde seit dem Lesen anderswo geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPhoto</name>
+    <message>
+        <source>the file holds no image</source>
+        <translation>die Datei enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG or PNG image</source>
+        <translation>%1 ist kein JPEG- oder PNG-Bild</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DateBox</name>
+    <message>
+        <source>%1 day</source>
+        <extracomment>A date box&apos;s day, for screen readers: &quot;Birthday day&quot;.</extracomment>
+        <translation>%1, Tag</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <translation>%1, Monat</translation>
+    </message>
+    <message>
+        <source>%1 year, optional</source>
+        <translation>%1, Jahr, optional</translation>
+    </message>
+    <message>
+        <source>no year</source>
+        <translation>ohne Jahr</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsCommand</name>
+    <message>
+        <source>Please highlight name to view details! </source>
+        <extracomment>The odd trailing blank and the title&apos;s leading one are the Windows program&apos;s.</extracomment>
+        <translation>Bitte wählen Sie einen Namen aus, um die Details anzuzeigen.</translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation>Namen auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateFinder</name>
+    <message>
+        <source>Similar names at the same company</source>
+        <translation>Ähnliche Namen in derselben Firma</translation>
+    </message>
+    <message>
+        <source>Name and surname swapped, same company</source>
+        <translation>Vor- und Nachname vertauscht, gleiche Firma</translation>
+    </message>
+    <message>
+        <source>Same name</source>
+        <translation>Gleicher Name</translation>
+    </message>
+    <message>
+        <source>Same e-mail address: %1</source>
+        <translation>Gleiche E-Mail-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Same phone number: %1</source>
+        <translation>Gleiche Telefonnummer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesWindow</name>
+    <message>
+        <source>Dalvor Duplicates</source>
+        <translation>Dalvor – Duplikate</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplikate</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Likely duplicates</source>
+        <translation>Wahrscheinliche Duplikate</translation>
+    </message>
+    <message>
+        <source>&amp;Merge...</source>
+        <translation>&amp;Zusammenführen …</translation>
+    </message>
+    <message>
+        <source>&amp;Find Again</source>
+        <translation>&amp;Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source> Make the contacts of the group one </source>
+        <translation>Die Kontakte der Gruppe zu einem zusammenführen</translation>
+    </message>
+    <message>
+        <source> Look for duplicates again </source>
+        <translation>Erneut nach Duplikaten suchen</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft …</translation>
+    </message>
+    <message>
+        <source>No likely duplicates found.</source>
+        <translation>Keine wahrscheinlichen Duplikate gefunden.</translation>
+    </message>
+    <message>
+        <source>1 group of likely duplicates:</source>
+        <translation>1 Gruppe wahrscheinlicher Duplikate:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups of likely duplicates:</source>
+        <translation>
+            <numerusform>%n Gruppe wahrscheinlicher Duplikate:</numerusform>
+            <numerusform>%n Gruppen wahrscheinlicher Duplikate:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EntryRow</name>
+    <message>
+        <source>%1 label</source>
+        <extracomment>A phone&apos;s, e-mail&apos;s, address&apos;s or web address&apos;s label box, for screen readers.</extracomment>
+        <translation>%1, Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>For screen readers: &quot;Remove phone&quot;, &quot;Remove e-mail&quot;...</extracomment>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>County</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Post code</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+</context>
+<context>
     <name>GateWindow</name>
     <message>
         <source>&amp;User Name:</source>
@@ -10,6 +564,732 @@
     <message>
         <source>&amp;Password:</source>
         <translation>&amp;Passwort:</translation>
+    </message>
+</context>
+<context>
+    <name>MergeWindow</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>Dalvor Merge</source>
+        <translation>Dalvor – Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Choose the value to keep of each field:</source>
+        <translation>Wählen Sie für jedes Feld den Wert, der bleiben soll:</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source> Make these contacts one </source>
+        <translation>Diese Kontakte zu einem zusammenführen</translation>
+    </message>
+    <message>
+        <source>These contacts cannot be merged: %1</source>
+        <translation>Diese Kontakte können nicht zusammengeführt werden: %1</translation>
+    </message>
+    <message>
+        <source> Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A field&apos;s caption before its values: &quot;Name:&quot;.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 from %2: %3</source>
+        <translation>%1 aus %2: %3</translation>
+    </message>
+    <message>
+        <source>The contact of the name chosen is kept, with its photo. Every further phone, e-mail, address, web address and group of both is kept, the notes are joined, and the others go to the trash.</source>
+        <translation>Der Kontakt mit dem gewählten Namen bleibt mit seinem Foto erhalten. Alle weiteren Telefonnummern, E-Mail-Adressen, Adressen, Webadressen und Gruppen beider bleiben erhalten, die Notizen werden zusammengefügt und der andere Kontakt wandert in den Papierkorb.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The contact of the name chosen is kept, with its photo. Every further phone, e-mail, address, web address and group of all %n is kept, the notes are joined, and the others go to the trash.</source>
+        <translation>
+            <numerusform>Der Kontakt mit dem gewählten Namen bleibt mit seinem Foto erhalten. Alle weiteren Telefonnummern, E-Mail-Adressen, Adressen, Webadressen und Gruppen aller %n bleiben erhalten, die Notizen werden zusammengefügt und die anderen wandern in den Papierkorb.</numerusform>
+            <numerusform>Der Kontakt mit dem gewählten Namen bleibt mit seinem Foto erhalten. Alle weiteren Telefonnummern, E-Mail-Adressen, Adressen, Webadressen und Gruppen aller %n bleiben erhalten, die Notizen werden zusammengefügt und die anderen wandern in den Papierkorb.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Nothing was merged; the window now shows the contacts as they are.</source>
+        <translation>%1 Es wurde nichts zusammengeführt; das Fenster zeigt die Kontakte jetzt so, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The contacts could not be merged: %1</source>
+        <translation>Die Kontakte konnten nicht zusammengeführt werden: %1</translation>
+    </message>
+    <message>
+        <source>Merged into %1, but these stayed where they were:
+%2</source>
+        <translation>In %1 zusammengeführt, doch diese blieben, wo sie waren:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCommand</name>
+    <message>
+        <source>The password command &quot;%1&quot; crashed.</source>
+        <translation>Der Passwortbefehl „%1“ ist abgestürzt.</translation>
+    </message>
+    <message>
+        <source>The password command &quot;%1&quot; failed with exit code %2%3</source>
+        <translation>Der Passwortbefehl „%1“ ist mit Exit-Code %2 fehlgeschlagen%3</translation>
+    </message>
+    <message>
+        <source>The password command &quot;%1&quot; printed no password.</source>
+        <translation>Der Passwortbefehl „%1“ hat kein Passwort ausgegeben.</translation>
+    </message>
+    <message>
+        <source>The password command is empty.</source>
+        <translation>Der Passwortbefehl ist leer.</translation>
+    </message>
+    <message>
+        <source>The password command &quot;%1&quot; could not be started: %2</source>
+        <translation>Der Passwortbefehl „%1“ konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>The password command &quot;%1&quot; gave no answer within %2 seconds and was stopped.</source>
+        <translation>Der Passwortbefehl „%1“ hat innerhalb von %2 Sekunden nicht geantwortet und wurde beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoBox</name>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source> Drop a JPEG or PNG image here, or click to load one </source>
+        <translation>Ziehen Sie ein JPEG- oder PNG-Bild hierher oder klicken Sie, um eines zu laden</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Kein Foto</translation>
+    </message>
+</context>
+<context>
+    <name>SyncAccount</name>
+    <message>
+        <source>Please enter the server&apos;s address (URL).</source>
+        <translation>Bitte geben Sie die Adresse (URL) des Servers ein.</translation>
+    </message>
+    <message>
+        <source>Please enter your user name on the server.</source>
+        <translation>Bitte geben Sie Ihren Benutzernamen auf dem Server ein.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommand</name>
+    <message>
+        <source>Sync failed: no CardDAV address book is set up ([CardDAV] AddressBook in %1)</source>
+        <extracomment>[CardDAV] and AddressBook name the section and key in the settings file; kept as they are.</extracomment>
+        <translation>Synchronisierung fehlgeschlagen: Es ist kein CardDAV-Adressbuch eingerichtet ([CardDAV] AddressBook in %1)</translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation>Synchronisierung fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLocal</name>
+    <message>
+        <source>the file was changed by another program since it was read</source>
+        <translation>die Datei wurde seit dem Lesen von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>The contacts&apos; folder %1 cannot be read</source>
+        <translation>Der Kontaktordner %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The contacts&apos; folder %1 is not there</source>
+        <translation>Der Kontaktordner %1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SyncPassword</name>
+    <message>
+        <source>the secret store gave no answer within %1 seconds</source>
+        <translation>der Geheimnisspeicher hat innerhalb von %1 Sekunden nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1 in the desktop&apos;s secret store. Enter it in the sync setup.</source>
+        <translation>Für %1 ist im Geheimnisspeicher der Arbeitsumgebung kein Passwort gespeichert. Geben Sie es in der Synchronisierungseinrichtung ein.</translation>
+    </message>
+    <message>
+        <source>The password could not be read from the desktop&apos;s secret store: %1. Without a secret store, set a password command in the sync setup.</source>
+        <translation>Das Passwort konnte nicht aus dem Geheimnisspeicher der Arbeitsumgebung gelesen werden: %1. Ohne Geheimnisspeicher legen Sie in der Synchronisierungseinrichtung einen Passwortbefehl fest.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the desktop&apos;s secret store: %1. Without a secret store, set a password command instead; the password is never kept in a file.</source>
+        <translation>Das Passwort konnte nicht im Geheimnisspeicher der Arbeitsumgebung gespeichert werden: %1. Ohne Geheimnisspeicher legen Sie stattdessen einen Passwortbefehl fest; das Passwort wird nie in einer Datei abgelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRun</name>
+    <message>
+        <source>No address book is chosen; set up the sync first</source>
+        <translation>Es ist kein Adressbuch gewählt; richten Sie zuerst die Synchronisierung ein</translation>
+    </message>
+    <message>
+        <source>The sync state %1 cannot be read (%2)</source>
+        <translation>Der Synchronisierungsstand %1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>Asking the server for changes</source>
+        <translation>Änderungen werden beim Server abgefragt</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as a CardDAV address book</source>
+        <translation>%1 hat nicht wie ein CardDAV-Adressbuch geantwortet</translation>
+    </message>
+    <message>
+        <source>The server&apos;s list of changes stayed incomplete: it cut the list short without a way to ask for the rest</source>
+        <translation>Die Änderungsliste des Servers blieb unvollständig: Er hat sie gekürzt, ohne dass sich der Rest abfragen ließ</translation>
+    </message>
+    <message>
+        <source>%1: named by the server, but not in the address book %2; left alone</source>
+        <translation>%1: vom Server genannt, aber nicht im Adressbuch %2; unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>%1: deleted on the server, but the file here cannot be read (%2); the file is kept</source>
+        <translation>%1: auf dem Server gelöscht, doch die Datei hier kann nicht gelesen werden (%2); die Datei bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>%1: the file here cannot be read (%2); its card on the server is left as it is</source>
+        <translation>%1: die Datei hier kann nicht gelesen werden (%2); ihre Karte auf dem Server bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>%1: deleted on the server but changed here; yours is kept and sent again</source>
+        <translation>%1: auf dem Server gelöscht, aber hier geändert; Ihre Fassung bleibt erhalten und wird erneut gesendet</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2); not sent</source>
+        <translation>%1: die Datei kann nicht gelesen werden (%2); nicht gesendet</translation>
+    </message>
+    <message>
+        <source>%1: open for editing here; left for the next sync</source>
+        <translation>%1: hier zur Bearbeitung geöffnet; bleibt für die nächste Synchronisierung</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>Die Synchronisierung wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>Fetching cards</source>
+        <translation>Karten werden abgerufen</translation>
+    </message>
+    <message>
+        <source>%1: changed by another program while the sync ran; left for the next sync</source>
+        <translation>%1: während der Synchronisierung von einem anderen Programm geändert; bleibt für die nächste Synchronisierung</translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s card could not be read (%2)</source>
+        <translation>%1: die Karte des Servers konnte nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>changed here and on the server</source>
+        <translation>hier und auf dem Server geändert</translation>
+    </message>
+    <message>
+        <source>differs from the server&apos;s card of the same UID</source>
+        <translation>weicht von der Karte des Servers mit derselben UID ab</translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s card could not be written here (%2); it stays on the server</source>
+        <translation>%1: die Karte des Servers konnte hier nicht geschrieben werden (%2); sie bleibt auf dem Server</translation>
+    </message>
+    <message>
+        <source>%1: renamed on the server to &quot;%2&quot; but changed here meanwhile; yours is kept and sent again</source>
+        <translation>%1: auf dem Server in „%2“ umbenannt, aber hier inzwischen geändert; Ihre Fassung bleibt erhalten und wird erneut gesendet</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file here gives no contact (it is empty, or not a contact file); the server&apos;s version is kept, the file as it was is saved as &quot;%2&quot;</source>
+        <translation>%1: die Datei hier ergibt keinen Kontakt (sie ist leer oder keine Kontaktdatei); die Fassung des Servers bleibt, die bisherige Datei wird als „%2“ gesichert</translation>
+    </message>
+    <message>
+        <source>%1: %2; the server&apos;s version is kept, yours is saved as &quot;%3&quot;</source>
+        <translation>%1: %2; die Fassung des Servers bleibt, Ihre wird als „%3“ gesichert</translation>
+    </message>
+    <message>
+        <source>Sending changes</source>
+        <translation>Änderungen werden gesendet</translation>
+    </message>
+    <message>
+        <source>%1: the file gives no contact (it is empty, or not a contact file); not sent</source>
+        <translation>%1: die Datei ergibt keinen Kontakt (sie ist leer oder keine Kontaktdatei); nicht gesendet</translation>
+    </message>
+    <message>
+        <source>%1: the server refused to delete it (error %2)</source>
+        <translation>%1: der Server hat das Löschen abgelehnt (Fehler %2)</translation>
+    </message>
+    <message>
+        <source>%1: refused by the server (error %2%3)</source>
+        <translation>%1: vom Server abgelehnt (Fehler %2%3)</translation>
+    </message>
+    <message>
+        <source>
+The sync stopped partway; what it completed is kept, and the next sync goes on from there.</source>
+        <translation>
+Die Synchronisierung wurde unterwegs angehalten; Erledigtes bleibt erhalten, und die nächste Synchronisierung macht dort weiter.</translation>
+    </message>
+    <message>
+        <source> (The sync state could not be saved: %1.)</source>
+        <translation> (Der Synchronisierungsstand konnte nicht gespeichert werden: %1.)</translation>
+    </message>
+    <message>
+        <source>
+Nothing was changed.</source>
+        <translation>
+Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The sync state %1 could not be saved: %2</source>
+        <translation>Der Synchronisierungsstand %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1; nothing was synced</source>
+        <translation>%1; es wurde nichts synchronisiert</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSetup</name>
+    <message>
+        <source> Sync Setup</source>
+        <extracomment>The title of this window&apos;s message boxes; the leading blank is the Windows program&apos;s.</extracomment>
+        <translation>Synchronisierung einrichten</translation>
+    </message>
+    <message>
+        <source>Dalvor Sync Setup</source>
+        <translation>Dalvor – Synchronisierung einrichten</translation>
+    </message>
+    <message>
+        <source>Sync Setup</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>Server or address book URL</source>
+        <translation>URL des Servers oder Adressbuchs</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Or a command that prints the password (optional)</source>
+        <translation>Oder ein Befehl, der das Passwort ausgibt (optional)</translation>
+    </message>
+    <message>
+        <source>Find Address Books</source>
+        <translation>Adressbücher suchen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>(kept in the secret store)</source>
+        <translation>(im Geheimnisspeicher abgelegt)</translation>
+    </message>
+    <message>
+        <source>Address book: %1</source>
+        <translation>Adressbuch: %1</translation>
+    </message>
+    <message>
+        <source>Looking for address books...</source>
+        <translation>Adressbücher werden gesucht …</translation>
+    </message>
+    <message>
+        <source>The server has no address book for this user.</source>
+        <translation>Der Server hat kein Adressbuch für diesen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Found one address book. Press Save to keep it in step.</source>
+        <translation>Ein Adressbuch gefunden. Klicken Sie auf Speichern, um es abzugleichen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n address books. Pick one and press Save.</source>
+        <translation>
+            <numerusform>%n Adressbuch gefunden. Wählen Sie eines und klicken Sie auf Speichern.</numerusform>
+            <numerusform>%n Adressbücher gefunden. Wählen Sie eines und klicken Sie auf Speichern.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press Find Address Books first, then pick the address book to keep in step.</source>
+        <translation>Klicken Sie zuerst auf Adressbücher suchen und wählen Sie dann das abzugleichende Adressbuch.</translation>
+    </message>
+    <message>
+        <source>Please pick the address book to keep in step.</source>
+        <translation>Bitte wählen Sie das abzugleichende Adressbuch.</translation>
+    </message>
+    <message>
+        <source>Please enter the password. %1</source>
+        <translation>Bitte geben Sie das Passwort ein. %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Dalvor Sync</source>
+        <translation>Dalvor – Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>Setup...</source>
+        <translation>Einrichten …</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Conflict...</source>
+        <translation>Konflikt &amp;zusammenführen …</translation>
+    </message>
+    <message>
+        <source> Both versions of a conflict side by side, to make them one </source>
+        <translation>Beide Fassungen eines Konflikts nebeneinander, um sie zusammenzuführen</translation>
+    </message>
+    <message>
+        <source>Sync automatically:</source>
+        <translation>Automatisch:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n minutes</source>
+        <translation>
+            <numerusform>Alle %n Minute</numerusform>
+            <numerusform>Alle %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Stündlich</translation>
+    </message>
+    <message>
+        <source>Every 4 hours</source>
+        <translation>Alle 4 Stunden</translation>
+    </message>
+    <message>
+        <source>Sync automatically</source>
+        <translation>Automatisch synchronisieren</translation>
+    </message>
+    <message>
+        <source>Also at start and a few seconds after a change here; Off syncs only when you press Sync Now</source>
+        <translation>Auch beim Start und einige Sekunden nach einer Änderung hier; bei „Aus“ nur, wenn Sie auf „Jetzt abgleichen“ klicken</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Synchronisierung läuft …</translation>
+    </message>
+    <message>
+        <source>The server could not be reached at %1:</source>
+        <translation>Der Server war am %1 nicht erreichbar:</translation>
+    </message>
+    <message>
+        <source>The last sync, at %1, failed:</source>
+        <translation>Die letzte Synchronisierung am %1 ist fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>
+Trying again at %1.</source>
+        <translation>
+Neuer Versuch um %1.</translation>
+    </message>
+    <message>
+        <source>No account is set up yet: press Setup...</source>
+        <translation>Noch kein Konto eingerichtet: Klicken Sie auf „Einrichten …“</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Reading the password...</source>
+        <translation>Passwort wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt …</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>frmDetails</name>
+    <message>
+        <source>Further phones</source>
+        <translation>Weitere Telefonnummern</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Further e-mails</source>
+        <translation>Weitere E-Mail-Adressen</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Further addresses</source>
+        <translation>Weitere Adressen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Further web addresses</source>
+        <translation>Weitere Webadressen</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <extracomment>A phone&apos;s, e-mail&apos;s or address&apos;s label as shown; the card keeps the English word.</extracomment>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>work</source>
+        <extracomment>A phone&apos;s, e-mail&apos;s or address&apos;s label as shown; the card keeps the English word.</extracomment>
+        <translation>geschäftlich</translation>
+    </message>
+    <message>
+        <source>cell</source>
+        <extracomment>A mobile phone&apos;s label as shown; the card keeps the English word.</extracomment>
+        <translation>mobil</translation>
+    </message>
+    <message>
+        <source>fax</source>
+        <extracomment>A fax number&apos;s label as shown; the card keeps the English word.</extracomment>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <extracomment>A phone&apos;s, e-mail&apos;s or address&apos;s label as shown; the card keeps the English word.</extracomment>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager - Details</source>
+        <translation>Dalvor Contact Manager – Details</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Details: %1</translation>
+    </message>
+    <message>
+        <source>Details of the new contact</source>
+        <translation>Details des neuen Kontakts</translation>
+    </message>
+    <message>
+        <source>Load Photo</source>
+        <translation>Foto laden</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</source>
+        <translation>Bilder (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</translation>
+    </message>
+    <message>
+        <source> Photo Not Loaded</source>
+        <translation>Foto nicht geladen</translation>
+    </message>
+    <message>
+        <source>The photo could not be loaded! (%1)</source>
+        <translation>Das Foto konnte nicht geladen werden (%1).</translation>
+    </message>
+    <message>
+        <source>The photo would make the contact too large to keep! (%1)</source>
+        <translation>Mit dem Foto würde der Kontakt zu groß zum Speichern (%1).</translation>
+    </message>
+    <message>
+        <source>The details could not be saved! (%1)</source>
+        <translation>Die Details konnten nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source> Details Not Saved</source>
+        <translation>Details nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The details of %1 were changed by another program since they were opened here. Save your details over them, discard yours and show the details as they are now, or cancel and go on editing?</source>
+        <translation>Die Details von %1 wurden von einem anderen Programm geändert, seit sie hier geöffnet wurden. Möchten Sie Ihre Details darüber speichern, Ihre verwerfen und die aktuellen Details anzeigen oder abbrechen und weiter bearbeiten?</translation>
+    </message>
+    <message>
+        <source> Details Changed</source>
+        <translation>Details geändert</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since its details were opened here. Save it again, with everything it held and your details, discard your details, or cancel and go on editing?</source>
+        <translation>%1 wurde von einem anderen Programm entfernt oder umbenannt, seit seine Details hier geöffnet wurden. Möchten Sie ihn mit allem, was er enthielt, und Ihren Details erneut speichern, Ihre Details verwerfen oder abbrechen und weiter bearbeiten?</translation>
+    </message>
+    <message>
+        <source>the new contact</source>
+        <translation>den neuen Kontakt</translation>
+    </message>
+    <message>
+        <source>Save changes to the details of %1?</source>
+        <translation>Änderungen an den Details für %1 speichern?</translation>
+    </message>
+    <message>
+        <source> Unsaved Details</source>
+        <translation>Ungespeicherte Details</translation>
+    </message>
+    <message>
+        <source>Add phone</source>
+        <translation>Telefon hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add e-mail</source>
+        <translation>E-Mail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add address</source>
+        <translation>Adresse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add web address</source>
+        <translation>Webadresse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Laden …</translation>
+    </message>
+    <message>
+        <source>Load photo</source>
+        <translation>Foto laden</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove photo</source>
+        <translation>Foto entfernen</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Spitzname</translation>
+    </message>
+    <message>
+        <source>Job title</source>
+        <translation>Berufsbezeichnung</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation>Jahrestag</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Group to add</source>
+        <translation>Hinzuzufügende Gruppe</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Other details (read-only)</source>
+        <translation>Weitere Details (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>Remove group %1</source>
+        <translation>Gruppe %1 entfernen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>(unreadable line)</source>
+        <translation>(unlesbare Zeile)</translation>
     </message>
 </context>
 <context>
@@ -66,6 +1346,99 @@
     <message>
         <source>Invalid User Name or Password, try again!</source>
         <translation>Benutzername oder Passwort ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Dalvor  Contact Manager Login</source>
+        <extracomment>The double blank is the Windows program&apos;s; not a model to copy.</extracomment>
+        <translation>Dalvor Contact Manager – Anmeldung</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Show password  login on start-up of program</source>
+        <extracomment>The double blank is the Windows program&apos;s; not a model to copy.</extracomment>
+        <translation>Anmeldung mit Passwort beim Programmstart</translation>
+    </message>
+    <message>
+        <source>Print notes when printing a contact</source>
+        <translation>Notizen beim Drucken eines Kontakts drucken</translation>
+    </message>
+    <message>
+        <source>Print notes when printing all contacts</source>
+        <translation>Notizen beim Drucken aller Kontakte drucken</translation>
+    </message>
+    <message>
+        <source>List contacts by surname</source>
+        <translation>Kontakte nach Nachnamen auflisten</translation>
+    </message>
+    <message>
+        <source>Show birthdays of today and tomorrow at start</source>
+        <translation>Geburtstage von heute und morgen beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Print all contacts as a compact list</source>
+        <translation>Alle Kontakte als kompakte Liste drucken</translation>
+    </message>
+    <message>
+        <source>Keep deleted contacts in the trash (days):</source>
+        <translation>Gelöschte Kontakte im Papierkorb behalten (Tage):</translation>
+    </message>
+    <message>
+        <source>Days deleted contacts stay in the trash</source>
+        <translation>Tage, die gelöschte Kontakte im Papierkorb bleiben</translation>
+    </message>
+    <message>
+        <source>Call phone numbers with:</source>
+        <translation>Telefonnummern anrufen mit:</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>Ask each time</source>
+        <translation>Jedes Mal fragen</translation>
+    </message>
+    <message>
+        <source>Call phone numbers with</source>
+        <translation>Telefonnummern anrufen mit</translation>
+    </message>
+    <message>
+        <source>Modem: the modem, or the desktop&apos;s program for calls when no modem is found. Desktop: the desktop&apos;s program for calls (a tel: link).</source>
+        <translation>Modem: das Modem oder, wenn keines gefunden wird, das Telefonieprogramm der Arbeitsumgebung. Arbeitsumgebung: das Telefonieprogramm der Arbeitsumgebung (ein tel:-Link).</translation>
+    </message>
+    <message>
+        <source>Keep earlier versions:</source>
+        <translation>Frühere Versionen behalten:</translation>
+    </message>
+    <message>
+        <source>Earlier versions kept of a contact</source>
+        <translation>Behaltene frühere Versionen eines Kontakts</translation>
+    </message>
+    <message>
+        <source>for days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Days earlier versions are kept</source>
+        <translation>Tage, die frühere Versionen behalten werden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

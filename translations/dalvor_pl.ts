@@ -2,6 +2,571 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AddressBookDiscovery</name>
+    <message>
+        <source>No address book was found at %1</source>
+        <translation>Nie znaleziono książki adresowej pod adresem %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a CardDAV server or address book</source>
+        <translation>%1 nie jest serwerem CardDAV ani książką adresową</translation>
+    </message>
+    <message>
+        <source>The server has no address book for this user</source>
+        <translation>Serwer nie ma książki adresowej dla tego użytkownika</translation>
+    </message>
+</context>
+<context>
+    <name>AutoSync</name>
+    <message>
+        <source>Reading the password...</source>
+        <translation>Odczytywanie hasła...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayCalendar</name>
+    <message>
+        <source>Birthday: %1</source>
+        <translation>Urodziny: %1</translation>
+    </message>
+    <message>
+        <source>Year of birth not known: the year %1 only stands in for it.</source>
+        <translation>Rok urodzenia nieznany: rok %1 jest tylko zastępczy.</translation>
+    </message>
+    <message>
+        <source>Birthdays</source>
+        <extracomment>The calendar&apos;s name, as calendar programs show it.</extracomment>
+        <translation>Urodziny</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file; nothing was written there</source>
+        <translation>%1 to %2, a nie zwykły plik; nic tam nie zapisano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact file(s) whose names are not valid UTF-8</source>
+        <translation>
+            <numerusform>%n plik kontaktu, którego nazwa nie jest poprawnym UTF-8</numerusform>
+            <numerusform>%n pliki kontaktów, których nazwy nie są poprawnym UTF-8</numerusform>
+            <numerusform>%n plików kontaktów, których nazwy nie są poprawnym UTF-8</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Birthdays exported: %1</source>
+        <translation>Wyeksportowane urodziny: %1</translation>
+    </message>
+    <message>
+        <source>The calendar was not written: %1</source>
+        <translation>Kalendarz nie został zapisany: %1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Nie odczytano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayCommand</name>
+    <message>
+        <source>No birthdays today.</source>
+        <translation>Dziś nie ma urodzin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No birthdays in the next %n days.</source>
+        <translation>
+            <numerusform>Brak urodzin w ciągu %n dnia.</numerusform>
+            <numerusform>Brak urodzin w ciągu najbliższych %n dni.</numerusform>
+            <numerusform>Brak urodzin w ciągu najbliższych %n dni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Nie odczytano: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not read: %n contact file(s) whose names are not valid UTF-8</source>
+        <translation>
+            <numerusform>Nie odczytano: %n pliku kontaktu, którego nazwa nie jest poprawnym UTF-8</numerusform>
+            <numerusform>Nie odczytano: %n plików kontaktów, których nazwy nie są poprawnym UTF-8</numerusform>
+            <numerusform>Nie odczytano: %n plików kontaktów, których nazwy nie są poprawnym UTF-8</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayList</name>
+    <message>
+        <source>today</source>
+        <translation>dziś</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>jutro</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>za %n dzień</numerusform>
+            <numerusform>za %n dni</numerusform>
+            <numerusform>za %n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>turns %n</source>
+        <translation>
+            <numerusform>kończy %n rok</numerusform>
+            <numerusform>kończy %n lata</numerusform>
+            <numerusform>kończy %n lat</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BirthdaysWindow</name>
+    <message>
+        <source>ddd d MMM</source>
+        <extracomment>The list&apos;s date format (Qt&apos;s date format letters): a short weekday, the day and a short month name, as the language writes them, e.g. &quot;ddd, d. MMM&quot; for German.</extracomment>
+        <translation>ddd, d MMM</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <extracomment>A screen reader&apos;s date format (Qt&apos;s date format letters): the weekday, the day and the month written out, as the language writes them, e.g. &quot;dddd, d. MMMM&quot; for German.</extracomment>
+        <translation>dddd, d MMMM</translation>
+    </message>
+    <message>
+        <source>Dalvor Upcoming Birthdays</source>
+        <translation>Dalvor – Nadchodzące urodziny</translation>
+    </message>
+    <message>
+        <source>Upcoming birthdays</source>
+        <translation>Nadchodzące urodziny</translation>
+    </message>
+    <message>
+        <source>Reading the contacts...</source>
+        <translation>Odczytywanie kontaktów...</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Wiek</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Kiedy</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Pokaż</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>No birthdays in the next %n days.</source>
+        <translation>
+            <numerusform>Brak urodzin w ciągu %n dnia.</numerusform>
+            <numerusform>Brak urodzin w ciągu najbliższych %n dni.</numerusform>
+            <numerusform>Brak urodzin w ciągu najbliższych %n dni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Birthdays in the next %n days:</source>
+        <translation>
+            <numerusform>Urodziny w ciągu %n dnia:</numerusform>
+            <numerusform>Urodziny w ciągu najbliższych %n dni:</numerusform>
+            <numerusform>Urodziny w ciągu najbliższych %n dni:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  (%n contact(s) could not be read)</source>
+        <extracomment>The list&apos;s heading, then how many contacts could not be read; the two blanks are kept.</extracomment>
+        <translation>
+            <numerusform>%1  (nie udało się odczytać %n kontaktu)</numerusform>
+            <numerusform>%1  (nie udało się odczytać %n kontaktów)</numerusform>
+            <numerusform>%1  (nie udało się odczytać %n kontaktów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CardDavClient</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 sekundę</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minutę</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A number of seconds with a fraction, such as 2.5.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>The answer of the server %1 was larger than %2, the most one answer may hold, and was not read</source>
+        <translation>Odpowiedź serwera %1 była większa niż %2, czyli największy dopuszczalny rozmiar odpowiedzi, i nie została odczytana</translation>
+    </message>
+    <message>
+        <source>The server %1 did not finish its answer within %2, the longest one request may take</source>
+        <translation>Serwer %1 nie dokończył odpowiedzi w ciągu %2, czyli najdłuższego dopuszczalnego czasu żądania</translation>
+    </message>
+    <message>
+        <source>The server %1 sent nothing for %2 and was given up</source>
+        <translation>Serwer %1 nic nie wysłał przez %2; połączenie przerwano</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified (%2); nothing was sent to it</source>
+        <translation>Nie udało się zweryfikować certyfikatu %1 (%2); nic do niego nie wysłano</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection: is it running?</source>
+        <translation>Serwer %1 odrzucił połączenie: czy jest uruchomiony?</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found</source>
+        <translation>Nie znaleziono serwera %1</translation>
+    </message>
+    <message>
+        <source>A secure connection to %1 could not be made: %2</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z %1: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed: %2</source>
+        <translation>Połączenie z %1 nie powiodło się: %2</translation>
+    </message>
+    <message>
+        <source>%1 is another server than %2, the one set up: the password is not sent there. If that is the right address, set up the sync with it</source>
+        <translation>%1 to inny serwer niż skonfigurowany %2: hasło nie zostanie tam wysłane. Jeśli to właściwy adres, należy skonfigurować z nim synchronizację</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server address</source>
+        <translation>„%1” nie jest adresem serwera</translation>
+    </message>
+    <message>
+        <source>%1 uses http://, which would send the password and the contacts unencrypted; use https://</source>
+        <translation>%1 używa http://, co wysłałoby hasło i kontakty bez szyfrowania; należy użyć https://</translation>
+    </message>
+    <message>
+        <source>%1 is not an http:// or https:// address</source>
+        <translation>%1 nie jest adresem http:// ani https://</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not followed: %2</source>
+        <translation>Serwer przekierował żądanie do %1, za czym program nie podąża: %2</translation>
+    </message>
+    <message>
+        <source>it sent it on too many times</source>
+        <translation>przekierował je zbyt wiele razy</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the user name or password</source>
+        <translation>Serwer %1 odrzucił nazwę użytkownika lub hasło</translation>
+    </message>
+    <message>
+        <source>The server %1 does not allow this user to reach %2</source>
+        <translation>Serwer %1 nie pozwala temu użytkownikowi na dostęp do %2</translation>
+    </message>
+    <message>
+        <source>There is no address book at %1</source>
+        <translation>Pod adresem %1 nie ma książki adresowej</translation>
+    </message>
+    <message>
+        <source>The server %1 answered with error %2</source>
+        <translation>Serwer %1 odpowiedział błędem %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekundę</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CardDavSync</name>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation>Synchronizacja nie powiodła się: %1</translation>
+    </message>
+    <message>
+        <source>Fetched: %1</source>
+        <translation>Pobrano: %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Wysłano: %1</translation>
+    </message>
+    <message>
+        <source>Deleted here: %1</source>
+        <translation>Usunięto tutaj: %1</translation>
+    </message>
+    <message>
+        <source>Deleted on the server: %1</source>
+        <translation>Usunięto na serwerze: %1</translation>
+    </message>
+    <message>
+        <source>Conflicts: %1</source>
+        <translation>Konflikty: %1</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Odrzucono: %1</translation>
+    </message>
+    <message>
+        <source>Not synced: %1</source>
+        <translation>Niezsynchronizowane: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactDetails</name>
+    <message>
+        <source>(%1 bytes of data)</source>
+        <translation>(%1 bajtów danych)</translation>
+    </message>
+</context>
+<context>
+    <name>ContactMerge</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile Phone</source>
+        <translation>Komórka</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Faks</translation>
+    </message>
+    <message>
+        <source>Web Site</source>
+        <translation>Strona WWW</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere since it was read.</source>
+        <translation>%1 zmieniono gdzie indziej od czasu odczytu.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPhoto</name>
+    <message>
+        <source>the file holds no image</source>
+        <translation>plik nie zawiera obrazu</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG or PNG image</source>
+        <translation>%1 nie jest obrazem JPEG ani PNG</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Nie udało się odczytać %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DateBox</name>
+    <message>
+        <source>%1 day</source>
+        <extracomment>A date box&apos;s day, for screen readers: &quot;Birthday day&quot;.</extracomment>
+        <translation>%1, dzień</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <translation>%1, miesiąc</translation>
+    </message>
+    <message>
+        <source>%1 year, optional</source>
+        <translation>%1, rok, opcjonalnie</translation>
+    </message>
+    <message>
+        <source>no year</source>
+        <translation>bez roku</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsCommand</name>
+    <message>
+        <source>Please highlight name to view details! </source>
+        <extracomment>The odd trailing blank and the title&apos;s leading one are the Windows program&apos;s.</extracomment>
+        <translation>Zaznacz nazwę, aby wyświetlić szczegóły.</translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation>Zaznacz nazwę</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateFinder</name>
+    <message>
+        <source>Similar names at the same company</source>
+        <translation>Podobne nazwy w tej samej firmie</translation>
+    </message>
+    <message>
+        <source>Name and surname swapped, same company</source>
+        <translation>Zamienione imię i nazwisko, ta sama firma</translation>
+    </message>
+    <message>
+        <source>Same name</source>
+        <translation>Ta sama nazwa</translation>
+    </message>
+    <message>
+        <source>Same e-mail address: %1</source>
+        <translation>Ten sam adres e-mail: %1</translation>
+    </message>
+    <message>
+        <source>Same phone number: %1</source>
+        <translation>Ten sam numer telefonu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesWindow</name>
+    <message>
+        <source>Dalvor Duplicates</source>
+        <translation>Dalvor – Duplikaty</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplikaty</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakty</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Powód</translation>
+    </message>
+    <message>
+        <source>Likely duplicates</source>
+        <translation>Prawdopodobne duplikaty</translation>
+    </message>
+    <message>
+        <source>&amp;Merge...</source>
+        <translation>&amp;Scal...</translation>
+    </message>
+    <message>
+        <source>&amp;Find Again</source>
+        <translation>Szukaj &amp;ponownie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source> Make the contacts of the group one </source>
+        <translation>Scal kontakty grupy w jeden</translation>
+    </message>
+    <message>
+        <source> Look for duplicates again </source>
+        <translation>Szukaj duplikatów ponownie</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Wyszukiwanie...</translation>
+    </message>
+    <message>
+        <source>No likely duplicates found.</source>
+        <translation>Nie znaleziono prawdopodobnych duplikatów.</translation>
+    </message>
+    <message>
+        <source>1 group of likely duplicates:</source>
+        <translation>1 grupa prawdopodobnych duplikatów:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups of likely duplicates:</source>
+        <translation>
+            <numerusform>%n grupa prawdopodobnych duplikatów:</numerusform>
+            <numerusform>%n grupy prawdopodobnych duplikatów:</numerusform>
+            <numerusform>%n grup prawdopodobnych duplikatów:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EntryRow</name>
+    <message>
+        <source>%1 label</source>
+        <extracomment>A phone&apos;s, e-mail&apos;s, address&apos;s or web address&apos;s label box, for screen readers.</extracomment>
+        <translation>%1, etykieta</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Ulica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>For screen readers: &quot;Remove phone&quot;, &quot;Remove e-mail&quot;...</extracomment>
+        <translation>Usuń: %1</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Miejscowość</translation>
+    </message>
+    <message>
+        <source>County</source>
+        <translation>Województwo</translation>
+    </message>
+    <message>
+        <source>Post code</source>
+        <translation>Kod pocztowy</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Kraj</translation>
+    </message>
+</context>
+<context>
     <name>GateWindow</name>
     <message>
         <source>&amp;User Name:</source>
@@ -10,6 +575,735 @@
     <message>
         <source>&amp;Password:</source>
         <translation>&amp;Hasło:</translation>
+    </message>
+</context>
+<context>
+    <name>MergeWindow</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(puste)</translation>
+    </message>
+    <message>
+        <source>Dalvor Merge</source>
+        <translation>Dalvor – Scalanie</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Scalanie</translation>
+    </message>
+    <message>
+        <source>Choose the value to keep of each field:</source>
+        <translation>Wybierz wartość do zachowania dla każdego pola:</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Scal</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source> Make these contacts one </source>
+        <translation>Scal te kontakty w jeden</translation>
+    </message>
+    <message>
+        <source>These contacts cannot be merged: %1</source>
+        <translation>Tych kontaktów nie można scalić: %1</translation>
+    </message>
+    <message>
+        <source> Merge</source>
+        <translation>Scalanie</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A field&apos;s caption before its values: &quot;Name:&quot;.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 from %2: %3</source>
+        <translation>%1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>The contact of the name chosen is kept, with its photo. Every further phone, e-mail, address, web address and group of both is kept, the notes are joined, and the others go to the trash.</source>
+        <translation>Zostaje kontakt o wybranej nazwie, wraz ze zdjęciem. Wszystkie pozostałe telefony, adresy e-mail, adresy, adresy WWW i grupy obu kontaktów zostają zachowane, notatki zostają połączone, a drugi kontakt trafia do kosza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The contact of the name chosen is kept, with its photo. Every further phone, e-mail, address, web address and group of all %n is kept, the notes are joined, and the others go to the trash.</source>
+        <translation>
+            <numerusform>Zostaje kontakt o wybranej nazwie, wraz ze zdjęciem. Wszystkie pozostałe telefony, adresy e-mail, adresy, adresy WWW i grupy wszystkich %n kontaktów zostają zachowane, notatki zostają połączone, a pozostałe kontakty trafiają do kosza.</numerusform>
+            <numerusform>Zostaje kontakt o wybranej nazwie, wraz ze zdjęciem. Wszystkie pozostałe telefony, adresy e-mail, adresy, adresy WWW i grupy wszystkich %n kontaktów zostają zachowane, notatki zostają połączone, a pozostałe kontakty trafiają do kosza.</numerusform>
+            <numerusform>Zostaje kontakt o wybranej nazwie, wraz ze zdjęciem. Wszystkie pozostałe telefony, adresy e-mail, adresy, adresy WWW i grupy wszystkich %n kontaktów zostają zachowane, notatki zostają połączone, a pozostałe kontakty trafiają do kosza.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Nothing was merged; the window now shows the contacts as they are.</source>
+        <translation>%1 Niczego nie scalono; okno pokazuje teraz kontakty w obecnej postaci.</translation>
+    </message>
+    <message>
+        <source>The contacts could not be merged: %1</source>
+        <translation>Nie udało się scalić kontaktów: %1</translation>
+    </message>
+    <message>
+        <source>Merged into %1, but these stayed where they were:
+%2</source>
+        <translation>Scalono w %1, ale te pozostały na miejscu:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCommand</name>
+    <message>
+        <source>The password command &quot;%1&quot; crashed.</source>
+        <translation>Polecenie hasła „%1” uległo awarii.</translation>
+    </message>
+    <message>
+        <source>The password command &quot;%1&quot; failed with exit code %2%3</source>
+        <translation>Polecenie hasła „%1” zakończyło się błędem, kod wyjścia %2%3</translation>
+    </message>
+    <message>
+        <source>The password command &quot;%1&quot; printed no password.</source>
+        <translation>Polecenie hasła „%1” nie wypisało hasła.</translation>
+    </message>
+    <message>
+        <source>The password command is empty.</source>
+        <translation>Polecenie hasła jest puste.</translation>
+    </message>
+    <message>
+        <source>The password command &quot;%1&quot; could not be started: %2</source>
+        <translation>Nie udało się uruchomić polecenia hasła „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The password command &quot;%1&quot; gave no answer within %2 seconds and was stopped.</source>
+        <translation>Polecenie hasła „%1” nie odpowiedziało w ciągu %2 s i zostało zatrzymane.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoBox</name>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source> Drop a JPEG or PNG image here, or click to load one </source>
+        <translation>Upuść tutaj obraz JPEG lub PNG albo kliknij, aby go wczytać</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Brak zdjęcia</translation>
+    </message>
+</context>
+<context>
+    <name>SyncAccount</name>
+    <message>
+        <source>Please enter the server&apos;s address (URL).</source>
+        <translation>Podaj adres (URL) serwera.</translation>
+    </message>
+    <message>
+        <source>Please enter your user name on the server.</source>
+        <translation>Podaj nazwę użytkownika na serwerze.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommand</name>
+    <message>
+        <source>Sync failed: no CardDAV address book is set up ([CardDAV] AddressBook in %1)</source>
+        <extracomment>[CardDAV] and AddressBook name the section and key in the settings file; kept as they are.</extracomment>
+        <translation>Synchronizacja nie powiodła się: nie skonfigurowano książki adresowej CardDAV ([CardDAV] AddressBook w %1)</translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation>Synchronizacja nie powiodła się: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLocal</name>
+    <message>
+        <source>the file was changed by another program since it was read</source>
+        <translation>plik został zmieniony przez inny program od czasu odczytu</translation>
+    </message>
+    <message>
+        <source>The contacts&apos; folder %1 cannot be read</source>
+        <translation>Nie można odczytać folderu kontaktów %1</translation>
+    </message>
+    <message>
+        <source>The contacts&apos; folder %1 is not there</source>
+        <translation>Folder kontaktów %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+</context>
+<context>
+    <name>SyncPassword</name>
+    <message>
+        <source>the secret store gave no answer within %1 seconds</source>
+        <translation>magazyn haseł nie odpowiedział w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>No password is stored for %1 in the desktop&apos;s secret store. Enter it in the sync setup.</source>
+        <translation>W magazynie haseł pulpitu nie ma hasła dla %1. Należy je podać w konfiguracji synchronizacji.</translation>
+    </message>
+    <message>
+        <source>The password could not be read from the desktop&apos;s secret store: %1. Without a secret store, set a password command in the sync setup.</source>
+        <translation>Nie udało się odczytać hasła z magazynu haseł pulpitu: %1. Bez magazynu haseł należy ustawić polecenie hasła w konfiguracji synchronizacji.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the desktop&apos;s secret store: %1. Without a secret store, set a password command instead; the password is never kept in a file.</source>
+        <translation>Nie udało się zapisać hasła w magazynie haseł pulpitu: %1. Bez magazynu haseł należy zamiast tego ustawić polecenie hasła; hasło nigdy nie jest przechowywane w pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRun</name>
+    <message>
+        <source>No address book is chosen; set up the sync first</source>
+        <translation>Nie wybrano książki adresowej; najpierw należy skonfigurować synchronizację</translation>
+    </message>
+    <message>
+        <source>The sync state %1 cannot be read (%2)</source>
+        <translation>Nie można odczytać stanu synchronizacji %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Asking the server for changes</source>
+        <translation>Pobieranie listy zmian z serwera</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as a CardDAV address book</source>
+        <translation>%1 nie odpowiedział jak książka adresowa CardDAV</translation>
+    </message>
+    <message>
+        <source>The server&apos;s list of changes stayed incomplete: it cut the list short without a way to ask for the rest</source>
+        <translation>Lista zmian z serwera pozostała niepełna: serwer ją skrócił bez możliwości pobrania reszty</translation>
+    </message>
+    <message>
+        <source>%1: named by the server, but not in the address book %2; left alone</source>
+        <translation>%1: wskazany przez serwer, ale nie ma go w książce adresowej %2; pozostawiono bez zmian</translation>
+    </message>
+    <message>
+        <source>%1: deleted on the server, but the file here cannot be read (%2); the file is kept</source>
+        <translation>%1: usunięty na serwerze, ale nie można odczytać pliku lokalnego (%2); plik zostaje zachowany</translation>
+    </message>
+    <message>
+        <source>%1: the file here cannot be read (%2); its card on the server is left as it is</source>
+        <translation>%1: nie można odczytać pliku lokalnego (%2); jego wizytówka na serwerze pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>%1: deleted on the server but changed here; yours is kept and sent again</source>
+        <translation>%1: usunięty na serwerze, ale zmieniony tutaj; lokalna wersja zostaje zachowana i wysłana ponownie</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>Nie udało się usunąć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2); not sent</source>
+        <translation>%1: nie można odczytać pliku (%2); nie wysłano</translation>
+    </message>
+    <message>
+        <source>%1: open for editing here; left for the next sync</source>
+        <translation>%1: otwarty do edycji tutaj; pozostawiono do następnej synchronizacji</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>Synchronizacja została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>Fetching cards</source>
+        <translation>Pobieranie wizytówek</translation>
+    </message>
+    <message>
+        <source>%1: changed by another program while the sync ran; left for the next sync</source>
+        <translation>%1: zmieniony przez inny program w trakcie synchronizacji; pozostawiono do następnej synchronizacji</translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s card could not be read (%2)</source>
+        <translation>%1: nie udało się odczytać wizytówki z serwera (%2)</translation>
+    </message>
+    <message>
+        <source>changed here and on the server</source>
+        <translation>zmieniony tutaj i na serwerze</translation>
+    </message>
+    <message>
+        <source>differs from the server&apos;s card of the same UID</source>
+        <translation>różni się od wizytówki na serwerze o tym samym UID</translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s card could not be written here (%2); it stays on the server</source>
+        <translation>%1: nie udało się zapisać tutaj wizytówki z serwera (%2); pozostaje na serwerze</translation>
+    </message>
+    <message>
+        <source>%1: renamed on the server to &quot;%2&quot; but changed here meanwhile; yours is kept and sent again</source>
+        <translation>%1: zmieniono nazwę na serwerze na „%2”, ale w międzyczasie zmieniono go tutaj; lokalna wersja zostaje zachowana i wysłana ponownie</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>Nie udało się zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file here gives no contact (it is empty, or not a contact file); the server&apos;s version is kept, the file as it was is saved as &quot;%2&quot;</source>
+        <translation>%1: plik lokalny nie zawiera kontaktu (jest pusty lub nie jest plikiem kontaktu); zostaje wersja z serwera, a dotychczasowy plik zapisano jako „%2”</translation>
+    </message>
+    <message>
+        <source>%1: %2; the server&apos;s version is kept, yours is saved as &quot;%3&quot;</source>
+        <translation>%1: %2; zostaje wersja z serwera, lokalną zapisano jako „%3”</translation>
+    </message>
+    <message>
+        <source>Sending changes</source>
+        <translation>Wysyłanie zmian</translation>
+    </message>
+    <message>
+        <source>%1: the file gives no contact (it is empty, or not a contact file); not sent</source>
+        <translation>%1: plik nie zawiera kontaktu (jest pusty lub nie jest plikiem kontaktu); nie wysłano</translation>
+    </message>
+    <message>
+        <source>%1: the server refused to delete it (error %2)</source>
+        <translation>%1: serwer odmówił usunięcia (błąd %2)</translation>
+    </message>
+    <message>
+        <source>%1: refused by the server (error %2%3)</source>
+        <translation>%1: odrzucony przez serwer (błąd %2%3)</translation>
+    </message>
+    <message>
+        <source>
+The sync stopped partway; what it completed is kept, and the next sync goes on from there.</source>
+        <translation>
+Synchronizacja zatrzymała się w trakcie; to, co zostało wykonane, zostaje zachowane, a następna synchronizacja będzie kontynuowana od tego miejsca.</translation>
+    </message>
+    <message>
+        <source> (The sync state could not be saved: %1.)</source>
+        <translation> (Nie udało się zapisać stanu synchronizacji: %1.)</translation>
+    </message>
+    <message>
+        <source>
+Nothing was changed.</source>
+        <translation>
+Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The sync state %1 could not be saved: %2</source>
+        <translation>Nie udało się zapisać stanu synchronizacji %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; nothing was synced</source>
+        <translation>%1; niczego nie zsynchronizowano</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSetup</name>
+    <message>
+        <source> Sync Setup</source>
+        <extracomment>The title of this window&apos;s message boxes; the leading blank is the Windows program&apos;s.</extracomment>
+        <translation>Konfiguracja synchronizacji</translation>
+    </message>
+    <message>
+        <source>Dalvor Sync Setup</source>
+        <translation>Dalvor – Konfiguracja synchronizacji</translation>
+    </message>
+    <message>
+        <source>Sync Setup</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Server or address book URL</source>
+        <translation>URL serwera lub książki adresowej</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Or a command that prints the password (optional)</source>
+        <translation>Lub polecenie wypisujące hasło (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Find Address Books</source>
+        <translation>Znajdź książki adresowe</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>(kept in the secret store)</source>
+        <translation>(przechowywane w magazynie haseł)</translation>
+    </message>
+    <message>
+        <source>Address book: %1</source>
+        <translation>Książka adresowa: %1</translation>
+    </message>
+    <message>
+        <source>Looking for address books...</source>
+        <translation>Wyszukiwanie książek adresowych...</translation>
+    </message>
+    <message>
+        <source>The server has no address book for this user.</source>
+        <translation>Serwer nie ma książki adresowej dla tego użytkownika.</translation>
+    </message>
+    <message>
+        <source>Found one address book. Press Save to keep it in step.</source>
+        <translation>Znaleziono jedną książkę adresową. Kliknij Zapisz, aby ją synchronizować.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n address books. Pick one and press Save.</source>
+        <translation>
+            <numerusform>Znaleziono %n książkę adresową. Wybierz jedną i kliknij Zapisz.</numerusform>
+            <numerusform>Znaleziono %n książki adresowe. Wybierz jedną i kliknij Zapisz.</numerusform>
+            <numerusform>Znaleziono %n książek adresowych. Wybierz jedną i kliknij Zapisz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press Find Address Books first, then pick the address book to keep in step.</source>
+        <translation>Najpierw kliknij Znajdź książki adresowe, a potem wybierz książkę adresową do synchronizacji.</translation>
+    </message>
+    <message>
+        <source>Please pick the address book to keep in step.</source>
+        <translation>Wybierz książkę adresową do synchronizacji.</translation>
+    </message>
+    <message>
+        <source>Please enter the password. %1</source>
+        <translation>Podaj hasło. %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Nie udało się zapisać ustawień: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Dalvor Sync</source>
+        <translation>Dalvor – Synchronizacja</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronizacja</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Synchronizuj</translation>
+    </message>
+    <message>
+        <source>Setup...</source>
+        <translation>Konfiguruj...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Conflict...</source>
+        <translation>&amp;Scal konflikt...</translation>
+    </message>
+    <message>
+        <source> Both versions of a conflict side by side, to make them one </source>
+        <translation>Obie wersje konfliktu obok siebie, aby je scalić</translation>
+    </message>
+    <message>
+        <source>Sync automatically:</source>
+        <translation>Automatycznie:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączona</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n minutes</source>
+        <translation>
+            <numerusform>Co %n minutę</numerusform>
+            <numerusform>Co %n minuty</numerusform>
+            <numerusform>Co %n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Co godzinę</translation>
+    </message>
+    <message>
+        <source>Every 4 hours</source>
+        <translation>Co 4 godziny</translation>
+    </message>
+    <message>
+        <source>Sync automatically</source>
+        <translation>Synchronizuj automatycznie</translation>
+    </message>
+    <message>
+        <source>Also at start and a few seconds after a change here; Off syncs only when you press Sync Now</source>
+        <translation>Także przy starcie i kilka sekund po zmianie tutaj; Wyłączona synchronizuje tylko po kliknięciu Synchronizuj</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Synchronizowanie...</translation>
+    </message>
+    <message>
+        <source>The server could not be reached at %1:</source>
+        <translation>Nie udało się połączyć z serwerem (%1):</translation>
+    </message>
+    <message>
+        <source>The last sync, at %1, failed:</source>
+        <translation>Ostatnia synchronizacja (%1) nie powiodła się:</translation>
+    </message>
+    <message>
+        <source>
+Trying again at %1.</source>
+        <translation>
+Ponowna próba o %1.</translation>
+    </message>
+    <message>
+        <source>No account is set up yet: press Setup...</source>
+        <translation>Nie skonfigurowano jeszcze konta: kliknij Konfiguruj...</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 na %2</translation>
+    </message>
+    <message>
+        <source>Reading the password...</source>
+        <translation>Odczytywanie hasła...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Gotowe.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zatrzymano.</translation>
+    </message>
+</context>
+<context>
+    <name>frmDetails</name>
+    <message>
+        <source>Further phones</source>
+        <translation>Inne telefony</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Further e-mails</source>
+        <translation>Inne adresy e-mail</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Further addresses</source>
+        <translation>Inne adresy</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Further web addresses</source>
+        <translation>Inne adresy WWW</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>WWW</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <extracomment>A phone&apos;s, e-mail&apos;s or address&apos;s label as shown; the card keeps the English word.</extracomment>
+        <translation>domowy</translation>
+    </message>
+    <message>
+        <source>work</source>
+        <extracomment>A phone&apos;s, e-mail&apos;s or address&apos;s label as shown; the card keeps the English word.</extracomment>
+        <translation>służbowy</translation>
+    </message>
+    <message>
+        <source>cell</source>
+        <extracomment>A mobile phone&apos;s label as shown; the card keeps the English word.</extracomment>
+        <translation>komórkowy</translation>
+    </message>
+    <message>
+        <source>fax</source>
+        <extracomment>A fax number&apos;s label as shown; the card keeps the English word.</extracomment>
+        <translation>faks</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <extracomment>A phone&apos;s, e-mail&apos;s or address&apos;s label as shown; the card keeps the English word.</extracomment>
+        <translation>inny</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager - Details</source>
+        <translation>Dalvor Contact Manager – Szczegóły</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Szczegóły: %1</translation>
+    </message>
+    <message>
+        <source>Details of the new contact</source>
+        <translation>Szczegóły nowego kontaktu</translation>
+    </message>
+    <message>
+        <source>Load Photo</source>
+        <translation>Wczytaj zdjęcie</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</source>
+        <translation>Obrazy (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</translation>
+    </message>
+    <message>
+        <source> Photo Not Loaded</source>
+        <translation>Nie wczytano zdjęcia</translation>
+    </message>
+    <message>
+        <source>The photo could not be loaded! (%1)</source>
+        <translation>Nie udało się wczytać zdjęcia (%1).</translation>
+    </message>
+    <message>
+        <source>The photo would make the contact too large to keep! (%1)</source>
+        <translation>Ze zdjęciem kontakt byłby zbyt duży, aby go zapisać (%1).</translation>
+    </message>
+    <message>
+        <source>The details could not be saved! (%1)</source>
+        <translation>Nie udało się zapisać szczegółów (%1).</translation>
+    </message>
+    <message>
+        <source> Details Not Saved</source>
+        <translation>Nie zapisano szczegółów</translation>
+    </message>
+    <message>
+        <source>The details of %1 were changed by another program since they were opened here. Save your details over them, discard yours and show the details as they are now, or cancel and go on editing?</source>
+        <translation>Szczegóły kontaktu %1 zostały zmienione przez inny program od czasu ich otwarcia tutaj. Zapisać swoje szczegóły zamiast nich, odrzucić swoje i pokazać obecne szczegóły czy anulować i kontynuować edycję?</translation>
+    </message>
+    <message>
+        <source> Details Changed</source>
+        <translation>Szczegóły zmienione</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since its details were opened here. Save it again, with everything it held and your details, discard your details, or cancel and go on editing?</source>
+        <translation>Kontakt %1 został usunięty lub przemianowany przez inny program od czasu otwarcia tutaj jego szczegółów. Zapisać go ponownie, ze wszystkim, co zawierał, i ze swoimi szczegółami, odrzucić swoje szczegóły czy anulować i kontynuować edycję?</translation>
+    </message>
+    <message>
+        <source>the new contact</source>
+        <translation>nowego kontaktu</translation>
+    </message>
+    <message>
+        <source>Save changes to the details of %1?</source>
+        <translation>Zapisać zmiany w szczegółach: %1?</translation>
+    </message>
+    <message>
+        <source> Unsaved Details</source>
+        <translation>Niezapisane szczegóły</translation>
+    </message>
+    <message>
+        <source>Add phone</source>
+        <translation>Dodaj telefon</translation>
+    </message>
+    <message>
+        <source>Add e-mail</source>
+        <translation>Dodaj e-mail</translation>
+    </message>
+    <message>
+        <source>Add address</source>
+        <translation>Dodaj adres</translation>
+    </message>
+    <message>
+        <source>Add web address</source>
+        <translation>Dodaj adres WWW</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Wczytaj...</translation>
+    </message>
+    <message>
+        <source>Load photo</source>
+        <translation>Wczytaj zdjęcie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Remove photo</source>
+        <translation>Usuń zdjęcie</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Pseudonim</translation>
+    </message>
+    <message>
+        <source>Job title</source>
+        <translation>Stanowisko</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Dział</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rola</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Urodziny</translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation>Rocznica</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupy</translation>
+    </message>
+    <message>
+        <source>Group to add</source>
+        <translation>Grupa do dodania</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Dodaj grupę</translation>
+    </message>
+    <message>
+        <source>Other details (read-only)</source>
+        <translation>Inne szczegóły (tylko do odczytu)</translation>
+    </message>
+    <message>
+        <source>Remove group %1</source>
+        <translation>Usuń grupę %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>(unreadable line)</source>
+        <translation>(nieczytelny wiersz)</translation>
     </message>
 </context>
 <context>
@@ -66,6 +1360,99 @@
     <message>
         <source>Invalid User Name or Password, try again!</source>
         <translation>Nieprawidłowa nazwa użytkownika lub hasło. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Dalvor  Contact Manager Login</source>
+        <extracomment>The double blank is the Windows program&apos;s; not a model to copy.</extracomment>
+        <translation>Dalvor Contact Manager – Logowanie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Show password  login on start-up of program</source>
+        <extracomment>The double blank is the Windows program&apos;s; not a model to copy.</extracomment>
+        <translation>Logowanie hasłem przy starcie programu</translation>
+    </message>
+    <message>
+        <source>Print notes when printing a contact</source>
+        <translation>Drukuj notatki przy drukowaniu kontaktu</translation>
+    </message>
+    <message>
+        <source>Print notes when printing all contacts</source>
+        <translation>Drukuj notatki przy drukowaniu wszystkich</translation>
+    </message>
+    <message>
+        <source>List contacts by surname</source>
+        <translation>Sortuj kontakty według nazwiska</translation>
+    </message>
+    <message>
+        <source>Show birthdays of today and tomorrow at start</source>
+        <translation>Pokazuj przy starcie dzisiejsze i jutrzejsze urodziny</translation>
+    </message>
+    <message>
+        <source>Print all contacts as a compact list</source>
+        <translation>Drukuj wszystkie kontakty jako zwartą listę</translation>
+    </message>
+    <message>
+        <source>Keep deleted contacts in the trash (days):</source>
+        <translation>Przechowuj usunięte kontakty w koszu (dni):</translation>
+    </message>
+    <message>
+        <source>Days deleted contacts stay in the trash</source>
+        <translation>Liczba dni przechowywania usuniętych kontaktów w koszu</translation>
+    </message>
+    <message>
+        <source>Call phone numbers with:</source>
+        <translation>Dzwoń na numery przez:</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Pulpit</translation>
+    </message>
+    <message>
+        <source>Ask each time</source>
+        <translation>Pytaj za każdym razem</translation>
+    </message>
+    <message>
+        <source>Call phone numbers with</source>
+        <translation>Dzwoń na numery przez</translation>
+    </message>
+    <message>
+        <source>Modem: the modem, or the desktop&apos;s program for calls when no modem is found. Desktop: the desktop&apos;s program for calls (a tel: link).</source>
+        <translation>Modem: modem lub, gdy nie znaleziono modemu, program pulpitu do połączeń. Pulpit: program pulpitu do połączeń (odnośnik tel:).</translation>
+    </message>
+    <message>
+        <source>Keep earlier versions:</source>
+        <translation>Zachowuj wersje:</translation>
+    </message>
+    <message>
+        <source>Earlier versions kept of a contact</source>
+        <translation>Liczba zachowywanych wcześniejszych wersji kontaktu</translation>
+    </message>
+    <message>
+        <source>for days:</source>
+        <translation>dni:</translation>
+    </message>
+    <message>
+        <source>Days earlier versions are kept</source>
+        <translation>Liczba dni przechowywania wcześniejszych wersji</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 </TS>

@@ -37,14 +37,16 @@ QString serverOf(const QUrl &url)
 
 QString duration(int ms)
 {
+    const int minutes = ms / 60000;
+    const int seconds = ms / 1000;
     if (ms == 1000)
         return QCoreApplication::translate("CardDavClient", "1 second");
+    if (ms == 60000)
+        return QCoreApplication::translate("CardDavClient", "1 minute");
     if (ms % 60000 == 0)
-        return ms == 60000 ? QCoreApplication::translate("CardDavClient", "1 minute")
-                           : QCoreApplication::translate("CardDavClient", "%n minutes", nullptr,
-                                                         ms / 60000);
+        return QCoreApplication::translate("CardDavClient", "%n minutes", nullptr, minutes);
     if (ms % 1000 == 0)
-        return QCoreApplication::translate("CardDavClient", "%n seconds", nullptr, ms / 1000);
+        return QCoreApplication::translate("CardDavClient", "%n seconds", nullptr, seconds);
     //: A number of seconds with a fraction, such as 2.5.
     return QCoreApplication::translate("CardDavClient", "%1 seconds")
         .arg(QLocale().toString(ms / 1000.0, 'g', 4));
