@@ -615,13 +615,13 @@
     </message>
     <message>
         <source>The contact of the name chosen is kept, with its photo. Every further phone, e-mail, address, web address and group of both is kept, the notes are joined, and the others go to the trash.</source>
-        <translation>Der Kontakt mit dem gewählten Namen bleibt mit seinem Foto erhalten. Alle weiteren Telefonnummern, E-Mail-Adressen, Adressen, Webadressen und Gruppen beider bleiben erhalten, die Notizen werden zusammengefügt und der andere Kontakt wandert in den Papierkorb.</translation>
+        <translation>Der Kontakt mit dem gewählten Namen bleibt samt Foto. Alle weiteren Telefonnummern, E-Mail-Adressen, Adressen, Webadressen und Gruppen beider bleiben, die Notizen werden vereint, der andere Kontakt kommt in den Papierkorb.</translation>
     </message>
     <message numerus="yes">
         <source>The contact of the name chosen is kept, with its photo. Every further phone, e-mail, address, web address and group of all %n is kept, the notes are joined, and the others go to the trash.</source>
         <translation>
-            <numerusform>Der Kontakt mit dem gewählten Namen bleibt mit seinem Foto erhalten. Alle weiteren Telefonnummern, E-Mail-Adressen, Adressen, Webadressen und Gruppen aller %n bleiben erhalten, die Notizen werden zusammengefügt und die anderen wandern in den Papierkorb.</numerusform>
-            <numerusform>Der Kontakt mit dem gewählten Namen bleibt mit seinem Foto erhalten. Alle weiteren Telefonnummern, E-Mail-Adressen, Adressen, Webadressen und Gruppen aller %n bleiben erhalten, die Notizen werden zusammengefügt und die anderen wandern in den Papierkorb.</numerusform>
+            <numerusform>Der Kontakt mit dem gewählten Namen bleibt samt Foto. Alle weiteren Telefonnummern, E-Mail-Adressen, Adressen, Webadressen und Gruppen aller %n bleiben, die Notizen werden vereint, die anderen kommen in den Papierkorb.</numerusform>
+            <numerusform>Der Kontakt mit dem gewählten Namen bleibt samt Foto. Alle weiteren Telefonnummern, E-Mail-Adressen, Adressen, Webadressen und Gruppen aller %n bleiben, die Notizen werden vereint, die anderen kommen in den Papierkorb.</numerusform>
         </translation>
     </message>
     <message>
@@ -1378,7 +1378,7 @@ Neuer Versuch um %1.</translation>
     </message>
     <message>
         <source>Show birthdays of today and tomorrow at start</source>
-        <translation>Geburtstage von heute und morgen beim Start zeigen</translation>
+        <translation>Heutige und morgige Geburtstage beim Start zeigen</translation>
     </message>
     <message>
         <source>Print all contacts as a compact list</source>

@@ -1386,7 +1386,7 @@ Se volverá a intentar a las %1.</translation>
     </message>
     <message>
         <source>Keep deleted contacts in the trash (days):</source>
-        <translation>Conservar los contactos eliminados en la papelera (días):</translation>
+        <translation>Tiempo en la papelera (días):</translation>
     </message>
     <message>
         <source>Days deleted contacts stay in the trash</source>

@@ -1378,7 +1378,7 @@ Nouvel essai à %1.</translation>
     </message>
     <message>
         <source>Show birthdays of today and tomorrow at start</source>
-        <translation>Afficher au démarrage les anniversaires du jour et du lendemain</translation>
+        <translation>Anniversaires du jour et du lendemain au démarrage</translation>
     </message>
     <message>
         <source>Print all contacts as a compact list</source>
@@ -1386,7 +1386,7 @@ Nouvel essai à %1.</translation>
     </message>
     <message>
         <source>Keep deleted contacts in the trash (days):</source>
-        <translation>Garder les contacts supprimés dans la corbeille (jours) :</translation>
+        <translation>Durée dans la corbeille (jours) :</translation>
     </message>
     <message>
         <source>Days deleted contacts stay in the trash</source>

@@ -2,6 +2,7 @@
 
 #include "birthdays/BirthdayCache.h"
 #include "birthdays/BirthdayReader.h"
+#include "controls/CaptionRoom.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/SystemColors.h"
@@ -96,6 +97,7 @@ BirthdaysWindow::BirthdaysWindow(const QString &dataFolder, const QPixmap &logo,
                            sysColor(SysColor::WindowFrame), kHoverBlue);
     XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, tr("Close"),
                             QColor(0, 128, 0), QColor(255, 0, 0));
+    makeRoomForCaptions({XPButton_View}, XPButton_Close->x());
     XPButton_View->setEnabled(false);
     connect(XPButton_View, &XPButton::Click, this, &BirthdaysWindow::viewSelected);
     connect(XPButton_Close, &XPButton::Click, this, &QWidget::close);
@@ -172,6 +174,11 @@ void BirthdaysWindow::showList(const QList<UpcomingBirthday> &list, int unreadab
         unreadable > 0
             ? tr("%1  (%n contact(s) could not be read)", nullptr, unreadable).arg(heading)
             : heading);
+    // A heading too long for one line (a count of unreadable contacts, a longer language)
+    // takes a second line above, where the panel has room; the list stays where it is.
+    const QRect one(600 / 15, 1320 / 15, 6255 / 15, 255 / 15);
+    const int need = std::max(one.height(), Label_Days->heightForWidth(one.width()));
+    Label_Days->setGeometry(one.x(), one.bottom() + 1 - need, one.width(), need);
     if (!items.isEmpty())
         List_Birthdays->setCurrentItem(items.first());
     XPButton_View->setEnabled(!items.isEmpty());

@@ -1,5 +1,6 @@
 #include "duplicates/DuplicatesWindow.h"
 
+#include "controls/CaptionRoom.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/SystemColors.h"
@@ -72,6 +73,7 @@ DuplicatesWindow::DuplicatesWindow(ContactTrash trash, const QPixmap &logo, QWid
         button("XPButton_Find", {2040, 5160, 1575, 375}, tr("&Find Again"), frame, kHoverBlue);
     XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, tr("Close"),
                             QColor(0, 128, 0), QColor(255, 0, 0));
+    makeRoomForCaptions({XPButton_Merge, XPButton_Find}, XPButton_Close->x() - 7);
     XPButton_Merge->setToolTip(tr(" Make the contacts of the group one "));
     XPButton_Find->setToolTip(tr(" Look for duplicates again "));
     connect(XPButton_Merge, &XPButton::Click, this, &DuplicatesWindow::Merge);

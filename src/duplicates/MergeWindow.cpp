@@ -1,5 +1,6 @@
 #include "duplicates/MergeWindow.h"
 
+#include "controls/CaptionRoom.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
@@ -60,8 +61,9 @@ MergeWindow::MergeWindow(ContactTrash trash, const QStringList &fileNames, const
     QPalette yellow = Area_Fields->palette();
     yellow.setColor(QPalette::Window, kPanelYellow);
     Area_Fields->setPalette(yellow);
+    // Down to the buttons: a fourth line for longer languages.
     Label_Kept = addLabel({.name = "Label_Kept",
-                           .place = {480, 4860, 6495, 735},
+                           .place = {480, 4860, 6495, 840},
                            .text = QString(),
                            .font = kTextFont,
                            .color = kNavy});
@@ -82,6 +84,7 @@ MergeWindow::MergeWindow(ContactTrash trash, const QStringList &fileNames, const
                                    .font = kLargeFont});
     XPButton_Merge->setToolTip(tr(" Make these contacts one "));
     connect(XPButton_Merge, &XPButton::Click, this, &MergeWindow::Merge);
+    makeRoomForCaptions({XPButton_Merge}, XPButton_Cancel->x());
     connect(XPButton_Cancel, &XPButton::Click, this, &QWidget::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });
 

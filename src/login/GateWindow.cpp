@@ -1,5 +1,6 @@
 #include "login/GateWindow.h"
 
+#include "controls/CaptionRoom.h"
 #include "controls/ImageControl.h"
 #include "controls/Keystrokes.h"
 #include "controls/MsgBox.h"
@@ -8,7 +9,6 @@
 #include "login/LoginPictures.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -26,19 +26,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
-
-// A translated caption longer than the face gets room to the button's right, where the body has
-// space; an English caption fits as it is and leaves the button as it was.
-void widenToCaption(XPButton *button)
-{
-    const QFontMetrics metrics(button->font());
-    const int margin = 2 * metrics.averageCharWidth();
-    int widest = 0;
-    for (const QString &word : button->caption().split(QLatin1Char(' ')))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    if (widest + margin > button->width())
-        button->resize(widest + margin, button->height());
-}
 
 void setBoxColour(QLineEdit *box, const QColor &colour)
 {
@@ -107,7 +94,8 @@ GateWindow::GateWindow(const GateLayout &layout, OpenMainWindow openMainWindow, 
 
     XPButton_Ok = addXPButton(layout.ok);
     XPButton_Cancel = addXPButton(layout.cancel);
-    widenToCaption(XPButton_Cancel);
+    // Up to the cream body's right edge.
+    makeRoomForCaptions({XPButton_Ok, XPButton_Cancel}, 5055 / 15);
 
     connect(txtUserName, &QLineEdit::textChanged, this, &GateWindow::txtUserName_Change);
     connect(XPButton_Ok, &XPButton::Click, this, [this] { XPButton_Ok_Click(); });

@@ -1,5 +1,6 @@
 #include "login/frmSettings.h"
 
+#include "controls/CaptionRoom.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
@@ -29,20 +30,22 @@ frmSettings::frmSettings(QWidget *parent)
     : BorderlessWindow({.name = "frmSettings",
                         //: The double blank is the Windows program's; not a model to copy.
                         .caption = tr("Dalvor  Contact Manager Login"),
-                        .width = 6855,
+                        // Wider than the Windows program's: its captions, in our stand-in for
+                        // MS Sans Serif and in longer languages, need the room.
+                        .width = 8175,
                         .height = 7815,
                         .inTaskBar = true},
                        parent)
 {
     using namespace LoginLook;
-    addShape({.name = "Shape2", .place = {120, 960, 6615, 6135}, .border = Qt::white});
+    addShape({.name = "Shape2", .place = {120, 960, 7935, 6135}, .border = Qt::white});
     addShape({.name = "Shape3",
-              .place = {240, 1080, 6375, 5895},
+              .place = {240, 1080, 7695, 5895},
               .kind = ShapeControl::RoundedRectangle,
               .fill = kCream,
               .border = kCream});
     const TitleStrip strip = addTitleStrip({.outlineName = "Shape1",
-                                            .outline = {120, 120, 6615, 615},
+                                            .outline = {120, 120, 7935, 615},
                                             .move = "Image3",
                                             .close = "Image2"});
     Image3 = strip.move;
@@ -50,7 +53,7 @@ frmSettings::frmSettings(QWidget *parent)
     Image4 = addImage(
         {.name = "Image4", .place = {240, 186, 825, 495}, .picture = gearAndSpannerPicture()});
     Label2 = addLabel({.name = "Label2",
-                       .place = {1080, 240, 4575, 495},
+                       .place = {1080, 240, 5895, 495},
                        .text = tr("Settings"),
                        .font = kHeading,
                        .color = Qt::white,
@@ -58,29 +61,29 @@ frmSettings::frmSettings(QWidget *parent)
     Image1 =
         addImage({.name = "Image1", .place = {480, 1440, 480, 480}, .picture = warningPicture()});
 
-    Check1 = addWidget<QCheckBox>("Check1", {1440, 1440, 4935, 375});
+    Check1 = addWidget<QCheckBox>("Check1", {1440, 1440, 6375, 375});
     //: The double blank is the Windows program's; not a model to copy.
     styleCheckBox(Check1, tr("Show password  login on start-up of program"), true);
-    Check2 = addWidget<QCheckBox>("Check2", {1440, 2040, 5055, 375});
+    Check2 = addWidget<QCheckBox>("Check2", {1440, 2040, 6375, 375});
     styleCheckBox(Check2, tr("Print notes when printing a contact"), false);
-    Check3 = addWidget<QCheckBox>("Check3", {1440, 2640, 5055, 375});
+    Check3 = addWidget<QCheckBox>("Check3", {1440, 2640, 6375, 375});
     styleCheckBox(Check3, tr("Print notes when printing all contacts"), false);
-    Check_Surname = addWidget<QCheckBox>("Check_Surname", {1440, 3240, 5055, 375});
+    Check_Surname = addWidget<QCheckBox>("Check_Surname", {1440, 3240, 6375, 375});
     styleCheckBox(Check_Surname, tr("List contacts by surname"), false);
-    Check_Birthdays = addWidget<QCheckBox>("Check_Birthdays", {1440, 3840, 5055, 375});
+    Check_Birthdays = addWidget<QCheckBox>("Check_Birthdays", {1440, 3840, 6375, 375});
     styleCheckBox(Check_Birthdays, tr("Show birthdays of today and tomorrow at start"), true);
-    Check_PrintList = addWidget<QCheckBox>("Check_PrintList", {1440, 4440, 5055, 375});
+    Check_PrintList = addWidget<QCheckBox>("Check_PrintList", {1440, 4440, 6375, 375});
     styleCheckBox(Check_PrintList, tr("Print all contacts as a compact list"), false);
 
     // How long a deleted contact stays in the trash.
     Label_TrashDays = addLabel({.name = "Label_TrashDays",
-                                .place = {1440, 5100, 3615, 255},
+                                .place = {1440, 5100, 4935, 255},
                                 .text = tr("Keep deleted contacts in the trash (days):"),
                                 .font = FontDef{"MS Sans Serif", 8.25, true},
                                 .color = kNavy});
     // A choice of the usual spans, as other address books offer it; a number another program
     // wrote into Settings.ini is offered too.
-    Combo_TrashDays = addWidget<QComboBox>("Combo_TrashDays", {5160, 5040, 1095, 375});
+    Combo_TrashDays = addWidget<QComboBox>("Combo_TrashDays", {6480, 5040, 1095, 375});
     for (const int days : {7, 14, 30, 60, 90, 180, 365})
         Combo_TrashDays->addItem(QString::number(days), days);
     Combo_TrashDays->setAccessibleName(tr("Days deleted contacts stay in the trash"));
@@ -88,11 +91,11 @@ frmSettings::frmSettings(QWidget *parent)
 
     // How Phone and Mobile call: few computers have a modem today.
     Label_CallWith = addLabel({.name = "Label_CallWith",
-                               .place = {1440, 5700, 3615, 255},
+                               .place = {1440, 5700, 3375, 255},
                                .text = tr("Call phone numbers with:"),
                                .font = FontDef{"MS Sans Serif", 8.25, true},
                                .color = kNavy});
-    Combo_CallWith = addWidget<QComboBox>("Combo_CallWith", {4200, 5640, 2055, 375});
+    Combo_CallWith = addWidget<QComboBox>("Combo_CallWith", {4920, 5640, 2655, 375});
     Combo_CallWith->addItem(tr("Modem"), int(Settings::CallWith::Modem));
     Combo_CallWith->addItem(tr("Desktop"), int(Settings::CallWith::Desktop));
     Combo_CallWith->addItem(tr("Ask each time"), int(Settings::CallWith::Ask));
@@ -111,24 +114,25 @@ frmSettings::frmSettings(QWidget *parent)
                          .font = FontDef{"MS Sans Serif", 8.25, true},
                          .color = kNavy});
     };
-    Label_HistoryVersions = historyLabel("Label_HistoryVersions", {1440, 6360, 1935, 255},
+    Label_HistoryVersions = historyLabel("Label_HistoryVersions", {1440, 6360, 3255, 255},
                                          tr("Keep earlier versions:"));
-    Combo_HistoryVersions = addWidget<QComboBox>("Combo_HistoryVersions", {3360, 6300, 855, 375});
+    Combo_HistoryVersions = addWidget<QComboBox>("Combo_HistoryVersions", {4680, 6300, 855, 375});
     for (const int count : {5, 10, 20, 50, 100})
         Combo_HistoryVersions->addItem(QString::number(count), count);
     Combo_HistoryVersions->setAccessibleName(tr("Earlier versions kept of a contact"));
     Label_HistoryVersions->setBuddy(Combo_HistoryVersions);
-    Label_HistoryDays = historyLabel("Label_HistoryDays", {4320, 6360, 855, 255}, tr("for days:"));
-    Combo_HistoryDays = addWidget<QComboBox>("Combo_HistoryDays", {5160, 6300, 1095, 375});
+    Label_HistoryDays = historyLabel("Label_HistoryDays", {5640, 6360, 855, 255}, tr("for days:"));
+    Combo_HistoryDays = addWidget<QComboBox>("Combo_HistoryDays", {6480, 6300, 1095, 375});
     for (const int days : {30, 90, 180, 365, 730, 3650})
         Combo_HistoryDays->addItem(QString::number(days), days);
     Combo_HistoryDays->setAccessibleName(tr("Days earlier versions are kept"));
     Label_HistoryDays->setBuddy(Combo_HistoryDays);
 
     const QColor frame = sysColor(SysColor::WindowFrame);
-    XPButton_Ok = addXPButton(boldButton("XPButton_Ok", {3000, 6960, 975, 375}, tr("OK"), frame));
+    XPButton_Ok = addXPButton(boldButton("XPButton_Ok", {3660, 6960, 975, 375}, tr("OK"), frame));
     XPButton_Cancel =
-        addXPButton(boldButton("XPButton_Cancel", {4440, 6960, 1095, 375}, tr("Cancel"), frame));
+        addXPButton(boldButton("XPButton_Cancel", {5100, 6960, 1095, 375}, tr("Cancel"), frame));
+    makeRoomForCaptions({XPButton_Ok, XPButton_Cancel}, 7935 / 15);
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });

@@ -212,8 +212,7 @@ void SyncRun::plan()
 {
     // A folder that cannot be listed would look like every contact deleted here.
     if (const std::optional<QString> problem = m_local.folderProblem())
-        return fail(
-            QCoreApplication::translate("SyncRun", "%1; nothing was synced").arg(*problem));
+        return fail(QCoreApplication::translate("SyncRun", "%1; nothing was synced").arg(*problem));
     SyncLocal::Scan scan = m_local.scan();
     m_files = std::move(scan.files);
     m_refused = std::move(scan.refused);

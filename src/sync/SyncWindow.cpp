@@ -1,5 +1,6 @@
 #include "sync/SyncWindow.h"
 
+#include "controls/CaptionRoom.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/XPButton.h"
 #include "duplicates/MergeWindow.h"
@@ -56,12 +57,15 @@ void SyncWindow::buildControls(const QPixmap &logo)
         addButton("XPButton_Merge_Conflict", {4800, 1800, 2175, 375}, tr("&Merge Conflict..."));
     XPButton_Merge_Conflict->setToolTip(
         tr(" Both versions of a conflict side by side, to make them one "));
+    makeRoomForCaptions({XPButton_Sync_Now, XPButton_Setup}, XPButton_Merge_Conflict->x() - 7);
+    makeRoomForCaptions({XPButton_Merge_Conflict}, (480 + 6495) / 15);
     XPButton_Merge_Conflict->hide();
 }
 
 void SyncWindow::buildEvery()
 {
-    Label_Every = addNavyLabel("Label_Every", {480, 4860, 1815, 255}, tr("Sync automatically:"));
+    // Up to the box: the caption needs a little more than the Windows program gave it.
+    Label_Every = addNavyLabel("Label_Every", {480, 4860, 1860, 255}, tr("Sync automatically:"));
     Label_Every->setWordWrap(false);
     Combo_Every = addWidget<QComboBox>("Combo_Every", {2340, 4800, 2535, 375});
     Combo_Every->addItem(tr("Off"), 0);
@@ -126,9 +130,13 @@ void SyncWindow::syncStarted()
 
 void SyncWindow::showLastFailure()
 {
-    const SyncStatus &status = m_auto->status();
-    if (!status.lastFailed)
-        return;
+    if (m_auto->status().lastFailed)
+        showSummary(lastFailureText(m_auto->status()), true);
+}
+
+QString SyncWindow::lastFailureText(const SyncStatus &status)
+{
+    // The times in the user's own format.
     const QString when = QLocale().toString(status.lastAttempt, QLocale::ShortFormat);
     QString text = status.offline ? tr("The server could not be reached at %1:").arg(when)
                                   : tr("The last sync, at %1, failed:").arg(when);
@@ -136,7 +144,7 @@ void SyncWindow::showLastFailure()
     if (status.nextRetry.isValid())
         text += tr("\nTrying again at %1.")
                     .arg(QLocale().toString(status.nextRetry.time(), QLocale::ShortFormat));
-    showSummary(text, true);
+    return text;
 }
 
 void SyncWindow::showAccount()

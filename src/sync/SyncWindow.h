@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class AutoSync;
+struct SyncStatus;
 class QComboBox;
 class MergeWindow;
 class QLabel;
@@ -21,6 +22,8 @@ class SyncWindow : public SyncFrame {
     Q_OBJECT
 
 public:
+    // What the window says of the last sync when it failed: when, why and when it tries again.
+    static QString lastFailureText(const SyncStatus &status);
     // dataFolder: the contacts' folder the sync keeps in step.
     explicit SyncWindow(QString dataFolder, const QPixmap &logo = {}, QWidget *parent = nullptr);
 
