@@ -430,6 +430,7 @@
     </message>
     <message>
         <source> Highlight Name</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Namen auswählen</translation>
     </message>
 </context>
@@ -492,10 +493,12 @@
     </message>
     <message>
         <source> Make the contacts of the group one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Die Kontakte der Gruppe zu einem zusammenführen</translation>
     </message>
     <message>
         <source> Look for duplicates again </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Erneut nach Duplikaten suchen</translation>
     </message>
     <message>
@@ -594,6 +597,7 @@
     </message>
     <message>
         <source> Make these contacts one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Diese Kontakte zu einem zusammenführen</translation>
     </message>
     <message>
@@ -602,6 +606,7 @@
     </message>
     <message>
         <source> Merge</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Zusammenführen</translation>
     </message>
     <message>
@@ -674,6 +679,7 @@
     </message>
     <message>
         <source> Drop a JPEG or PNG image here, or click to load one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Ziehen Sie ein JPEG- oder PNG-Bild hierher oder klicken Sie, um eines zu laden</translation>
     </message>
     <message>
@@ -996,6 +1002,7 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source> Both versions of a conflict side by side, to make them one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Beide Fassungen eines Konflikts nebeneinander, um sie zusammenzuführen</translation>
     </message>
     <message>
@@ -1165,6 +1172,7 @@ Neuer Versuch um %1.</translation>
     </message>
     <message>
         <source> Photo Not Loaded</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Foto nicht geladen</translation>
     </message>
     <message>
@@ -1181,6 +1189,7 @@ Neuer Versuch um %1.</translation>
     </message>
     <message>
         <source> Details Not Saved</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Details nicht gespeichert</translation>
     </message>
     <message>
@@ -1189,6 +1198,7 @@ Neuer Versuch um %1.</translation>
     </message>
     <message>
         <source> Details Changed</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Details geändert</translation>
     </message>
     <message>
@@ -1205,6 +1215,7 @@ Neuer Versuch um %1.</translation>
     </message>
     <message>
         <source> Unsaved Details</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Ungespeicherte Details</translation>
     </message>
     <message>

@@ -430,6 +430,7 @@
     </message>
     <message>
         <source> Highlight Name</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Seleccionar un nombre</translation>
     </message>
 </context>
@@ -492,10 +493,12 @@
     </message>
     <message>
         <source> Make the contacts of the group one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Combinar los contactos del grupo en uno</translation>
     </message>
     <message>
         <source> Look for duplicates again </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Buscar duplicados de nuevo</translation>
     </message>
     <message>
@@ -594,6 +597,7 @@
     </message>
     <message>
         <source> Make these contacts one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Combinar estos contactos en uno</translation>
     </message>
     <message>
@@ -602,6 +606,7 @@
     </message>
     <message>
         <source> Merge</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Combinar</translation>
     </message>
     <message>
@@ -674,6 +679,7 @@
     </message>
     <message>
         <source> Drop a JPEG or PNG image here, or click to load one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Suelte aquí una imagen JPEG o PNG, o haga clic para cargar una</translation>
     </message>
     <message>
@@ -996,6 +1002,7 @@ No se cambió nada.</translation>
     </message>
     <message>
         <source> Both versions of a conflict side by side, to make them one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Las dos versiones de un conflicto, una junto a otra, para combinarlas</translation>
     </message>
     <message>
@@ -1165,6 +1172,7 @@ Se volverá a intentar a las %1.</translation>
     </message>
     <message>
         <source> Photo Not Loaded</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Foto no cargada</translation>
     </message>
     <message>
@@ -1181,6 +1189,7 @@ Se volverá a intentar a las %1.</translation>
     </message>
     <message>
         <source> Details Not Saved</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Detalles no guardados</translation>
     </message>
     <message>
@@ -1189,6 +1198,7 @@ Se volverá a intentar a las %1.</translation>
     </message>
     <message>
         <source> Details Changed</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Detalles modificados</translation>
     </message>
     <message>
@@ -1205,6 +1215,7 @@ Se volverá a intentar a las %1.</translation>
     </message>
     <message>
         <source> Unsaved Details</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Detalles sin guardar</translation>
     </message>
     <message>

@@ -430,6 +430,7 @@
     </message>
     <message>
         <source> Highlight Name</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Sélectionner un nom</translation>
     </message>
 </context>
@@ -492,10 +493,12 @@
     </message>
     <message>
         <source> Make the contacts of the group one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Fusionner les contacts du groupe en un seul</translation>
     </message>
     <message>
         <source> Look for duplicates again </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Rechercher à nouveau les doublons</translation>
     </message>
     <message>
@@ -594,6 +597,7 @@
     </message>
     <message>
         <source> Make these contacts one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Fusionner ces contacts en un seul</translation>
     </message>
     <message>
@@ -602,6 +606,7 @@
     </message>
     <message>
         <source> Merge</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Fusion</translation>
     </message>
     <message>
@@ -674,6 +679,7 @@
     </message>
     <message>
         <source> Drop a JPEG or PNG image here, or click to load one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Déposez une image JPEG ou PNG ici, ou cliquez pour en charger une</translation>
     </message>
     <message>
@@ -996,6 +1002,7 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source> Both versions of a conflict side by side, to make them one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Les deux versions d'un conflit côte à côte, pour les fusionner</translation>
     </message>
     <message>
@@ -1165,6 +1172,7 @@ Nouvel essai à %1.</translation>
     </message>
     <message>
         <source> Photo Not Loaded</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Photo non chargée</translation>
     </message>
     <message>
@@ -1181,6 +1189,7 @@ Nouvel essai à %1.</translation>
     </message>
     <message>
         <source> Details Not Saved</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Détails non enregistrés</translation>
     </message>
     <message>
@@ -1189,6 +1198,7 @@ Nouvel essai à %1.</translation>
     </message>
     <message>
         <source> Details Changed</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Détails modifiés</translation>
     </message>
     <message>
@@ -1205,6 +1215,7 @@ Nouvel essai à %1.</translation>
     </message>
     <message>
         <source> Unsaved Details</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Détails non enregistrés</translation>
     </message>
     <message>

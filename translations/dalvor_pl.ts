@@ -440,6 +440,7 @@
     </message>
     <message>
         <source> Highlight Name</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Zaznacz nazwę</translation>
     </message>
 </context>
@@ -502,10 +503,12 @@
     </message>
     <message>
         <source> Make the contacts of the group one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Scal kontakty grupy w jeden</translation>
     </message>
     <message>
         <source> Look for duplicates again </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Szukaj duplikatów ponownie</translation>
     </message>
     <message>
@@ -605,6 +608,7 @@
     </message>
     <message>
         <source> Make these contacts one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Scal te kontakty w jeden</translation>
     </message>
     <message>
@@ -613,6 +617,7 @@
     </message>
     <message>
         <source> Merge</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Scalanie</translation>
     </message>
     <message>
@@ -686,6 +691,7 @@
     </message>
     <message>
         <source> Drop a JPEG or PNG image here, or click to load one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Upuść tutaj obraz JPEG lub PNG albo kliknij, aby go wczytać</translation>
     </message>
     <message>
@@ -1009,6 +1015,7 @@ Niczego nie zmieniono.</translation>
     </message>
     <message>
         <source> Both versions of a conflict side by side, to make them one </source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Obie wersje konfliktu obok siebie, aby je scalić</translation>
     </message>
     <message>
@@ -1179,6 +1186,7 @@ Ponowna próba o %1.</translation>
     </message>
     <message>
         <source> Photo Not Loaded</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Nie wczytano zdjęcia</translation>
     </message>
     <message>
@@ -1195,6 +1203,7 @@ Ponowna próba o %1.</translation>
     </message>
     <message>
         <source> Details Not Saved</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Nie zapisano szczegółów</translation>
     </message>
     <message>
@@ -1203,6 +1212,7 @@ Ponowna próba o %1.</translation>
     </message>
     <message>
         <source> Details Changed</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Szczegóły zmienione</translation>
     </message>
     <message>
@@ -1219,6 +1229,7 @@ Ponowna próba o %1.</translation>
     </message>
     <message>
         <source> Unsaved Details</source>
+        <extracomment>The blanks around the text are the Windows program&apos;s; a translation needs none.</extracomment>
         <translation>Niezapisane szczegóły</translation>
     </message>
     <message>

@@ -48,10 +48,12 @@ void DetailsCommand::run(const QString &entryText, QWidget *parent)
 {
     if (entryText.isEmpty()) {
         //: The odd trailing blank and the title's leading one are the Windows program's.
-        MsgBox::inform(QCoreApplication::translate("DetailsCommand",
-                                                   "Please highlight name to view details! "),
-                       MsgBox::Icon::Information,
-                       QCoreApplication::translate("DetailsCommand", " Highlight Name"), parent);
+        MsgBox::inform(
+            QCoreApplication::translate("DetailsCommand",
+                                        "Please highlight name to view details! "),
+            MsgBox::Icon::Information,
+            //: The blanks around the text are the Windows program's; a translation needs none.
+            QCoreApplication::translate("DetailsCommand", " Highlight Name"), parent);
         return;
     }
     if (m_window && m_window->hasUnsavedEdits() && m_window->boundContact() != entryText) {

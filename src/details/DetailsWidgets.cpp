@@ -116,6 +116,7 @@ PhotoBox::PhotoBox(QWidget *parent) : QWidget(parent)
     setFixedSize(128, 128);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+    //: The blanks around the text are the Windows program's; a translation needs none.
     setToolTip(tr(" Drop a JPEG or PNG image here, or click to load one "));
 }
 

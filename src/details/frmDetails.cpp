@@ -149,6 +149,7 @@ void frmDetails::chooseFile()
 bool frmDetails::loadPhotoFrom(const QString &path)
 {
     const ContactPhoto::Loaded loaded = ContactPhoto::load(path);
+    //: The blanks around the text are the Windows program's; a translation needs none.
     const QString title = tr(" Photo Not Loaded");
     if (loaded.jpeg.isEmpty()) {
         MsgBox::inform(tr("The photo could not be loaded! (%1)").arg(loaded.error),
@@ -181,8 +182,10 @@ QByteArray frmDetails::currentBytes() const
 
 void frmDetails::notSaved(const QString &reason)
 {
-    MsgBox::inform(tr("The details could not be saved! (%1)").arg(reason),
-                   MsgBox::Icon::Information, tr(" Details Not Saved"), this);
+    MsgBox::inform(
+        tr("The details could not be saved! (%1)").arg(reason),
+        //: The blanks around the text are the Windows program's; a translation needs none.
+        MsgBox::Icon::Information, tr(" Details Not Saved"), this);
 }
 
 bool frmDetails::save()
@@ -247,6 +250,7 @@ bool frmDetails::save()
                           "discard yours and show the details as they are now, or "
                           "cancel and go on editing?")
                            .arg(name);
+    //: The blanks around the text are the Windows program's; a translation needs none.
     save.changedTitle = tr(" Details Changed");
     save.removedText = tr("%1 was removed or renamed by another program since its details were "
                           "opened here. Save it again, with everything it held and your "
@@ -268,8 +272,10 @@ void frmDetails::closeEvent(QCloseEvent *event)
     if (hasUnsavedEdits()) {
         const QString whose =
             m_entry.isEmpty() ? tr("the new contact") : ContactFileName::trimBlanks(m_entry);
-        if (!MsgBox::saveBeforeClosing(tr("Save changes to the details of %1?").arg(whose),
-                                       tr(" Unsaved Details"), this, [this] { return save(); })) {
+        if (!MsgBox::saveBeforeClosing(
+                tr("Save changes to the details of %1?").arg(whose),
+                //: The blanks around the text are the Windows program's; a translation needs none.
+                tr(" Unsaved Details"), this, [this] { return save(); })) {
             event->ignore();
             return;
         }

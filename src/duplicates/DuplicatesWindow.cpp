@@ -74,7 +74,9 @@ DuplicatesWindow::DuplicatesWindow(ContactTrash trash, const QPixmap &logo, QWid
     XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, tr("Close"),
                             QColor(0, 128, 0), QColor(255, 0, 0));
     makeRoomForCaptions({XPButton_Merge, XPButton_Find}, XPButton_Close->x() - 7);
+    //: The blanks around the text are the Windows program's; a translation needs none.
     XPButton_Merge->setToolTip(tr(" Make the contacts of the group one "));
+    //: The blanks around the text are the Windows program's; a translation needs none.
     XPButton_Find->setToolTip(tr(" Look for duplicates again "));
     connect(XPButton_Merge, &XPButton::Click, this, &DuplicatesWindow::Merge);
     connect(XPButton_Find, &XPButton::Click, this, &DuplicatesWindow::find);

@@ -82,6 +82,7 @@ MergeWindow::MergeWindow(ContactTrash trash, const QStringList &fileNames, const
                                    .foreColor = QColor(0, 128, 0),
                                    .foreHover = QColor(255, 0, 0),
                                    .font = kLargeFont});
+    //: The blanks around the text are the Windows program's; a translation needs none.
     XPButton_Merge->setToolTip(tr(" Make these contacts one "));
     connect(XPButton_Merge, &XPButton::Click, this, &MergeWindow::Merge);
     makeRoomForCaptions({XPButton_Merge}, XPButton_Cancel->x());
@@ -99,8 +100,10 @@ bool MergeWindow::readMembers()
     QString error;
     m_members = ContactMerge::read(m_trash.store(), m_fileNames, &error);
     if (m_members.size() < 2) {
-        MsgBox::inform(tr("These contacts cannot be merged: %1").arg(error),
-                       MsgBox::Icon::Information, tr(" Merge"), this);
+        MsgBox::inform(
+            tr("These contacts cannot be merged: %1").arg(error),
+            //: The blanks around the text are the Windows program's; a translation needs none.
+            MsgBox::Icon::Information, tr(" Merge"), this);
         return false;
     }
     return true;
@@ -187,10 +190,12 @@ void MergeWindow::Merge()
     const ContactMerge::Choices chosen = choices();
     const ContactMerge::Outcome out = ContactMerge::apply(m_trash, m_members, chosen);
     if (out.result.status == StoreResult::Status::Changed) {
-        MsgBox::inform(tr("%1 Nothing was merged; the window now shows the contacts "
-                          "as they are.")
-                           .arg(out.result.reason),
-                       MsgBox::Icon::Information, tr(" Merge"), this);
+        MsgBox::inform(
+            tr("%1 Nothing was merged; the window now shows the contacts "
+               "as they are.")
+                .arg(out.result.reason),
+            //: The blanks around the text are the Windows program's; a translation needs none.
+            MsgBox::Icon::Information, tr(" Merge"), this);
         if (readMembers())
             buildRows();
         else
@@ -198,8 +203,10 @@ void MergeWindow::Merge()
         return;
     }
     if (!out.result.ok()) {
-        MsgBox::inform(tr("The contacts could not be merged: %1").arg(out.result.reason),
-                       MsgBox::Icon::Information, tr(" Merge"), this);
+        MsgBox::inform(
+            tr("The contacts could not be merged: %1").arg(out.result.reason),
+            //: The blanks around the text are the Windows program's; a translation needs none.
+            MsgBox::Icon::Information, tr(" Merge"), this);
         return;
     }
     QStringList away;
@@ -207,9 +214,11 @@ void MergeWindow::Merge()
         if (m.fileName != out.fileName)
             away.append(m.fileName);
     if (!out.notTrashed.isEmpty())
-        MsgBox::inform(tr("Merged into %1, but these stayed where they were:\n%2")
-                           .arg(out.fileName, out.notTrashed.join(u'\n')),
-                       MsgBox::Icon::Information, tr(" Merge"), this);
+        MsgBox::inform(
+            tr("Merged into %1, but these stayed where they were:\n%2")
+                .arg(out.fileName, out.notTrashed.join(u'\n')),
+            //: The blanks around the text are the Windows program's; a translation needs none.
+            MsgBox::Icon::Information, tr(" Merge"), this);
     emit merged(out.fileName, away);
     close();
 }
