@@ -418,6 +418,8 @@ Outcome apply(const ContactTrash &trash, const QList<Member> &members, const Cho
                      .writeWhole(kept.fileName, merged(members, choices), kept.digest);
     if (!out.result.ok())
         return out;
+    out.before = kept.digest;
+    out.after = store.lookupWhole(kept.fileName).digest;
     for (const Member &m : members) {
         if (&m == &kept)
             continue;
