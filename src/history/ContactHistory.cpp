@@ -53,8 +53,21 @@ QString nameKey(const QString &fileName)
     return QStringLiteral("n-") + hashOf(fileName);
 }
 
+// Whether the letters "UID", in any case, are anywhere in the bytes.
+bool mayHoldUid(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i + 2 < bytes.size(); ++i)
+        if ((bytes[i] | 0x20) == 'u' && (bytes[i + 1] | 0x20) == 'i' &&
+            (bytes[i + 2] | 0x20) == 'd')
+            return true;
+    return false;
+}
+
 QString uidOf(const QByteArray &bytes)
 {
+    // Most typed contacts have none: a look at the bytes spares every save reading them whole.
+    if (!mayHoldUid(bytes))
+        return {};
     return ExtraLines::uidIn(ContactIniLayout::extraLinesOf(IniDocument::fromBytes(bytes)));
 }
 
