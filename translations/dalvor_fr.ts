@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Sauvegarder</translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Restore</source>

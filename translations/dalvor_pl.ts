@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>Przeglądaj</translation>
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>OK</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Destination</source>
-        <translation>Miejsce docelowe</translation>
+        <translation>Cel</translation>
     </message>
     <message>
         <source>Source - Browse to where you saved the &apos;DalvorData&apos; folder</source>

@@ -5,6 +5,7 @@
 #include "controls/MsgBox.h"
 #include "controls/SystemColors.h"
 #include "controls/ToolFrame.h"
+#include "controls/Twips.h"
 #include "controls/XPButton.h"
 #include "history/HistoryDiff.h"
 #include "storage/ContactIniLayout.h"
@@ -84,10 +85,14 @@ HistoryWindow::HistoryWindow(ContactHistory history, QString fileName, const QPi
     List_Changes->setUniformRowHeights(false);
     Label_Changes->setBuddy(List_Changes);
     Label_Space = label("Label_Space", 6480);
+    // Two lines: the sizes and their words are longer than one line holds, in English too.
+    Label_Space->setWordWrap(true);
+    Label_Space->resize(Label_Space->width(), twipsToPx(480));
 
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Restore = addXPButton({.name = "XPButton_Restore",
-                                    .place = {600, 6960, 1095, 375},
+                                    // Room for a longer word than English's.
+                                    .place = {600, 6960, 2055, 375},
                                     .caption = tr("&Restore"),
                                     .foreColor = frame,
                                     .foreHover = kHoverBlue,

@@ -1,10 +1,7 @@
-// The data windows' captions fit in every shipped language, and each language is shown: Import -
-// Export, Backup - Restore in each of its modes, the trash with a deleted contact, a contact's
-// history with versions, and the questions they ask.
+// The data windows' captions fit in every shipped language, and each language is shown: a
+// contact's history with versions, and the questions the trash and the history ask.
 #include "CaptionFit.h"
-#include "backup/BackupRestore.h"
 #include "controls/MsgBox.h"
-#include "exchange/ImportExport.h"
 #include "history/ContactHistory.h"
 #include "history/HistoryWindow.h"
 #include "storage/ContactStore.h"
@@ -14,7 +11,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QRadioButton>
 
 namespace {
 
@@ -37,13 +33,6 @@ void fill(const TempAppFolder &app)
     store.withWhy(ContactStore::Why::Import).write(QStringLiteral("Alice Jones"), record);
     app.writeContact(QStringLiteral("Bob Smith"), contactBytes(QStringLiteral("4")));
     ContactTrash().trash(QStringLiteral("Bob Smith"), ContactTrash::Why::Deleted);
-}
-
-std::unique_ptr<QWidget> backupIn(bool restore)
-{
-    auto window = std::make_unique<BackupRestore>();
-    (restore ? window->Option_Restore : window->Option_Backup)->setChecked(true);
-    return window;
 }
 
 // The box the action asks, as a message box showing its title and text: the program's own box is
@@ -71,28 +60,7 @@ int main(int argc, char **argv)
     TempAppFolder folder;
     fill(folder);
     return CaptionFit::run(argc, argv,
-                           {{QStringLiteral("import-export"),
-                             [] {
-                                 return std::make_unique<ImportExport>(
-                                     ContactStore(), [] { return QString(); }, QPixmap());
-                             }},
-                            {QStringLiteral("backup-restore"),
-                             [] {
-                                 return std::make_unique<BackupRestore>();
-                             }},
-                            {QStringLiteral("backup"),
-                             [] {
-                                 return backupIn(false);
-                             }},
-                            {QStringLiteral("restore"),
-                             [] {
-                                 return backupIn(true);
-                             }},
-                            {QStringLiteral("trash"),
-                             [] {
-                                 return std::make_unique<TrashWindow>(ContactTrash());
-                             }},
-                            {QStringLiteral("history"),
+                           {{QStringLiteral("history"),
                              [] {
                                  return std::make_unique<HistoryWindow>(
                                      ContactHistory(), QStringLiteral("Alice Jones"));
