@@ -5,6 +5,7 @@
 #include "storage/ContactFolder.h"
 #include "storage/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -129,7 +130,8 @@ std::optional<QString> ensureFolder(const QString &folder)
     for (const QString &path : {history, folder})
         if (!ContactFolder::makePrivateFolder(path) ||
             ContactFileGuard::entryAt(path).kind != ContactFileGuard::Entry::Kind::Folder)
-            return QStringLiteral("the history folder %1 cannot be made")
+            return QCoreApplication::translate("HistoryFiles",
+                                               "the history folder %1 cannot be made")
                 .arg(QDir::toNativeSeparators(path));
     return std::nullopt;
 }
