@@ -220,5 +220,6 @@ void MergeWindow::Merge()
             //: The blanks around the text are the Windows program's; a translation needs none.
             MsgBox::Icon::Information, tr(" Merge"), this);
     emit merged(out.fileName, away);
+    emit mergeDone(out);
     close();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 
@@ -57,9 +59,11 @@ struct ContactFieldInfo {
     const char *section;
     const char *keyWritten;
     const char *keyRead; // the surname is read as "Surname", written as "SurName": keys ignore case
-    const char *caption; // the text of the label over its box, and its name on the printout
-    const char *boxName; // the main window's entry box; null for Notes, which has its own window
-    const char *labelName;      // the label over the box; null where the field above shares it
+    // The text of the label over its box, and its name on the printout; shown through
+    // QCoreApplication::translate("ContactFields", caption), as is the accessible name.
+    const char *caption;
+    const char *boxName;   // the main window's entry box; null for Notes, which has its own window
+    const char *labelName; // the label over the box; null where the field above shares it
     const char *accessibleName; // null where the caption alone tells the box apart
     int maxLength;              // most characters typed into the box; 0: no limit
     const char *csvColumn;      // the column of this program's own CSV layout
@@ -73,7 +77,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "Name",
      .keyWritten = "Name",
      .keyRead = "Name",
-     .caption = "Name",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Name"),
      .boxName = "Text_Name",
      .labelName = "Label_Name",
      .accessibleName = nullptr,
@@ -86,7 +90,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "Surname",
      .keyWritten = "SurName",
      .keyRead = "Surname",
-     .caption = "Surname",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Surname"),
      .boxName = "Text_SurName",
      .labelName = "Label_Surname",
      .accessibleName = nullptr,
@@ -99,7 +103,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "Company",
      .keyWritten = "Company",
      .keyRead = "Company",
-     .caption = "Company",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Company"),
      .boxName = "Text_Company",
      .labelName = "Label_Company",
      .accessibleName = nullptr,
@@ -112,10 +116,10 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "Address1",
      .keyWritten = "Address1",
      .keyRead = "Address1",
-     .caption = "Address",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Address"),
      .boxName = "Text_Address_1",
      .labelName = "Label_Address",
-     .accessibleName = "Address line 1",
+     .accessibleName = QT_TRANSLATE_NOOP("ContactFields", "Address line 1"),
      .maxLength = 70,
      .csvColumn = "Address1",
      .vcard = {.property = "ADR", .component = 2, .type = "home", .line = ComponentLine::First},
@@ -125,10 +129,10 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "Address2",
      .keyWritten = "Address2",
      .keyRead = "Address2",
-     .caption = "Address",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Address"),
      .boxName = "Text_Address_2",
      .labelName = nullptr,
-     .accessibleName = "Address line 2",
+     .accessibleName = QT_TRANSLATE_NOOP("ContactFields", "Address line 2"),
      .maxLength = 70,
      .csvColumn = "Address2",
      .vcard = {.property = "ADR", .component = 2, .type = "home", .line = ComponentLine::Rest},
@@ -138,7 +142,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "Town",
      .keyWritten = "Town",
      .keyRead = "Town",
-     .caption = "Town",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Town"),
      .boxName = "Text_Town",
      .labelName = "Label_Town",
      .accessibleName = nullptr,
@@ -151,7 +155,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "County",
      .keyWritten = "County",
      .keyRead = "County",
-     .caption = "County",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "County"),
      .boxName = "Text_County",
      .labelName = "Label_County",
      .accessibleName = nullptr,
@@ -164,7 +168,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "PostCode",
      .keyWritten = "PostCode",
      .keyRead = "PostCode",
-     .caption = "Post Code",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Post Code"),
      .boxName = "Text_Post_Code",
      .labelName = "Label_Post_Code",
      .accessibleName = nullptr,
@@ -177,7 +181,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "Email",
      .keyWritten = "Email",
      .keyRead = "Email",
-     .caption = "Email",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Email"),
      .boxName = "Text_Email",
      .labelName = "Label_Email",
      .accessibleName = nullptr,
@@ -190,7 +194,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "Phone",
      .keyWritten = "Phone",
      .keyRead = "Phone",
-     .caption = "Phone",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Phone"),
      .boxName = "Text_Phone",
      .labelName = "Label_Phone",
      .accessibleName = nullptr,
@@ -203,7 +207,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "MobilePhone",
      .keyWritten = "MobilePhone",
      .keyRead = "MobilePhone",
-     .caption = "Mobile Phone",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Mobile Phone"),
      .boxName = "Text_Mobile",
      .labelName = "Label_Mobile",
      .accessibleName = nullptr,
@@ -216,7 +220,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "Fax",
      .keyWritten = "Fax",
      .keyRead = "Fax",
-     .caption = "Fax",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Fax"),
      .boxName = "Text_Fax",
      .labelName = "Label_Fax",
      .accessibleName = nullptr,
@@ -229,7 +233,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "WebSite",
      .keyWritten = "WebSite",
      .keyRead = "WebSite",
-     .caption = "Web Site",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Web Site"),
      .boxName = "Text_Web_Site",
      .labelName = "Label_Web_Site",
      .accessibleName = nullptr,
@@ -242,7 +246,7 @@ inline constexpr auto kContactFields = std::to_array<ContactFieldInfo>({
      .section = "Notes",
      .keyWritten = "Notes",
      .keyRead = "Notes",
-     .caption = "Notes",
+     .caption = QT_TRANSLATE_NOOP("ContactFields", "Notes"),
      .boxName = nullptr,
      .labelName = nullptr,
      .accessibleName = nullptr,
