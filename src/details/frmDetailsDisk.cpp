@@ -1,6 +1,7 @@
 // The Details window's side of a contact another program changed or removed while it is open.
 #include "details/frmDetails.h"
 
+#include "controls/CaptionRoom.h"
 #include "controls/DiskChangeBar.h"
 #include "controls/SystemColors.h"
 #include "controls/XPButton.h"
@@ -42,6 +43,11 @@ void frmDetails::buildDiskChangeBar()
     XPButton_Reload = button("XPButton_Reload", 5010, 1170, tr("&Reload"));
     XPButton_Keep_Mine = button("XPButton_Keep_Mine", 6270, 1350, tr("Keep &Mine"));
     XPButton_Keep_Both = button("XPButton_Keep_Both", 7680, 1350, tr("Keep &Both"));
+    // Longer captions in other languages move the row left; the note gives way.
+    makeRoomForCaptions({XPButton_Reload, XPButton_Keep_Mine, XPButton_Keep_Both},
+                        Frame_OnDisk->width() - 6);
+    Note_OnDisk->resize(std::min(Note_OnDisk->width(), XPButton_Reload->x() - Note_OnDisk->x() - 4),
+                        Note_OnDisk->height());
     XPButton_Keep_Both->setToolTip(
         tr(" Save your details now in a contact of its own, beside the other one "));
     m_onDisk = new DiskChangeBar({.bar = Frame_OnDisk,

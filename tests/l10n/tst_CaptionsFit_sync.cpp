@@ -14,6 +14,7 @@
 #include "trash/ContactTrash.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace {
@@ -54,6 +55,16 @@ std::unique_ptr<QWidget> details(bool filled)
     if (filled)
         w->bind(QStringLiteral("Ada Byron"),
                 ContactStore().lookupWhole(QStringLiteral("Ada Byron")));
+    return w;
+}
+
+// Edited here while another program changed the file (or removed it): the bar over the foot.
+std::unique_ptr<QWidget> detailsChangedOnDisk(const QString &now)
+{
+    auto w = std::make_unique<frmDetails>();
+    w->bind(QStringLiteral("Ada Byron"), ContactStore().lookupWhole(QStringLiteral("Ada Byron")));
+    w->Text_Nickname->setText(QStringLiteral("Lady Lovelace"));
+    w->changedOnDisk(ContactStore().lookupWhole(now));
     return w;
 }
 
@@ -106,6 +117,14 @@ int main(int argc, char **argv)
                             {QStringLiteral("details-new"),
                              [] {
                                  return details(false);
+                             }},
+                            {QStringLiteral("details-changed"),
+                             [] {
+                                 return detailsChangedOnDisk(QStringLiteral("Ada Byron (2)"));
+                             }},
+                            {QStringLiteral("details-gone"),
+                             [] {
+                                 return detailsChangedOnDisk(QStringLiteral("Nobody Here"));
                              }},
                             {QStringLiteral("duplicates"),
                              [] {
