@@ -74,6 +74,9 @@ frmSettings::frmSettings(QWidget *parent)
     styleCheckBox(Check_Birthdays, tr("Show birthdays of today and tomorrow at start"), true);
     Check_PrintList = addWidget<QCheckBox>("Check_PrintList", {1440, 4440, 6375, 375});
     styleCheckBox(Check_PrintList, tr("Print all contacts as a compact list"), false);
+    // Each box as wide as its caption, up to the body's edge: a click takes only the caption.
+    for (QCheckBox *box : {Check1, Check2, Check3, Check_Surname, Check_Birthdays, Check_PrintList})
+        box->resize(std::min(box->width(), box->sizeHint().width()), box->height());
 
     // How long a deleted contact stays in the trash.
     Label_TrashDays = addLabel({.name = "Label_TrashDays",
