@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>County</source>
-        <translation>Bundesland</translation>
+        <translation>Bezirk</translation>
     </message>
     <message>
         <source>Post Code</source>
@@ -473,6 +473,35 @@
     </message>
 </context>
 <context>
+    <name>ContactMerge</name>
+    <message>
+        <source>%1 was changed since the merge.</source>
+        <translation>%1 wurde seit dem Zusammenführen geändert.</translation>
+    </message>
+    <message>
+        <source>The version of %1 from before the merge is no longer in the history.</source>
+        <translation>Die Version von %1 vor dem Zusammenführen ist nicht mehr im Verlauf.</translation>
+    </message>
+    <message>
+        <source>A contact merged away is no longer in the trash.</source>
+        <translation>Ein beim Zusammenführen entfernter Kontakt ist nicht mehr im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken since the merge.</source>
+        <translation>Der Name %1 ist seit dem Zusammenführen vergeben.</translation>
+    </message>
+    <message>
+        <source>its name is taken</source>
+        <translation>sein Name ist vergeben</translation>
+    </message>
+    <message>
+        <source>These stayed in the trash:
+%1</source>
+        <translation>Diese blieben im Papierkorb:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ContactStore</name>
     <message>
         <source>the folder %1 does not exist</source>
@@ -601,11 +630,77 @@
     </message>
 </context>
 <context>
+    <name>DiskChangeBar</name>
+    <message>
+        <source>Removed by another program.</source>
+        <translation>Von einem anderen Programm entfernt.</translation>
+    </message>
+    <message>
+        <source>Changed by another program.</source>
+        <translation>Von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm entfernt oder umbenannt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source> Drop your changes and close the window </source>
+        <translation>Ihre Änderungen verwerfen und das Fenster schließen</translation>
+    </message>
+    <message>
+        <source> Show the contact as it is now, dropping your changes </source>
+        <translation>Den Kontakt im aktuellen Zustand zeigen und Ihre Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save makes the contact again </source>
+        <translation>Weiter bearbeiten: Speichern legt den Kontakt neu an</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save writes your version over the other one </source>
+        <translation>Weiter bearbeiten: Speichern schreibt Ihre Fassung über die andere</translation>
+    </message>
+</context>
+<context>
     <name>DriveListBox</name>
     <message>
         <source>%1 [Home]</source>
         <extracomment>The home folder&apos;s entry among the drives: &quot;/home/ann [Home]&quot;.</extracomment>
         <translation>%1 [Persönlicher Ordner]</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesCommands</name>
+    <message>
+        <source>Merged into %1.</source>
+        <translation>In %1 zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Undo or Ctrl+Z takes the merge back</source>
+        <translation>Rückgängig oder Strg+Z nimmt das Zusammenführen zurück</translation>
+    </message>
+    <message>
+        <source>The merge cannot be undone: %1 Nothing was changed.</source>
+        <translation>Das Zusammenführen kann nicht rückgängig gemacht werden: %1 Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The merge was undone only in part: %1</source>
+        <translation>Das Zusammenführen wurde nur teilweise rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source> Undo Merge</source>
+        <translation>Zusammenführen rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1359,25 @@
     </message>
 </context>
 <context>
+    <name>frmDetails</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source> Save your details now in a contact of its own, beside the other one </source>
+        <translation>Ihre Details jetzt in einem eigenen Kontakt neben dem anderen speichern</translation>
+    </message>
+</context>
+<context>
     <name>frmFirstLogin</name>
     <message>
         <source>First Login</source>
@@ -1317,6 +1431,25 @@
     <message>
         <source>Invalid User Name or Password, try again!</source>
         <translation>Benutzername oder Passwort ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNotes</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source> Save your notes now in a contact of its own, beside the other one </source>
+        <translation>Ihre Notizen jetzt in einem eigenen Kontakt neben dem anderen speichern</translation>
     </message>
 </context>
 <context>

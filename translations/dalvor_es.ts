@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Post Code</source>
-        <translation>Código postal</translation>
+        <translation>Cód. postal</translation>
     </message>
     <message>
         <source>Email</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Mobile Phone</source>
-        <translation>Móvil</translation>
+        <translation>Teléfono móvil</translation>
     </message>
     <message>
         <source>Fax</source>
@@ -473,6 +473,35 @@
     </message>
 </context>
 <context>
+    <name>ContactMerge</name>
+    <message>
+        <source>%1 was changed since the merge.</source>
+        <translation>%1 se ha modificado desde la combinación.</translation>
+    </message>
+    <message>
+        <source>The version of %1 from before the merge is no longer in the history.</source>
+        <translation>La versión de %1 anterior a la combinación ya no está en el historial.</translation>
+    </message>
+    <message>
+        <source>A contact merged away is no longer in the trash.</source>
+        <translation>Un contacto eliminado al combinar ya no está en la papelera.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken since the merge.</source>
+        <translation>El nombre %1 está ocupado desde la combinación.</translation>
+    </message>
+    <message>
+        <source>its name is taken</source>
+        <translation>su nombre está ocupado</translation>
+    </message>
+    <message>
+        <source>These stayed in the trash:
+%1</source>
+        <translation>Estos se quedaron en la papelera:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ContactStore</name>
     <message>
         <source>the folder %1 does not exist</source>
@@ -601,11 +630,77 @@
     </message>
 </context>
 <context>
+    <name>DiskChangeBar</name>
+    <message>
+        <source>Removed by another program.</source>
+        <translation>Eliminado por otro programa.</translation>
+    </message>
+    <message>
+        <source>Changed by another program.</source>
+        <translation>Modificado por otro programa.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program.</source>
+        <translation>Otro programa ha eliminado o renombrado %1.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>Otro programa ha modificado %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source> Drop your changes and close the window </source>
+        <translation>Descartar sus cambios y cerrar la ventana</translation>
+    </message>
+    <message>
+        <source> Show the contact as it is now, dropping your changes </source>
+        <translation>Mostrar el contacto tal como está ahora, descartando sus cambios</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save makes the contact again </source>
+        <translation>Seguir editando: Guardar vuelve a crear el contacto</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save writes your version over the other one </source>
+        <translation>Seguir editando: Guardar escribe su versión encima de la otra</translation>
+    </message>
+</context>
+<context>
     <name>DriveListBox</name>
     <message>
         <source>%1 [Home]</source>
         <extracomment>The home folder&apos;s entry among the drives: &quot;/home/ann [Home]&quot;.</extracomment>
         <translation>%1 [Carpeta personal]</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesCommands</name>
+    <message>
+        <source>Merged into %1.</source>
+        <translation>Combinado en %1.</translation>
+    </message>
+    <message>
+        <source>Undo or Ctrl+Z takes the merge back</source>
+        <translation>Deshacer o Ctrl+Z revierte la combinación</translation>
+    </message>
+    <message>
+        <source>The merge cannot be undone: %1 Nothing was changed.</source>
+        <translation>No se puede deshacer la combinación: %1 No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The merge was undone only in part: %1</source>
+        <translation>La combinación solo se deshizo en parte: %1</translation>
+    </message>
+    <message>
+        <source> Undo Merge</source>
+        <translation>Deshacer la combinación</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1359,25 @@
     </message>
 </context>
 <context>
+    <name>frmDetails</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Conservar los &amp;míos</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Conservar &amp;ambos</translation>
+    </message>
+    <message>
+        <source> Save your details now in a contact of its own, beside the other one </source>
+        <translation>Guardar ahora sus detalles en un contacto propio, junto al otro</translation>
+    </message>
+</context>
+<context>
     <name>frmFirstLogin</name>
     <message>
         <source>First Login</source>
@@ -1317,6 +1431,25 @@
     <message>
         <source>Invalid User Name or Password, try again!</source>
         <translation>Usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNotes</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Conservar las &amp;mías</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Conservar &amp;ambas</translation>
+    </message>
+    <message>
+        <source> Save your notes now in a contact of its own, beside the other one </source>
+        <translation>Guardar ahora sus notas en un contacto propio, junto al otro</translation>
     </message>
 </context>
 <context>

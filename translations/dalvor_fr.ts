@@ -284,11 +284,11 @@
     </message>
     <message>
         <source>Address line 1</source>
-        <translation>Ligne d'adresse 1</translation>
+        <translation>Ligne d’adresse 1</translation>
     </message>
     <message>
         <source>Address line 2</source>
-        <translation>Ligne d'adresse 2</translation>
+        <translation>Ligne d’adresse 2</translation>
     </message>
     <message>
         <source>Town</source>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>County</source>
-        <translation>Département</translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>Post Code</source>
-        <translation>Code postal</translation>
+        <translation>Code post.</translation>
     </message>
     <message>
         <source>Email</source>
@@ -473,6 +473,35 @@
     </message>
 </context>
 <context>
+    <name>ContactMerge</name>
+    <message>
+        <source>%1 was changed since the merge.</source>
+        <translation>%1 a été modifié depuis la fusion.</translation>
+    </message>
+    <message>
+        <source>The version of %1 from before the merge is no longer in the history.</source>
+        <translation>La version de %1 d'avant la fusion n'est plus dans l'historique.</translation>
+    </message>
+    <message>
+        <source>A contact merged away is no longer in the trash.</source>
+        <translation>Un contact retiré par la fusion n'est plus dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken since the merge.</source>
+        <translation>Le nom %1 est pris depuis la fusion.</translation>
+    </message>
+    <message>
+        <source>its name is taken</source>
+        <translation>son nom est pris</translation>
+    </message>
+    <message>
+        <source>These stayed in the trash:
+%1</source>
+        <translation>Ceux-ci sont restés dans la corbeille :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ContactStore</name>
     <message>
         <source>the folder %1 does not exist</source>
@@ -601,11 +630,77 @@
     </message>
 </context>
 <context>
+    <name>DiskChangeBar</name>
+    <message>
+        <source>Removed by another program.</source>
+        <translation>Supprimé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Changed by another program.</source>
+        <translation>Modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program.</source>
+        <translation>%1 a été supprimé ou renommé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 a été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source> Drop your changes and close the window </source>
+        <translation>Abandonner vos modifications et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source> Show the contact as it is now, dropping your changes </source>
+        <translation>Afficher le contact tel qu'il est maintenant, en abandonnant vos modifications</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save makes the contact again </source>
+        <translation>Continuer la modification : Enregistrer recrée le contact</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save writes your version over the other one </source>
+        <translation>Continuer la modification : Enregistrer écrit votre version par-dessus l'autre</translation>
+    </message>
+</context>
+<context>
     <name>DriveListBox</name>
     <message>
         <source>%1 [Home]</source>
         <extracomment>The home folder&apos;s entry among the drives: &quot;/home/ann [Home]&quot;.</extracomment>
         <translation>%1 [Dossier personnel]</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesCommands</name>
+    <message>
+        <source>Merged into %1.</source>
+        <translation>Fusionné dans %1.</translation>
+    </message>
+    <message>
+        <source>Undo or Ctrl+Z takes the merge back</source>
+        <translation>Annuler ou Ctrl+Z annule la fusion</translation>
+    </message>
+    <message>
+        <source>The merge cannot be undone: %1 Nothing was changed.</source>
+        <translation>La fusion ne peut pas être annulée : %1 Rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>The merge was undone only in part: %1</source>
+        <translation>La fusion n'a été annulée qu'en partie : %1</translation>
+    </message>
+    <message>
+        <source> Undo Merge</source>
+        <translation>Annuler la fusion</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1359,25 @@
     </message>
 </context>
 <context>
+    <name>frmDetails</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Garder les &amp;miens</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Garder les &amp;deux</translation>
+    </message>
+    <message>
+        <source> Save your details now in a contact of its own, beside the other one </source>
+        <translation>Enregistrer maintenant vos détails dans un contact à part, à côté de l'autre</translation>
+    </message>
+</context>
+<context>
     <name>frmFirstLogin</name>
     <message>
         <source>First Login</source>
@@ -1317,6 +1431,25 @@
     <message>
         <source>Invalid User Name or Password, try again!</source>
         <translation>Nom d’utilisateur ou mot de passe incorrect. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNotes</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Garder les &amp;miennes</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Garder les &amp;deux</translation>
+    </message>
+    <message>
+        <source> Save your notes now in a contact of its own, beside the other one </source>
+        <translation>Enregistrer maintenant vos notes dans un contact à part, à côté de l'autre</translation>
     </message>
 </context>
 <context>

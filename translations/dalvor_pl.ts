@@ -286,11 +286,11 @@
     </message>
     <message>
         <source>Address line 1</source>
-        <translation>Adres, wiersz 1</translation>
+        <translation>Wiersz adresu 1</translation>
     </message>
     <message>
         <source>Address line 2</source>
-        <translation>Adres, wiersz 2</translation>
+        <translation>Wiersz adresu 2</translation>
     </message>
     <message>
         <source>Town</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Post Code</source>
-        <translation>Kod pocztowy</translation>
+        <translation>Kod poczt.</translation>
     </message>
     <message>
         <source>Email</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Mobile Phone</source>
-        <translation>Telefon komórkowy</translation>
+        <translation>Komórka</translation>
     </message>
     <message>
         <source>Fax</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Web Site</source>
-        <translation>Strona WWW</translation>
+        <translation>Witryna</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -476,6 +476,35 @@
     </message>
 </context>
 <context>
+    <name>ContactMerge</name>
+    <message>
+        <source>%1 was changed since the merge.</source>
+        <translation>%1 zmieniono od czasu scalenia.</translation>
+    </message>
+    <message>
+        <source>The version of %1 from before the merge is no longer in the history.</source>
+        <translation>Wersji %1 sprzed scalenia nie ma już w historii.</translation>
+    </message>
+    <message>
+        <source>A contact merged away is no longer in the trash.</source>
+        <translation>Kontaktu usuniętego przy scalaniu nie ma już w koszu.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken since the merge.</source>
+        <translation>Nazwa %1 jest zajęta od czasu scalenia.</translation>
+    </message>
+    <message>
+        <source>its name is taken</source>
+        <translation>jego nazwa jest zajęta</translation>
+    </message>
+    <message>
+        <source>These stayed in the trash:
+%1</source>
+        <translation>Te pozostały w koszu:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ContactStore</name>
     <message>
         <source>the folder %1 does not exist</source>
@@ -604,11 +633,77 @@
     </message>
 </context>
 <context>
+    <name>DiskChangeBar</name>
+    <message>
+        <source>Removed by another program.</source>
+        <translation>Usunięty przez inny program.</translation>
+    </message>
+    <message>
+        <source>Changed by another program.</source>
+        <translation>Zmieniony przez inny program.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program.</source>
+        <translation>%1 został usunięty lub przemianowany przez inny program.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 został zmieniony przez inny program.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source> Drop your changes and close the window </source>
+        <translation>Odrzuć zmiany i zamknij okno</translation>
+    </message>
+    <message>
+        <source> Show the contact as it is now, dropping your changes </source>
+        <translation>Pokaż kontakt w obecnej postaci, odrzucając zmiany</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save makes the contact again </source>
+        <translation>Kontynuuj edycję: Zapisz utworzy kontakt ponownie</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save writes your version over the other one </source>
+        <translation>Kontynuuj edycję: Zapisz nadpisze tamtą wersję</translation>
+    </message>
+</context>
+<context>
     <name>DriveListBox</name>
     <message>
         <source>%1 [Home]</source>
         <extracomment>The home folder&apos;s entry among the drives: &quot;/home/ann [Home]&quot;.</extracomment>
         <translation>%1 [Katalog domowy]</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesCommands</name>
+    <message>
+        <source>Merged into %1.</source>
+        <translation>Scalono w %1.</translation>
+    </message>
+    <message>
+        <source>Undo or Ctrl+Z takes the merge back</source>
+        <translation>Cofnij lub Ctrl+Z cofa scalenie</translation>
+    </message>
+    <message>
+        <source>The merge cannot be undone: %1 Nothing was changed.</source>
+        <translation>Nie można cofnąć scalenia: %1 Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The merge was undone only in part: %1</source>
+        <translation>Scalenie cofnięto tylko częściowo: %1</translation>
+    </message>
+    <message>
+        <source> Undo Merge</source>
+        <translation>Cofnij scalenie</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1365,25 @@
     </message>
 </context>
 <context>
+    <name>frmDetails</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Zachowaj &amp;moje</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Zachowaj &amp;oba</translation>
+    </message>
+    <message>
+        <source> Save your details now in a contact of its own, beside the other one </source>
+        <translation>Zapisz teraz swoje szczegóły w osobnym kontakcie, obok tamtego</translation>
+    </message>
+</context>
+<context>
     <name>frmFirstLogin</name>
     <message>
         <source>First Login</source>
@@ -1323,6 +1437,25 @@
     <message>
         <source>Invalid User Name or Password, try again!</source>
         <translation>Nieprawidłowa nazwa użytkownika lub hasło. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNotes</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Zachowaj &amp;moje</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Zachowaj &amp;oba</translation>
+    </message>
+    <message>
+        <source> Save your notes now in a contact of its own, beside the other one </source>
+        <translation>Zapisz teraz swoje notatki w osobnym kontakcie, obok tamtego</translation>
     </message>
 </context>
 <context>
