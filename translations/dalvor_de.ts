@@ -1240,7 +1240,7 @@
     </message>
     <message>
         <source>&amp;Empty Trash</source>
-        <translation>Papierkorb &amp;leeren</translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Close</source>

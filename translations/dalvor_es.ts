@@ -1240,7 +1240,7 @@
     </message>
     <message>
         <source>&amp;Empty Trash</source>
-        <translation>&amp;Vaciar papelera</translation>
+        <translation>&amp;Vaciar</translation>
     </message>
     <message>
         <source>Close</source>

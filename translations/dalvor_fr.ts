@@ -1240,7 +1240,7 @@
     </message>
     <message>
         <source>&amp;Empty Trash</source>
-        <translation>&amp;Vider la corbeille</translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>Close</source>

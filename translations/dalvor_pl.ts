@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>County</source>
-        <translation>Województwo</translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Post Code</source>
