@@ -813,6 +813,32 @@
 <context>
     <name>ContactMerge</name>
     <message>
+        <source>%1 was changed since the merge.</source>
+        <translation>%1 wurde seit dem Zusammenführen geändert.</translation>
+    </message>
+    <message>
+        <source>The version of %1 from before the merge is no longer in the history.</source>
+        <translation>Die Version von %1 vor dem Zusammenführen ist nicht mehr im Verlauf.</translation>
+    </message>
+    <message>
+        <source>A contact merged away is no longer in the trash.</source>
+        <translation>Ein beim Zusammenführen entfernter Kontakt ist nicht mehr im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken since the merge.</source>
+        <translation>Der Name %1 ist seit dem Zusammenführen vergeben.</translation>
+    </message>
+    <message>
+        <source>its name is taken</source>
+        <translation>sein Name ist vergeben</translation>
+    </message>
+    <message>
+        <source>These stayed in the trash:
+%1</source>
+        <translation>Diese blieben im Papierkorb:
+%1</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -855,32 +881,6 @@
     <message>
         <source>%1 was changed elsewhere since it was read.</source>
         <translation>%1 wurde seit dem Lesen anderswo geändert.</translation>
-    </message>
-    <message>
-        <source>%1 was changed since the merge.</source>
-        <translation>%1 wurde seit dem Zusammenführen geändert.</translation>
-    </message>
-    <message>
-        <source>The version of %1 from before the merge is no longer in the history.</source>
-        <translation>Die Version von %1 vor dem Zusammenführen ist nicht mehr im Verlauf.</translation>
-    </message>
-    <message>
-        <source>A contact merged away is no longer in the trash.</source>
-        <translation>Ein beim Zusammenführen entfernter Kontakt ist nicht mehr im Papierkorb.</translation>
-    </message>
-    <message>
-        <source>The name %1 is taken since the merge.</source>
-        <translation>Der Name %1 ist seit dem Zusammenführen vergeben.</translation>
-    </message>
-    <message>
-        <source>its name is taken</source>
-        <translation>sein Name ist vergeben</translation>
-    </message>
-    <message>
-        <source>These stayed in the trash:
-%1</source>
-        <translation>Diese blieben im Papierkorb:
-%1</translation>
     </message>
 </context>
 <context>
@@ -2304,7 +2304,7 @@ Neuer Versuch um %1.</translation>
     </message>
     <message>
         <source>&amp;Empty Trash</source>
-        <translation>Papierkorb &amp;leeren</translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2424,6 +2424,22 @@ Neuer Versuch um %1.</translation>
 </context>
 <context>
     <name>frmDetails</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source> Save your details now in a contact of its own, beside the other one </source>
+        <translation>Ihre Details jetzt in einem eigenen Kontakt neben dem anderen speichern</translation>
+    </message>
     <message>
         <source>Further phones</source>
         <translation>Weitere Telefonnummern</translation>
@@ -2644,22 +2660,6 @@ Neuer Versuch um %1.</translation>
     <message>
         <source>(unreadable line)</source>
         <translation>(unlesbare Zeile)</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Neu laden</translation>
-    </message>
-    <message>
-        <source>Keep &amp;Mine</source>
-        <translation>&amp;Meine behalten</translation>
-    </message>
-    <message>
-        <source>Keep &amp;Both</source>
-        <translation>&amp;Beide behalten</translation>
-    </message>
-    <message>
-        <source> Save your details now in a contact of its own, beside the other one </source>
-        <translation>Ihre Details jetzt in einem eigenen Kontakt neben dem anderen speichern</translation>
     </message>
 </context>
 <context>

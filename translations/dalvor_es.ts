@@ -813,6 +813,32 @@
 <context>
     <name>ContactMerge</name>
     <message>
+        <source>%1 was changed since the merge.</source>
+        <translation>%1 se ha modificado desde la combinación.</translation>
+    </message>
+    <message>
+        <source>The version of %1 from before the merge is no longer in the history.</source>
+        <translation>La versión de %1 anterior a la combinación ya no está en el historial.</translation>
+    </message>
+    <message>
+        <source>A contact merged away is no longer in the trash.</source>
+        <translation>Un contacto eliminado al combinar ya no está en la papelera.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken since the merge.</source>
+        <translation>El nombre %1 está ocupado desde la combinación.</translation>
+    </message>
+    <message>
+        <source>its name is taken</source>
+        <translation>su nombre está ocupado</translation>
+    </message>
+    <message>
+        <source>These stayed in the trash:
+%1</source>
+        <translation>Estos se quedaron en la papelera:
+%1</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -855,32 +881,6 @@
     <message>
         <source>%1 was changed elsewhere since it was read.</source>
         <translation>%1 se ha modificado en otro lugar desde que se leyó.</translation>
-    </message>
-    <message>
-        <source>%1 was changed since the merge.</source>
-        <translation>%1 se ha modificado desde la combinación.</translation>
-    </message>
-    <message>
-        <source>The version of %1 from before the merge is no longer in the history.</source>
-        <translation>La versión de %1 anterior a la combinación ya no está en el historial.</translation>
-    </message>
-    <message>
-        <source>A contact merged away is no longer in the trash.</source>
-        <translation>Un contacto eliminado al combinar ya no está en la papelera.</translation>
-    </message>
-    <message>
-        <source>The name %1 is taken since the merge.</source>
-        <translation>El nombre %1 está ocupado desde la combinación.</translation>
-    </message>
-    <message>
-        <source>its name is taken</source>
-        <translation>su nombre está ocupado</translation>
-    </message>
-    <message>
-        <source>These stayed in the trash:
-%1</source>
-        <translation>Estos se quedaron en la papelera:
-%1</translation>
     </message>
 </context>
 <context>
@@ -2304,7 +2304,7 @@ Se volverá a intentar a las %1.</translation>
     </message>
     <message>
         <source>&amp;Empty Trash</source>
-        <translation>&amp;Vaciar papelera</translation>
+        <translation>&amp;Vaciar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2424,6 +2424,22 @@ Se volverá a intentar a las %1.</translation>
 </context>
 <context>
     <name>frmDetails</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Conservar los &amp;míos</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Conservar &amp;ambos</translation>
+    </message>
+    <message>
+        <source> Save your details now in a contact of its own, beside the other one </source>
+        <translation>Guardar ahora sus detalles en un contacto propio, junto al otro</translation>
+    </message>
     <message>
         <source>Further phones</source>
         <translation>Otros teléfonos</translation>
@@ -2644,22 +2660,6 @@ Se volverá a intentar a las %1.</translation>
     <message>
         <source>(unreadable line)</source>
         <translation>(línea ilegible)</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Recargar</translation>
-    </message>
-    <message>
-        <source>Keep &amp;Mine</source>
-        <translation>Conservar los &amp;míos</translation>
-    </message>
-    <message>
-        <source>Keep &amp;Both</source>
-        <translation>Conservar &amp;ambos</translation>
-    </message>
-    <message>
-        <source> Save your details now in a contact of its own, beside the other one </source>
-        <translation>Guardar ahora sus detalles en un contacto propio, junto al otro</translation>
     </message>
 </context>
 <context>

@@ -813,6 +813,32 @@
 <context>
     <name>ContactMerge</name>
     <message>
+        <source>%1 was changed since the merge.</source>
+        <translation>%1 a été modifié depuis la fusion.</translation>
+    </message>
+    <message>
+        <source>The version of %1 from before the merge is no longer in the history.</source>
+        <translation>La version de %1 d'avant la fusion n'est plus dans l'historique.</translation>
+    </message>
+    <message>
+        <source>A contact merged away is no longer in the trash.</source>
+        <translation>Un contact retiré par la fusion n'est plus dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken since the merge.</source>
+        <translation>Le nom %1 est pris depuis la fusion.</translation>
+    </message>
+    <message>
+        <source>its name is taken</source>
+        <translation>son nom est pris</translation>
+    </message>
+    <message>
+        <source>These stayed in the trash:
+%1</source>
+        <translation>Ceux-ci sont restés dans la corbeille :
+%1</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -855,32 +881,6 @@
     <message>
         <source>%1 was changed elsewhere since it was read.</source>
         <translation>%1 a été modifié ailleurs depuis sa lecture.</translation>
-    </message>
-    <message>
-        <source>%1 was changed since the merge.</source>
-        <translation>%1 a été modifié depuis la fusion.</translation>
-    </message>
-    <message>
-        <source>The version of %1 from before the merge is no longer in the history.</source>
-        <translation>La version de %1 d'avant la fusion n'est plus dans l'historique.</translation>
-    </message>
-    <message>
-        <source>A contact merged away is no longer in the trash.</source>
-        <translation>Un contact retiré par la fusion n'est plus dans la corbeille.</translation>
-    </message>
-    <message>
-        <source>The name %1 is taken since the merge.</source>
-        <translation>Le nom %1 est pris depuis la fusion.</translation>
-    </message>
-    <message>
-        <source>its name is taken</source>
-        <translation>son nom est pris</translation>
-    </message>
-    <message>
-        <source>These stayed in the trash:
-%1</source>
-        <translation>Ceux-ci sont restés dans la corbeille :
-%1</translation>
     </message>
 </context>
 <context>
@@ -1091,15 +1091,15 @@
     </message>
     <message>
         <source> Show the contact as it is now, dropping your changes </source>
-        <translation>Afficher le contact tel qu'il est maintenant, en abandonnant vos modifications</translation>
+        <translation>Afficher le contact tel qu&apos;il est maintenant, en abandonnant vos modifications</translation>
     </message>
     <message>
         <source> Go on editing: Save makes the contact again </source>
-        <translation>Continuer la modification : Enregistrer recrée le contact</translation>
+        <translation>Continuer la modification&#xa0;: Enregistrer recrée le contact</translation>
     </message>
     <message>
         <source> Go on editing: Save writes your version over the other one </source>
-        <translation>Continuer la modification : Enregistrer écrit votre version par-dessus l'autre</translation>
+        <translation>Continuer la modification&#xa0;: Enregistrer écrit votre version par-dessus l&apos;autre</translation>
     </message>
 </context>
 <context>
@@ -1145,11 +1145,11 @@
     </message>
     <message>
         <source>The merge cannot be undone: %1 Nothing was changed.</source>
-        <translation>La fusion ne peut pas être annulée : %1 Rien n'a été modifié.</translation>
+        <translation>La fusion ne peut pas être annulée&#xa0;: %1 Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The merge was undone only in part: %1</source>
-        <translation>La fusion n'a été annulée qu'en partie : %1</translation>
+        <translation>La fusion n&apos;a été annulée qu&apos;en partie&#xa0;: %1</translation>
     </message>
     <message>
         <source> Undo Merge</source>
@@ -2304,7 +2304,7 @@ Nouvel essai à %1.</translation>
     </message>
     <message>
         <source>&amp;Empty Trash</source>
-        <translation>&amp;Vider la corbeille</translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2424,6 +2424,22 @@ Nouvel essai à %1.</translation>
 </context>
 <context>
     <name>frmDetails</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Garder les &amp;miens</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Garder les &amp;deux</translation>
+    </message>
+    <message>
+        <source> Save your details now in a contact of its own, beside the other one </source>
+        <translation>Enregistrer maintenant vos détails dans un contact à part, à côté de l'autre</translation>
+    </message>
     <message>
         <source>Further phones</source>
         <translation>Autres téléphones</translation>
@@ -2645,22 +2661,6 @@ Nouvel essai à %1.</translation>
         <source>(unreadable line)</source>
         <translation>(ligne illisible)</translation>
     </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Recharger</translation>
-    </message>
-    <message>
-        <source>Keep &amp;Mine</source>
-        <translation>Garder les &amp;miens</translation>
-    </message>
-    <message>
-        <source>Keep &amp;Both</source>
-        <translation>Garder les &amp;deux</translation>
-    </message>
-    <message>
-        <source> Save your details now in a contact of its own, beside the other one </source>
-        <translation>Enregistrer maintenant vos détails dans un contact à part, à côté de l'autre</translation>
-    </message>
 </context>
 <context>
     <name>frmFirstLogin</name>
@@ -2734,7 +2734,7 @@ Nouvel essai à %1.</translation>
     </message>
     <message>
         <source> Save your notes now in a contact of its own, beside the other one </source>
-        <translation>Enregistrer maintenant vos notes dans un contact à part, à côté de l'autre</translation>
+        <translation>Enregistrer maintenant vos notes dans un contact à part, à côté de l&apos;autre</translation>
     </message>
 </context>
 <context>

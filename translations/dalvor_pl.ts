@@ -646,7 +646,7 @@
     </message>
     <message>
         <source>County</source>
-        <translation>Województwo</translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Post Code</source>
@@ -826,6 +826,32 @@
 <context>
     <name>ContactMerge</name>
     <message>
+        <source>%1 was changed since the merge.</source>
+        <translation>%1 zmieniono od czasu scalenia.</translation>
+    </message>
+    <message>
+        <source>The version of %1 from before the merge is no longer in the history.</source>
+        <translation>Wersji %1 sprzed scalenia nie ma już w historii.</translation>
+    </message>
+    <message>
+        <source>A contact merged away is no longer in the trash.</source>
+        <translation>Kontaktu usuniętego przy scalaniu nie ma już w koszu.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken since the merge.</source>
+        <translation>Nazwa %1 jest zajęta od czasu scalenia.</translation>
+    </message>
+    <message>
+        <source>its name is taken</source>
+        <translation>jego nazwa jest zajęta</translation>
+    </message>
+    <message>
+        <source>These stayed in the trash:
+%1</source>
+        <translation>Te pozostały w koszu:
+%1</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
@@ -868,32 +894,6 @@
     <message>
         <source>%1 was changed elsewhere since it was read.</source>
         <translation>%1 zmieniono gdzie indziej od czasu odczytu.</translation>
-    </message>
-    <message>
-        <source>%1 was changed since the merge.</source>
-        <translation>%1 zmieniono od czasu scalenia.</translation>
-    </message>
-    <message>
-        <source>The version of %1 from before the merge is no longer in the history.</source>
-        <translation>Wersji %1 sprzed scalenia nie ma już w historii.</translation>
-    </message>
-    <message>
-        <source>A contact merged away is no longer in the trash.</source>
-        <translation>Kontaktu usuniętego przy scalaniu nie ma już w koszu.</translation>
-    </message>
-    <message>
-        <source>The name %1 is taken since the merge.</source>
-        <translation>Nazwa %1 jest zajęta od czasu scalenia.</translation>
-    </message>
-    <message>
-        <source>its name is taken</source>
-        <translation>jego nazwa jest zajęta</translation>
-    </message>
-    <message>
-        <source>These stayed in the trash:
-%1</source>
-        <translation>Te pozostały w koszu:
-%1</translation>
     </message>
 </context>
 <context>
@@ -2445,6 +2445,22 @@ Ponowna próba o %1.</translation>
 <context>
     <name>frmDetails</name>
     <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Zachowaj &amp;moje</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Zachowaj &amp;oba</translation>
+    </message>
+    <message>
+        <source> Save your details now in a contact of its own, beside the other one </source>
+        <translation>Zapisz teraz swoje szczegóły w osobnym kontakcie, obok tamtego</translation>
+    </message>
+    <message>
         <source>Further phones</source>
         <translation>Inne telefony</translation>
     </message>
@@ -2664,22 +2680,6 @@ Ponowna próba o %1.</translation>
     <message>
         <source>(unreadable line)</source>
         <translation>(nieczytelny wiersz)</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Wczytaj ponownie</translation>
-    </message>
-    <message>
-        <source>Keep &amp;Mine</source>
-        <translation>Zachowaj &amp;moje</translation>
-    </message>
-    <message>
-        <source>Keep &amp;Both</source>
-        <translation>Zachowaj &amp;oba</translation>
-    </message>
-    <message>
-        <source> Save your details now in a contact of its own, beside the other one </source>
-        <translation>Zapisz teraz swoje szczegóły w osobnym kontakcie, obok tamtego</translation>
     </message>
 </context>
 <context>
