@@ -68,9 +68,8 @@ void TrashCommands::showNote(const QString &entry, const QString &trashId)
     m_controls.noteText->setText(m_controls.noteText->fontMetrics().elidedText(
         text, Qt::ElideMiddle, m_controls.noteText->width()));
     m_controls.noteText->setToolTip(text);
-    m_controls.note->setAccessibleName(text + QStringLiteral(" Undo"));
-    m_controls.note->setAccessibleDescription(
-        QStringLiteral("Undo or Ctrl+Z brings the contact back"));
+    m_controls.note->setAccessibleName(text + tr(" Undo"));
+    m_controls.note->setAccessibleDescription(tr("Undo or Ctrl+Z brings the contact back"));
     m_controls.undo->setAccessibleDescription(text);
     m_controls.note->show();
     m_controls.note->raise();

@@ -20,7 +20,7 @@ const QColor kCream(255, 255, 192);
 
 frmPhoneMsg::frmPhoneMsg()
     : BorderlessWindow({.name = "frmPhoneMsg",
-                        .caption = QStringLiteral("Dalvor Contact Manager Login"),
+                        .caption = tr("Dalvor Contact Manager Login"),
                         .width = 4845,
                         .height = 4110,
                         .inTaskBar = true,
@@ -46,7 +46,7 @@ frmPhoneMsg::frmPhoneMsg()
                        .stretch = true});
     Label2 = addLabel({.name = "Label2",
                        .place = {840, 240, 2775, 495},
-                       .text = QStringLiteral("Phone Message"),
+                       .text = tr("Phone Message"),
                        .font = FontDef{"Comic Sans MS", 12, true},
                        .color = QColor(Qt::white),
                        .align = Qt::AlignHCenter});
@@ -54,27 +54,26 @@ frmPhoneMsg::frmPhoneMsg()
         addImage({.name = "Image1", .place = {480, 1560, 480, 480}, .picture = warningPicture()});
     Label1 = addLabel({.name = "Label1",
                        .place = {1320, 1440, 3015, 1095},
-                       .text = QStringLiteral("Note:  Phone dialer will only work if a data-fax "
-                                              "modem is installed on your PC and a microphone and "
-                                              "speakers."),
+                       .text = tr("Note:  Phone dialer will only work if a data-fax "
+                                  "modem is installed on your PC and a microphone and "
+                                  "speakers."),
                        .font = kBold,
                        .color = kNavy});
 
     Check1 = addWidget<QCheckBox>("Check1", {600, 2640, 3855, 375});
-    styleCheckBox(Check1, QStringLiteral("Do not show this message again."), true, kBold, kNavy,
-                  kCream);
+    styleCheckBox(Check1, tr("Do not show this message again."), true, kBold, kNavy, kCream);
 
     const QColor frame = sysColor(SysColor::WindowFrame);
     const QColor hover(0, 0, 192);
     XPButton_Ok = addXPButton({.name = "XPButton_Ok",
                                .place = {2160, 3240, 735, 375},
-                               .caption = QStringLiteral("OK"),
+                               .caption = tr("OK"),
                                .foreColor = frame,
                                .foreHover = hover,
                                .font = kBold});
     XPButton_Cancel = addXPButton({.name = "XPButton_Cancel",
                                    .place = {3240, 3240, 975, 375},
-                                   .caption = QStringLiteral("Cancel"),
+                                   .caption = tr("Cancel"),
                                    .foreColor = frame,
                                    .foreHover = hover,
                                    .font = kBold});
