@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Optionen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Search:</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>names only: reading the other fields</source>
-        <translation>nur Namen: andere Felder werden gelesen</translation>
+        <translation>nur Namen; lese übrige Felder</translation>
     </message>
     <message>
         <source>Trash</source>
@@ -678,6 +678,13 @@
     </message>
 </context>
 <context>
+    <name>GroupChange</name>
+    <message>
+        <source>it is gone</source>
+        <translation>er ist nicht mehr vorhanden</translation>
+    </message>
+</context>
+<context>
     <name>GuardedSave</name>
     <message>
         <source>a contact of that name was made meanwhile</source>
@@ -994,7 +1001,7 @@ Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler
     </message>
     <message>
         <source>Last synced at %1</source>
-        <translation>Zuletzt synchronisiert am %1</translation>
+        <translation>Zuletzt synchronisiert: %1</translation>
     </message>
     <message>
         <source>Not synced yet</source>
@@ -1005,27 +1012,34 @@ Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler
         <translation>der Server war nicht erreichbar</translation>
     </message>
     <message>
-        <source>; the last sync, at %1, failed: %2</source>
-        <translation>; die letzte Synchronisierung (%1) ist fehlgeschlagen: %2</translation>
-    </message>
-    <message>
-        <source>; trying again at %1</source>
-        <translation>; neuer Versuch um %1</translation>
-    </message>
-    <message>
         <source>Sync status</source>
         <translation>Synchronisierungsstatus</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day and short month of a sync before today, as a QDate format: &quot;d. MMM&quot; in German.</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3; trying again at %4</source>
+        <extracomment>%1 is &quot;Last synced at ...&quot; or &quot;Not synced yet&quot;.</extracomment>
+        <translation>%1; die letzte Synchronisierung (%2) ist fehlgeschlagen: %3; neuer Versuch: %4</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3</source>
+        <translation>%1; die letzte Synchronisierung (%2) ist fehlgeschlagen: %3</translation>
     </message>
 </context>
 <context>
     <name>TrashCommands</name>
     <message>
-        <source> Undo</source>
-        <translation> Rückgängig</translation>
-    </message>
-    <message>
         <source>Undo or Ctrl+Z brings the contact back</source>
         <translation>Rückgängig oder Strg+Z holt den Kontakt zurück</translation>
+    </message>
+    <message>
+        <source>%1 Undo</source>
+        <extracomment>The note&apos;s name for screen readers: the note, then its button.</extracomment>
+        <translation>%1 Rückgängig</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1176,7 @@ Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler
     </message>
     <message>
         <source>Dalvor  Zediro Mailer</source>
+        <extracomment>The two blanks are the Windows program&apos;s own.</extracomment>
         <translation>Dalvor  Zediro Mailer</translation>
     </message>
     <message>
@@ -1209,7 +1224,7 @@ Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler
     </message>
     <message>
         <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1225,6 +1240,7 @@ Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler
     </message>
     <message>
         <source>Use spase bar to go to next line!</source>
+        <extracomment>&quot;spase&quot; is the Windows program&apos;s own spelling of &quot;space&quot;.</extracomment>
         <translation>Verwenden Sie die Leertaste, um in die nächste Zeile zu gelangen.</translation>
     </message>
     <message>
@@ -1276,11 +1292,11 @@ Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler
     </message>
     <message>
         <source>Note:  Phone dialer will only work if a data-fax modem is installed on your PC and a microphone and speakers.</source>
-        <translation>Hinweis: Die Telefonwahl funktioniert nur, wenn in Ihrem PC ein Daten-/Faxmodem sowie Mikrofon und Lautsprecher installiert sind.</translation>
+        <translation>Hinweis: Die Telefonwahl funktioniert nur mit einem Daten-/Faxmodem im PC sowie Mikrofon und Lautsprechern.</translation>
     </message>
     <message>
         <source>Do not show this message again.</source>
-        <translation>Diesen Hinweis nicht mehr anzeigen.</translation>
+        <translation>Nicht mehr anzeigen.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1327,15 +1343,15 @@ Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler
     </message>
     <message>
         <source>End</source>
-        <translation>Auflegen</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Dalvor Phone Dialer</source>
@@ -1366,11 +1382,12 @@ Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler
     </message>
     <message>
         <source>No email account found on this computer.</source>
-        <translation>Auf diesem Computer wurde kein E-Mail-Konto gefunden.</translation>
+        <translation>Kein E-Mail-Konto gefunden.</translation>
     </message>
     <message>
         <source>If you think that this is a program error, please contact your vendor&apos;s technical suport.</source>
-        <translation>Wenn Sie einen Programmfehler vermuten, wenden Sie sich bitte an den technischen Support Ihres Anbieters.</translation>
+        <extracomment>&quot;suport&quot; is the Windows program&apos;s own spelling of &quot;support&quot;.</extracomment>
+        <translation>Falls Sie einen Programmfehler vermuten, wenden Sie sich an den Support Ihres Anbieters.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Search:</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>names only: reading the other fields</source>
-        <translation>solo nombres: leyendo los demás campos</translation>
+        <translation>solo nombres: leyendo el resto</translation>
     </message>
     <message>
         <source>Trash</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Post Code</source>
-        <translation>Código postal</translation>
+        <translation>Cód. postal</translation>
     </message>
     <message>
         <source>Email</source>
@@ -678,6 +678,13 @@
     </message>
 </context>
 <context>
+    <name>GroupChange</name>
+    <message>
+        <source>it is gone</source>
+        <translation>ya no existe</translation>
+    </message>
+</context>
+<context>
     <name>GuardedSave</name>
     <message>
         <source>a contact of that name was made meanwhile</source>
@@ -761,11 +768,11 @@
     </message>
     <message>
         <source>The settings could not be saved! (%1)</source>
-        <translation>No se han podido guardar los ajustes (%1).</translation>
+        <translation>No se ha podido guardar la configuración (%1).</translation>
     </message>
     <message>
         <source> Settings Not Saved</source>
-        <translation> Ajustes no guardados</translation>
+        <translation> Configuración no guardada</translation>
     </message>
 </context>
 <context>
@@ -788,11 +795,11 @@
     </message>
     <message>
         <source>The settings could not be saved! (%1)</source>
-        <translation>No se han podido guardar los ajustes (%1).</translation>
+        <translation>No se ha podido guardar la configuración (%1).</translation>
     </message>
     <message>
         <source> Settings Not Saved</source>
-        <translation> Ajustes no guardados</translation>
+        <translation> Configuración no guardada</translation>
     </message>
 </context>
 <context>
@@ -1005,27 +1012,34 @@ Dalvor sigue intentándolo; la ventana de sincronización muestra el último err
         <translation>no se ha podido contactar con el servidor</translation>
     </message>
     <message>
-        <source>; the last sync, at %1, failed: %2</source>
-        <translation>; la última sincronización, a las %1, ha fallado: %2</translation>
-    </message>
-    <message>
-        <source>; trying again at %1</source>
-        <translation>; se volverá a intentar a las %1</translation>
-    </message>
-    <message>
         <source>Sync status</source>
         <translation>Estado de la sincronización</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day and short month of a sync before today, as a QDate format: &quot;d. MMM&quot; in German.</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3; trying again at %4</source>
+        <extracomment>%1 is &quot;Last synced at ...&quot; or &quot;Not synced yet&quot;.</extracomment>
+        <translation>%1; la última sincronización (%2) ha fallado: %3; nuevo intento: %4</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3</source>
+        <translation>%1; la última sincronización (%2) ha fallado: %3</translation>
     </message>
 </context>
 <context>
     <name>TrashCommands</name>
     <message>
-        <source> Undo</source>
-        <translation> Deshacer</translation>
-    </message>
-    <message>
         <source>Undo or Ctrl+Z brings the contact back</source>
         <translation>Deshacer o Ctrl+Z recupera el contacto</translation>
+    </message>
+    <message>
+        <source>%1 Undo</source>
+        <extracomment>The note&apos;s name for screen readers: the note, then its button.</extracomment>
+        <translation>%1 Deshacer</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1176,7 @@ Dalvor sigue intentándolo; la ventana de sincronización muestra el último err
     </message>
     <message>
         <source>Dalvor  Zediro Mailer</source>
+        <extracomment>The two blanks are the Windows program&apos;s own.</extracomment>
         <translation>Correo Dalvor Zediro</translation>
     </message>
     <message>
@@ -1225,6 +1240,7 @@ Dalvor sigue intentándolo; la ventana de sincronización muestra el último err
     </message>
     <message>
         <source>Use spase bar to go to next line!</source>
+        <extracomment>&quot;spase&quot; is the Windows program&apos;s own spelling of &quot;space&quot;.</extracomment>
         <translation>Use la barra espaciadora para pasar a la línea siguiente.</translation>
     </message>
     <message>
@@ -1280,7 +1296,7 @@ Dalvor sigue intentándolo; la ventana de sincronización muestra el último err
     </message>
     <message>
         <source>Do not show this message again.</source>
-        <translation>No volver a mostrar este mensaje.</translation>
+        <translation>No volver a mostrar.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1366,11 +1382,12 @@ Dalvor sigue intentándolo; la ventana de sincronización muestra el último err
     </message>
     <message>
         <source>No email account found on this computer.</source>
-        <translation>No se ha encontrado ninguna cuenta de correo en este equipo.</translation>
+        <translation>No hay ninguna cuenta de correo.</translation>
     </message>
     <message>
         <source>If you think that this is a program error, please contact your vendor&apos;s technical suport.</source>
-        <translation>Si cree que se trata de un error del programa, póngase en contacto con el servicio técnico de su proveedor.</translation>
+        <extracomment>&quot;suport&quot; is the Windows program&apos;s own spelling of &quot;support&quot;.</extracomment>
+        <translation>Si cree que es un error del programa, contacte con el servicio técnico de su proveedor.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Search:</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>names only: reading the other fields</source>
-        <translation>noms seuls : lecture des autres champs</translation>
+        <translation>noms seuls : lecture du reste</translation>
     </message>
     <message>
         <source>Trash</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Post Code</source>
-        <translation>Code postal</translation>
+        <translation>Code post.</translation>
     </message>
     <message>
         <source>Email</source>
@@ -678,6 +678,13 @@
     </message>
 </context>
 <context>
+    <name>GroupChange</name>
+    <message>
+        <source>it is gone</source>
+        <translation>il n’existe plus</translation>
+    </message>
+</context>
+<context>
     <name>GuardedSave</name>
     <message>
         <source>a contact of that name was made meanwhile</source>
@@ -761,11 +768,11 @@
     </message>
     <message>
         <source>The settings could not be saved! (%1)</source>
-        <translation>Les réglages n’ont pas pu être enregistrés (%1).</translation>
+        <translation>Les paramètres n’ont pas pu être enregistrés (%1).</translation>
     </message>
     <message>
         <source> Settings Not Saved</source>
-        <translation> Réglages non enregistrés</translation>
+        <translation> Paramètres non enregistrés</translation>
     </message>
 </context>
 <context>
@@ -788,11 +795,11 @@
     </message>
     <message>
         <source>The settings could not be saved! (%1)</source>
-        <translation>Les réglages n’ont pas pu être enregistrés (%1).</translation>
+        <translation>Les paramètres n’ont pas pu être enregistrés (%1).</translation>
     </message>
     <message>
         <source> Settings Not Saved</source>
-        <translation> Réglages non enregistrés</translation>
+        <translation> Paramètres non enregistrés</translation>
     </message>
 </context>
 <context>
@@ -1005,27 +1012,34 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
         <translation>le serveur était injoignable</translation>
     </message>
     <message>
-        <source>; the last sync, at %1, failed: %2</source>
-        <translation> ; la dernière synchronisation, à %1, a échoué : %2</translation>
-    </message>
-    <message>
-        <source>; trying again at %1</source>
-        <translation> ; nouvel essai à %1</translation>
-    </message>
-    <message>
         <source>Sync status</source>
         <translation>État de la synchronisation</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day and short month of a sync before today, as a QDate format: &quot;d. MMM&quot; in German.</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3; trying again at %4</source>
+        <extracomment>%1 is &quot;Last synced at ...&quot; or &quot;Not synced yet&quot;.</extracomment>
+        <translation>%1 ; la dernière synchronisation, à %2, a échoué : %3 ; nouvel essai à %4</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3</source>
+        <translation>%1 ; la dernière synchronisation, à %2, a échoué : %3</translation>
     </message>
 </context>
 <context>
     <name>TrashCommands</name>
     <message>
-        <source> Undo</source>
-        <translation> Annuler</translation>
-    </message>
-    <message>
         <source>Undo or Ctrl+Z brings the contact back</source>
         <translation>Annuler ou Ctrl+Z récupère le contact</translation>
+    </message>
+    <message>
+        <source>%1 Undo</source>
+        <extracomment>The note&apos;s name for screen readers: the note, then its button.</extracomment>
+        <translation>%1 Annuler</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1176,7 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
     </message>
     <message>
         <source>Dalvor  Zediro Mailer</source>
+        <extracomment>The two blanks are the Windows program&apos;s own.</extracomment>
         <translation>Messagerie Dalvor Zediro</translation>
     </message>
     <message>
@@ -1170,7 +1185,7 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
     </message>
     <message>
         <source>Send Email</source>
-        <translation>Envoyer un courriel</translation>
+        <translation>Courriel</translation>
     </message>
     <message>
         <source> Send Email </source>
@@ -1225,6 +1240,7 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
     </message>
     <message>
         <source>Use spase bar to go to next line!</source>
+        <extracomment>&quot;spase&quot; is the Windows program&apos;s own spelling of &quot;space&quot;.</extracomment>
         <translation>Utilisez la barre d’espace pour passer à la ligne suivante.</translation>
     </message>
     <message>
@@ -1276,7 +1292,7 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
     </message>
     <message>
         <source>Note:  Phone dialer will only work if a data-fax modem is installed on your PC and a microphone and speakers.</source>
-        <translation>Remarque : le composeur ne fonctionne que si un modem données/fax est installé sur votre PC, avec un microphone et des haut-parleurs.</translation>
+        <translation>Remarque : le composeur ne fonctionne qu’avec un modem données/fax dans le PC, un microphone et des haut-parleurs.</translation>
     </message>
     <message>
         <source>Do not show this message again.</source>
@@ -1323,11 +1339,11 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
     </message>
     <message>
         <source>Dial</source>
-        <translation>Appeler</translation>
+        <translation>Appel</translation>
     </message>
     <message>
         <source>End</source>
-        <translation>Raccrocher</translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1366,11 +1382,12 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
     </message>
     <message>
         <source>No email account found on this computer.</source>
-        <translation>Aucun compte de messagerie trouvé sur cet ordinateur.</translation>
+        <translation>Aucun compte de messagerie trouvé.</translation>
     </message>
     <message>
         <source>If you think that this is a program error, please contact your vendor&apos;s technical suport.</source>
-        <translation>Si vous pensez qu’il s’agit d’une erreur du programme, contactez l’assistance technique de votre fournisseur.</translation>
+        <extracomment>&quot;suport&quot; is the Windows program&apos;s own spelling of &quot;support&quot;.</extracomment>
+        <translation>Si vous pensez à une erreur du programme, contactez l’assistance de votre fournisseur.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Web Site</source>
-        <translation>Strona WWW</translation>
+        <translation>Witryna</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>names only: reading the other fields</source>
-        <translation>tylko nazwy: wczytywanie pozostałych pól</translation>
+        <translation>tylko nazwy: wczytywanie reszty</translation>
     </message>
     <message>
         <source>Trash</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation>&amp;Wczytaj ponownie</translation>
+        <translation>&amp;Odśwież</translation>
     </message>
     <message>
         <source>Keep &amp;Mine</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>Post Code</source>
-        <translation>Kod pocztowy</translation>
+        <translation>Kod poczt.</translation>
     </message>
     <message>
         <source>Email</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Mobile Phone</source>
-        <translation>Telefon komórkowy</translation>
+        <translation>Komórka</translation>
     </message>
     <message>
         <source>Fax</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Web Site</source>
-        <translation>Strona WWW</translation>
+        <translation>Witryna</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation>&amp;Wczytaj ponownie</translation>
+        <translation>&amp;Odśwież</translation>
     </message>
     <message>
         <source> Drop your changes and go back to the list </source>
@@ -679,6 +679,13 @@
     <message>
         <source>&amp;Password:</source>
         <translation>&amp;Hasło:</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChange</name>
+    <message>
+        <source>it is gone</source>
+        <translation>już nie istnieje</translation>
     </message>
 </context>
 <context>
@@ -1010,27 +1017,34 @@ Dalvor ponawia próby; okno synchronizacji pokazuje ostatni błąd.</translation
         <translation>nie udało się połączyć z serwerem</translation>
     </message>
     <message>
-        <source>; the last sync, at %1, failed: %2</source>
-        <translation>; ostatnia synchronizacja (%1) nie powiodła się: %2</translation>
-    </message>
-    <message>
-        <source>; trying again at %1</source>
-        <translation>; ponowna próba: %1</translation>
-    </message>
-    <message>
         <source>Sync status</source>
         <translation>Stan synchronizacji</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day and short month of a sync before today, as a QDate format: &quot;d. MMM&quot; in German.</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3; trying again at %4</source>
+        <extracomment>%1 is &quot;Last synced at ...&quot; or &quot;Not synced yet&quot;.</extracomment>
+        <translation>%1; ostatnia synchronizacja (%2) nie powiodła się: %3; ponowna próba: %4</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3</source>
+        <translation>%1; ostatnia synchronizacja (%2) nie powiodła się: %3</translation>
     </message>
 </context>
 <context>
     <name>TrashCommands</name>
     <message>
-        <source> Undo</source>
-        <translation> Cofnij</translation>
-    </message>
-    <message>
         <source>Undo or Ctrl+Z brings the contact back</source>
         <translation>Cofnij lub Ctrl+Z przywraca kontakt</translation>
+    </message>
+    <message>
+        <source>%1 Undo</source>
+        <extracomment>The note&apos;s name for screen readers: the note, then its button.</extracomment>
+        <translation>%1 Cofnij</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1181,7 @@ Dalvor ponawia próby; okno synchronizacji pokazuje ostatni błąd.</translation
     </message>
     <message>
         <source>Dalvor  Zediro Mailer</source>
+        <extracomment>The two blanks are the Windows program&apos;s own.</extracomment>
         <translation>Poczta Dalvor Zediro</translation>
     </message>
     <message>
@@ -1230,6 +1245,7 @@ Dalvor ponawia próby; okno synchronizacji pokazuje ostatni błąd.</translation
     </message>
     <message>
         <source>Use spase bar to go to next line!</source>
+        <extracomment>&quot;spase&quot; is the Windows program&apos;s own spelling of &quot;space&quot;.</extracomment>
         <translation>Aby przejść do następnego wiersza, należy użyć spacji.</translation>
     </message>
     <message>
@@ -1285,7 +1301,7 @@ Dalvor ponawia próby; okno synchronizacji pokazuje ostatni błąd.</translation
     </message>
     <message>
         <source>Do not show this message again.</source>
-        <translation>Nie pokazuj więcej tego komunikatu.</translation>
+        <translation>Nie pokazuj więcej.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1328,7 +1344,7 @@ Dalvor ponawia próby; okno synchronizacji pokazuje ostatni błąd.</translation
     </message>
     <message>
         <source>Dial</source>
-        <translation>Wybierz</translation>
+        <translation>Dzwoń</translation>
     </message>
     <message>
         <source>End</source>
@@ -1336,11 +1352,11 @@ Dalvor ponawia próby; okno synchronizacji pokazuje ostatni błąd.</translation
     </message>
     <message>
         <source>Clear</source>
-        <translation>Wyczyść</translation>
+        <translation>Kasuj</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Zakończ</translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Dalvor Phone Dialer</source>
@@ -1371,10 +1387,11 @@ Dalvor ponawia próby; okno synchronizacji pokazuje ostatni błąd.</translation
     </message>
     <message>
         <source>No email account found on this computer.</source>
-        <translation>Nie znaleziono konta e-mail na tym komputerze.</translation>
+        <translation>Nie znaleziono konta e-mail.</translation>
     </message>
     <message>
         <source>If you think that this is a program error, please contact your vendor&apos;s technical suport.</source>
+        <extracomment>&quot;suport&quot; is the Windows program&apos;s own spelling of &quot;support&quot;.</extracomment>
         <translation>Jeśli to błąd programu, należy skontaktować się z pomocą techniczną dostawcy.</translation>
     </message>
     <message>

@@ -316,7 +316,9 @@ void Address_Contact_Manager::buildSearchControls()
                                   .font = FontDef{"MS Sans Serif", 8.25, true},
                                   .enabled = false});
     XPButton_Group->setToolTip(tr(" Rename or remove the chosen group "));
-    Check_Surname = addWidget<QCheckBox>("Check_Surname", {5640, 1320, 1410, 315});
+    // Wider than its English caption needs: "By surname" is longer in other languages, and the
+    // row is free up to the Phone button.
+    Check_Surname = addWidget<QCheckBox>("Check_Surname", {5640, 1320, 1890, 315});
     styleCheckBox(Check_Surname, tr("By surname"), false, kLabelFont,
                   sysColor(SysColor::WindowFrame), kLightYellow);
     Check_Surname->setToolTip(tr(" List the contacts as \"Surname, Name\" "));
@@ -386,8 +388,10 @@ void Address_Contact_Manager::buildTrashControls()
 
 void Address_Contact_Manager::buildForm()
 {
+    // The "http://" label is as tall as its font's line, a little taller than the box beside it:
+    // at the box's height its text was cut at the bottom.
     m_form = new ContactForm({.fields = kFormPlaces,
-                              .httpLabel = {2640, 6960, 735, 375},
+                              .httpLabel = {2640, 6960, 735, 450},
                               .labelFont = kLabelFont,
                               .httpFont = FontDef{"MS Sans Serif", 12, false},
                               .textColor = textColor()},

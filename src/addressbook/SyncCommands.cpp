@@ -23,10 +23,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
-namespace {
-
-// When, as the status says it: the time today, the day and time before.
-QString whenShown(const QDateTime &when)
+QString SyncCommands::whenShown(const QDateTime &when)
 {
     const QLocale locale;
     // Minutes are enough for a glance; some locales' short form carries seconds.
@@ -35,10 +32,12 @@ QString whenShown(const QDateTime &when)
         locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat).remove(seconds));
     if (when.date() == QDate::currentDate())
         return time;
-    return locale.toString(when.date(), QStringLiteral("d MMM")) + u' ' + time;
+    return locale.toString(when.date(),
+                           //: The day and short month of a sync before today, as a QDate format:
+                           //: "d. MMM" in German.
+                           tr("d MMM")) +
+           u' ' + time;
 }
-
-} // namespace
 
 SyncCommands::SyncCommands(Address_Contact_Manager *window)
     : QObject(window), m_window(window), m_auto(new AutoSync(window->store().dataFolder(), this)),
@@ -116,9 +115,12 @@ void SyncCommands::showStatus()
         if (s.lastFailed) {
             const QString why = s.offline ? tr("the server could not be reached")
                                           : s.lastError.section(u'\n', 0, 0);
-            said += tr("; the last sync, at %1, failed: %2").arg(whenShown(s.lastAttempt), why);
-            if (s.nextRetry.isValid())
-                said += tr("; trying again at %1").arg(whenShown(s.nextRetry));
+            //: %1 is "Last synced at ..." or "Not synced yet".
+            said = s.nextRetry.isValid()
+                       ? tr("%1; the last sync, at %2, failed: %3; trying again at %4")
+                             .arg(said, whenShown(s.lastAttempt), why, whenShown(s.nextRetry))
+                       : tr("%1; the last sync, at %2, failed: %3")
+                             .arg(said, whenShown(s.lastAttempt), why);
         }
     }
     m_text->setText(text);

@@ -68,7 +68,8 @@ void TrashCommands::showNote(const QString &entry, const QString &trashId)
     m_controls.noteText->setText(m_controls.noteText->fontMetrics().elidedText(
         text, Qt::ElideMiddle, m_controls.noteText->width()));
     m_controls.noteText->setToolTip(text);
-    m_controls.note->setAccessibleName(text + tr(" Undo"));
+    //: The note's name for screen readers: the note, then its button.
+    m_controls.note->setAccessibleName(tr("%1 Undo").arg(text));
     m_controls.note->setAccessibleDescription(tr("Undo or Ctrl+Z brings the contact back"));
     m_controls.undo->setAccessibleDescription(text);
     m_controls.note->show();

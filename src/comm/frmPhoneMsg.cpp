@@ -53,14 +53,15 @@ frmPhoneMsg::frmPhoneMsg()
     Image1 =
         addImage({.name = "Image1", .place = {480, 1560, 480, 480}, .picture = warningPicture()});
     Label1 = addLabel({.name = "Label1",
-                       .place = {1320, 1440, 3015, 1095},
+                       .place = {1320, 1440, 3015, 1200}, // five lines, down to the check box
                        .text = tr("Note:  Phone dialer will only work if a data-fax "
                                   "modem is installed on your PC and a microphone and "
                                   "speakers."),
                        .font = kBold,
                        .color = kNavy});
 
-    Check1 = addWidget<QCheckBox>("Check1", {600, 2640, 3855, 375});
+    // From further left than it was: its English caption ran into the rounded edge.
+    Check1 = addWidget<QCheckBox>("Check1", {480, 2640, 4080, 375});
     styleCheckBox(Check1, tr("Do not show this message again."), true, kBold, kNavy, kCream);
 
     const QColor frame = sysColor(SysColor::WindowFrame);
@@ -72,7 +73,7 @@ frmPhoneMsg::frmPhoneMsg()
                                .foreHover = hover,
                                .font = kBold});
     XPButton_Cancel = addXPButton({.name = "XPButton_Cancel",
-                                   .place = {3240, 3240, 975, 375},
+                                   .place = {3120, 3240, 1200, 375}, // room for "Abbrechen"
                                    .caption = tr("Cancel"),
                                    .foreColor = frame,
                                    .foreHover = hover,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal> // QT_TRANSLATE_NOOP: the captions are translated where shown
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -59,9 +59,11 @@ struct ContactFieldInfo {
     const char *section;
     const char *keyWritten;
     const char *keyRead; // the surname is read as "Surname", written as "SurName": keys ignore case
-    const char *caption; // the text of the label over its box, and its name on the printout
-    const char *boxName; // the main window's entry box; null for Notes, which has its own window
-    const char *labelName;      // the label over the box; null where the field above shares it
+    // The text of the label over its box, and its name on the printout; shown through
+    // QCoreApplication::translate("ContactFields", caption), as is the accessible name.
+    const char *caption;
+    const char *boxName;   // the main window's entry box; null for Notes, which has its own window
+    const char *labelName; // the label over the box; null where the field above shares it
     const char *accessibleName; // null where the caption alone tells the box apart
     int maxLength;              // most characters typed into the box; 0: no limit
     const char *csvColumn;      // the column of this program's own CSV layout

@@ -2,6 +2,7 @@
 // directly fit in every shipped language, and each language is shown.
 #include "CaptionFit.h"
 #include "addressbook/frmAbout.h"
+#include "comm/ModemLink.h"
 #include "comm/frmMAPIOutXpress.h"
 #include "comm/frmPhoneMsg.h"
 #include "comm/frmPhone_Dialer.h"
@@ -15,6 +16,24 @@
 #include <QTest>
 
 namespace {
+
+// A modem on the first port that answers at once: the dialer stays open, ready to dial.
+class AnsweringModem : public ModemLink {
+public:
+    bool open(int, const LineSettings &) override { return m_open = true; }
+    bool isOpen() const override { return m_open; }
+    bool close() override
+    {
+        m_open = false;
+        return true;
+    }
+    bool clearInput() override { return true; }
+    bool write(const QByteArray &) override { return true; }
+    qint64 countReceived() const override { return 64; }
+
+private:
+    bool m_open = false;
+};
 
 // The main window on the fixture's folder, with its one contact selected; then the button named
 // pressed ("" for none), which puts it into that button's state.
@@ -68,7 +87,7 @@ int main(int argc, char **argv)
           }},
          {QStringLiteral("dialer"),
           [] {
-              return std::make_unique<frmPhone_Dialer>();
+              return std::make_unique<frmPhone_Dialer>(std::make_unique<AnsweringModem>());
           }},
          {QStringLiteral("phone-message"),
           [] {
