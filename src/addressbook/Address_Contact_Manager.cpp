@@ -207,12 +207,12 @@ void Address_Contact_Manager::connectCommands()
             birthdays, &BirthdayCommands::Birthdays);
 
     new HistoryCommands(this, XPButton_History);
-    new TrashCommands(this, m_editing,
-                      {.trash = XPButton_Trash,
-                       .note = Frame_Deleted,
-                       .noteText = Note_Deleted,
-                       .undo = XPButton_Undo});
-    auto *duplicates = new DuplicatesCommands(this);
+    auto *trash = new TrashCommands(this, m_editing,
+                                    {.trash = XPButton_Trash,
+                                     .note = Frame_Deleted,
+                                     .noteText = Note_Deleted,
+                                     .undo = XPButton_Undo});
+    auto *duplicates = new DuplicatesCommands(this, trash);
     connect(XPButton_Duplicates, &XPButton::Click, duplicates, &DuplicatesCommands::Duplicates);
 
     new ListSearch(this,

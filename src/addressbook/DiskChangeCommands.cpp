@@ -3,6 +3,8 @@
 #include "addressbook/Address_Contact_Manager.h"
 #include "addressbook/EditingCommands.h"
 #include "controls/XPButton.h"
+#include "details/frmDetails.h"
+#include "notes/frmNotes.h"
 #include "storage/ContactFileName.h"
 #include "watch/LiveList.h"
 
@@ -38,8 +40,26 @@ void DiskChangeCommands::modeChanged()
     m_viewed = m_window->mode() == Mode::View ? m_window->entryText() : QString();
 }
 
+void DiskChangeCommands::tellOpenWindows(const QStringList &written,
+                                         const QStringList &removed) const
+{
+    const auto touched = [&](const QString &file) {
+        return !file.isEmpty() && (written.contains(file) || removed.contains(file));
+    };
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        if (auto *notes = qobject_cast<frmNotes *>(w); notes && touched(notes->boundFile()))
+            notes->changedOnDisk(m_window->store().lookupWhole(notes->boundFile()));
+        else if (auto *details = qobject_cast<frmDetails *>(w);
+                 details && touched(details->boundFile()))
+            details->changedOnDisk(m_window->store().lookupWhole(details->boundFile()));
+    }
+}
+
 void DiskChangeCommands::contactsChanged(const QStringList &written, const QStringList &removed)
 {
+    tellOpenWindows(written, removed);
     switch (m_window->mode()) {
     case Mode::View: {
         if (m_viewed.isEmpty())

@@ -17,6 +17,8 @@ class XPButton;
 // over the foot of its boxes, which neither takes the focus nor stops the typing, and which screen
 // readers hear: Reload (Discard when the contact is gone), Keep Mine and Keep Both. Save's own
 // question about another program's change stays as it was for whoever saves without answering.
+// An open Notes or Details window whose contact changed or went is told as well, and does the
+// same.
 class DiskChangeCommands : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +39,7 @@ public:
 
 private:
     void contactsChanged(const QStringList &written, const QStringList &removed);
+    void tellOpenWindows(const QStringList &written, const QStringList &removed) const;
     void modeChanged();
     void flag(bool gone);
     void hideBar();

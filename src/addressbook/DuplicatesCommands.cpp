@@ -2,16 +2,20 @@
 
 #include "addressbook/AddressBookPictures.h"
 #include "addressbook/Address_Contact_Manager.h"
+#include "addressbook/TrashCommands.h"
+#include "controls/MsgBox.h"
 #include "controls/WindowLifetime.h"
+#include "duplicates/ContactMergeUndo.h"
 #include "duplicates/DuplicatesWindow.h"
+#include "history/ContactHistory.h"
 #include "search/ContactListModel.h"
 #include "trash/ContactTrash.h"
 
 #include <QKeySequence>
 #include <QShortcut>
 
-DuplicatesCommands::DuplicatesCommands(Address_Contact_Manager *window)
-    : QObject(window), m_window(window)
+DuplicatesCommands::DuplicatesCommands(Address_Contact_Manager *window, TrashCommands *undoNote)
+    : QObject(window), m_window(window), m_undoNote(undoNote)
 {
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), window),
             &QShortcut::activated, this, &DuplicatesCommands::Duplicates);
@@ -43,6 +47,12 @@ DuplicatesWindow *DuplicatesCommands::Duplicates()
                     if (m_window->mode() == Address_Contact_Manager::Mode::List)
                         m_window->selectEntry(fileName);
                 });
+        connect(made, &DuplicatesWindow::mergeDone, this,
+                [this](const ContactMerge::Outcome &merge) {
+                    m_undoNote->offerUndo(tr("Merged into %1.").arg(merge.fileName),
+                                          tr("Undo or Ctrl+Z takes the merge back"),
+                                          [this, merge] { undoMerge(merge); });
+                });
         return made;
     });
     if (fresh) {
@@ -60,4 +70,23 @@ DuplicatesWindow *DuplicatesCommands::Duplicates()
                                      });
     }
     return w;
+}
+
+void DuplicatesCommands::undoMerge(const ContactMerge::Outcome &merge)
+{
+    const ContactStore &store = m_window->store();
+    const ContactMerge::Undone undone =
+        ContactMerge::undo(ContactTrash(ContactTrash::defaultFolder(), store),
+                           ContactHistory(ContactHistory::defaultFolder(), store), merge);
+    for (const QString &fileName : undone.restored)
+        m_window->contactWritten(fileName);
+    if (!undone.result.ok()) {
+        const QString text = undone.restored.isEmpty()
+                                 ? tr("The merge cannot be undone: %1 Nothing was changed.")
+                                 : tr("The merge was undone only in part: %1");
+        MsgBox::inform(text.arg(undone.result.reason), MsgBox::Icon::Information, tr(" Undo Merge"),
+                       m_window);
+    }
+    if (!undone.restored.isEmpty())
+        m_undoNote->showRestored(merge.fileName);
 }

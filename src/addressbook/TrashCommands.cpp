@@ -63,14 +63,25 @@ void TrashCommands::showNote(const QString &entry, const QString &trashId)
     const ContactTrash::Entry trashed = trashOf(m_window).entry(trashId);
     const QString text =
         TrashQuestions::deletedText(trashed.fileName.isEmpty() ? entry : trashed.fileName);
+    offerUndo(text, tr("Undo or Ctrl+Z brings the contact back"), [this, trashId] {
+        const QString fileName = TrashQuestions::restore(trashOf(m_window), trashId, m_window);
+        if (!fileName.isEmpty())
+            showRestored(fileName);
+    });
     m_undoId = trashId;
+}
+
+void TrashCommands::offerUndo(const QString &text, const QString &hint, std::function<void()> undo)
+{
+    m_undoId.clear();
+    m_undo = std::move(undo);
     // A long name is cut with an ellipsis; the tooltip and screen readers have it whole.
     m_controls.noteText->setText(m_controls.noteText->fontMetrics().elidedText(
         text, Qt::ElideMiddle, m_controls.noteText->width()));
     m_controls.noteText->setToolTip(text);
     //: The note's name for screen readers: the note, then its button.
     m_controls.note->setAccessibleName(tr("%1 Undo").arg(text));
-    m_controls.note->setAccessibleDescription(tr("Undo or Ctrl+Z brings the contact back"));
+    m_controls.note->setAccessibleDescription(hint);
     m_controls.undo->setAccessibleDescription(text);
     m_controls.note->show();
     m_controls.note->raise();
@@ -87,6 +98,7 @@ void TrashCommands::hideNote()
 {
     m_noteTimer.stop();
     m_undoId.clear();
+    m_undo = nullptr;
     m_undoKey->setEnabled(false);
     const bool hadFocus = m_controls.note->isAncestorOf(QApplication::focusWidget());
     m_controls.note->hide();
@@ -96,13 +108,11 @@ void TrashCommands::hideNote()
 
 void TrashCommands::Undo()
 {
-    const QString id = m_undoId;
-    if (id.isEmpty() || m_window->mode() != Address_Contact_Manager::Mode::List)
+    const std::function<void()> undo = m_undo;
+    if (!undo || m_window->mode() != Address_Contact_Manager::Mode::List)
         return;
     hideNote();
-    const QString fileName = TrashQuestions::restore(trashOf(m_window), id, m_window);
-    if (!fileName.isEmpty())
-        showRestored(fileName);
+    undo();
 }
 
 TrashWindow *TrashCommands::Trash()

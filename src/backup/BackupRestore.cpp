@@ -32,9 +32,6 @@ constexpr FontDef kPathLabelFont{"MS Sans Serif", 8.25, true};
 constexpr FontDef kSmallButtonFont{"Microsoft Sans Serif", 9, true};
 constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
 
-const QString kHint = QStringLiteral(" Choose From Backup or Restore Option to Enter Path");
-const QString kTitle = QStringLiteral(" Backup - Restore");
-
 // The designed height holds the option panel below the visible part; loading cuts it off.
 constexpr int kDesignedHeight = 8760;
 constexpr int kLoadedHeight = 5175;
@@ -49,15 +46,30 @@ void setEditable(QLineEdit *box, bool editable)
 
 } // namespace
 
-// "already exist" and "flopy": kept as the Windows program shows it.
-const QString BackupRestore::kBackupErrorText =
-    QStringLiteral("Backup Error: Backup already exist, delete old backup first! or wrong drive "
-                   "letter! or no flopy in drive! or floppy full! ");
+QString BackupRestore::usualBackupError()
+{
+    //: "already exist", "flopy" and the blank at the end: kept as the Windows program shows it;
+    //: translate the meaning.
+    return tr("Backup Error: Backup already exist, delete old backup first! or wrong drive "
+              "letter! or no flopy in drive! or floppy full! ");
+}
+
+QString BackupRestore::hint()
+{
+    //: Stands in both path boxes until Backup or Restore is chosen; the leading blank is kept.
+    return tr(" Choose From Backup or Restore Option to Enter Path");
+}
+
+QString BackupRestore::title()
+{
+    //: The title of its message boxes, after the blank every title starts with.
+    return tr(" Backup - Restore");
+}
 
 BackupRestore::BackupRestore(const QPixmap &logo, QWidget *parent)
     : BorderlessWindow({.name = "BackupRestore",
-                        // "Bacup": kept as the Windows program shows it.
-                        .caption = QStringLiteral("Dalvor Bacup Restore"),
+                        //: "Bacup": kept as the Windows program shows it; translate the meaning.
+                        .caption = tr("Dalvor Bacup Restore"),
                         .width = 7470,
                         .height = kDesignedHeight,
                         .inTaskBar = true},
@@ -83,9 +95,9 @@ BackupRestore::BackupRestore(const QPixmap &logo, QWidget *parent)
     // The labels change with the mode; a reader names each box by its label as it stands.
     Label1->setBuddy(Text_Backup_Path);
     Label2->setBuddy(Text_Restore_Path);
-    Drive1->setAccessibleName(QStringLiteral("Drive"));
-    Drive2->setAccessibleName(QStringLiteral("Drive"));
-    Dir1->setAccessibleName(QStringLiteral("Folder"));
+    Drive1->setAccessibleName(tr("Drive"));
+    Drive2->setAccessibleName(tr("Drive"));
+    Dir1->setAccessibleName(tr("Folder"));
     // A drive that cannot be shown leaves the boxes and the folder list as they were.
     connect(Drive1, &DriveListBox::Change, this,
             [this] { Text_Restore_Path->setText(BackupRun::folderText(Drive1->drive())); });
@@ -106,7 +118,7 @@ void BackupRestore::buildControls(const QPixmap &logo)
                             .visible = false});
     };
 
-    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Backup - Restore"), 4095));
+    takeToolFrame(this, addToolFrame(logo, tr("Backup - Restore"), 4095));
     Label_Backup_Err = addLabel({.name = "Label_Backup_Err",
                                  .place = {1200, 1080, 5655, 615},
                                  .font = FontDef{"Microsoft Sans Serif", 9, true},
@@ -120,46 +132,44 @@ void BackupRestore::buildControls(const QPixmap &logo)
 
     Label1 = addLabel({.name = "Label1",
                        .place = {600, 1560, 6255, 255},
-                       .text = QStringLiteral("Path"),
+                       .text = tr("Path"),
                        .font = kPathLabelFont,
                        .color = kNavy});
     Text_Backup_Path = addWidget<QLineEdit>("Text_Backup_Path", {600, 1800, 6255, 285});
-    Text_Backup_Path->setText(kHint);
+    Text_Backup_Path->setText(hint());
     Drive2 = addWidget<DriveListBox>("Drive2", {600, 1800, 2415, 315});
     Drive2->hide();
     Dir1 = addWidget<DirListBox>("Dir1", {3000, 1800, 3855, 315});
     Dir1->setPath(Volumes::homeFolder());
     Dir1->hide();
     XPButton_Restore_Browse =
-        smallButton("XPButton_Restore_Browse", {600, 2160, 975, 300}, QStringLiteral("Browse"));
+        smallButton("XPButton_Restore_Browse", {600, 2160, 975, 300}, tr("Browse"));
 
     Label2 = addLabel({.name = "Label2",
                        .place = {600, 2760, 1455, 255},
-                       .text = QStringLiteral("Path"),
+                       .text = tr("Path"),
                        .font = kPathLabelFont,
                        .color = kNavy});
     Text_Restore_Path = addWidget<QLineEdit>("Text_Restore_Path", {600, 3000, 6255, 285});
-    Text_Restore_Path->setText(kHint);
+    Text_Restore_Path->setText(hint());
     Drive1 = addWidget<DriveListBox>("Drive1", {600, 3000, 6255, 315});
     Drive1->hide();
-    XPButton_Ok = smallButton("XPButton_Ok", {5640, 3240, 735, 300}, QStringLiteral("OK"));
+    XPButton_Ok = smallButton("XPButton_Ok", {5640, 3240, 735, 300}, tr("OK"));
     XPButton_Backup_Browse =
-        smallButton("XPButton_Backup_Browse", {600, 3360, 975, 300}, QStringLiteral("Browse"));
+        smallButton("XPButton_Backup_Browse", {600, 3360, 975, 300}, tr("Browse"));
 
-    Option_Backup =
-        addPanelOption("Option_Backup", {720, 3840, 1215, 255}, QStringLiteral("Backup"));
-    Option_Restore =
-        addPanelOption("Option_Restore", {2520, 3840, 1335, 255}, QStringLiteral("Restore"));
+    Option_Backup = addPanelOption("Option_Backup", {720, 3840, 1215, 255}, tr("Backup"));
+    Option_Restore = addPanelOption("Option_Restore", {2520, 3840, 1335, 255}, tr("Restore"));
 
     XPButton_Backup_Restore = addXPButton({.name = "XPButton_Backup_Restore",
                                            .place = {600, 4320, 3135, 375},
-                                           .caption = QStringLiteral("Backup - Restore"),
+                                           .caption = tr("Backup - Restore"),
                                            .foreColor = sysColor(SysColor::WindowFrame),
                                            .foreHover = kHoverBlue,
                                            .font = kLargeFont});
     XPButton_Exit = addXPButton({.name = "XPButton_Exit",
                                  .place = {5640, 4320, 1215, 375},
-                                 .caption = QStringLiteral("Exit"),
+                                 .caption = tr("Exit"),
                                  .foreColor = QColor(255, 0, 0),
                                  .foreHover = QColor(0, 192, 0),
                                  .font = kLargeFont});
@@ -167,13 +177,13 @@ void BackupRestore::buildControls(const QPixmap &logo)
 
 void BackupRestore::chooseBackup()
 {
-    XPButton_Backup_Restore->setCaption(QStringLiteral("Backup"));
+    XPButton_Backup_Restore->setCaption(tr("Backup"));
     Dir1->hide();
     Drive2->hide();
     Label_Backup_Err->clear();
-    Label1->setText(QStringLiteral("Source"));
-    Label2->setText(QStringLiteral("Destination"));
-    Label3->setText(QStringLiteral("Backup"));
+    Label1->setText(tr("Source"));
+    Label2->setText(tr("Destination"));
+    Label3->setText(tr("Backup"));
     XPButton_Backup_Browse->show();
     XPButton_Restore_Browse->hide();
     XPButton_Ok->hide();
@@ -189,12 +199,12 @@ void BackupRestore::chooseBackup()
 
 void BackupRestore::chooseRestore()
 {
-    XPButton_Backup_Restore->setCaption(QStringLiteral("Restore"));
+    XPButton_Backup_Restore->setCaption(tr("Restore"));
     Drive1->hide();
     Label_Backup_Err->clear();
-    Label1->setText(QStringLiteral("Source - Browse to where you saved the 'DalvorData' folder"));
-    Label2->setText(QStringLiteral("Destination"));
-    Label3->setText(QStringLiteral("Restore"));
+    Label1->setText(tr("Source - Browse to where you saved the 'DalvorData' folder"));
+    Label2->setText(tr("Destination"));
+    Label3->setText(tr("Restore"));
     XPButton_Backup_Browse->hide();
     XPButton_Restore_Browse->show();
     Text_Backup_Path->clear();
@@ -219,8 +229,8 @@ void BackupRestore::SelectFloppyDrive()
     if (const std::optional<Volumes::Volume> floppy = Volumes::floppy();
         floppy && Drive1->setDrive(floppy->rootPath))
         return;
-    MsgBox::inform(QStringLiteral("No floppy disk in drive, please insert floppy disk!"),
-                   MsgBox::Icon::None, QString(), this);
+    MsgBox::inform(tr("No floppy disk in drive, please insert floppy disk!"), MsgBox::Icon::None,
+                   QString(), this);
     Text_Restore_Path->setText(BackupRun::folderText(Volumes::homeFolder()));
     Drive1->show();
     Drive1->setDrive(Volumes::homeFolder());
@@ -253,15 +263,16 @@ void BackupRestore::backupRestoreClicked()
     Label_Backup_Err->clear();
     const bool backup = Option_Backup->isChecked();
     if (!backup && !Option_Restore->isChecked()) {
-        MsgBox::inform(QStringLiteral("Please choose an option:  Backup or Restore! "),
-                       MsgBox::Icon::Information, kTitle, this);
+        //: The two blanks after the colon and the one at the end are kept as the Windows
+        //: program shows them.
+        MsgBox::inform(tr("Please choose an option:  Backup or Restore! "),
+                       MsgBox::Icon::Information, title(), this);
         XPButton_Exit->setEnabled(true);
         return;
     }
     if (refuseEmptyPaths())
         return;
-    Label_Msg->setText(backup ? QStringLiteral("Backing Up.....")
-                              : QStringLiteral("Restoring....."));
+    Label_Msg->setText(backup ? tr("Backing Up.....") : tr("Restoring....."));
     // Once, so the text paints before the copy blocks; the user's clicks wait until it ends.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(10);
@@ -275,12 +286,12 @@ bool BackupRestore::refuseEmptyPaths()
 {
     QString problem;
     if (BackupRun::sourceNamesNoFolder(Text_Backup_Path->text()))
-        problem = QStringLiteral("Please choose the source folder first! ");
+        problem = tr("Please choose the source folder first! ");
     else if (BackupRun::destinationNamesNoFolder(Text_Restore_Path->text()))
-        problem = QStringLiteral("Please choose the destination folder first! ");
+        problem = tr("Please choose the destination folder first! ");
     else
         return false;
-    MsgBox::inform(problem, MsgBox::Icon::Information, kTitle, this);
+    MsgBox::inform(problem, MsgBox::Icon::Information, title(), this);
     XPButton_Exit->setEnabled(true);
     return true;
 }
@@ -329,7 +340,8 @@ BackupRestore::Outcome BackupRestore::copy(const vbXCopy::XCopyOptions &options,
         };
     }
     callbacks.reportSkipped = [&outcome](const QString &path, const QString &kind) {
-        outcome.skipped.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), kind));
+        //: A file a restore left out, and what it is: "notes (a FIFO)".
+        outcome.skipped.append(tr("%1 (%2)").arg(QFileInfo(path).fileName(), kind));
     };
     outcome.status = vbXCopy::XCopyFolder(Text_Backup_Path->text(), Text_Restore_Path->text(),
                                           options, callbacks);
@@ -347,10 +359,9 @@ QString BackupRestore::backupErrorText(const std::optional<vbXCopy::XCopyError> 
     if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
         code == std::errc::read_only_file_system) {
         const QString path = QDir::toNativeSeparators(error->path);
-        return QStringLiteral("Backup Error: %1 (%2)")
-            .arg(error->reason, fitPath ? fitPath(path) : path);
+        return tr("Backup Error: %1 (%2)").arg(error->reason, fitPath ? fitPath(path) : path);
     }
-    return kBackupErrorText;
+    return usualBackupError();
 }
 
 void BackupRestore::RunBackup()
@@ -359,7 +370,7 @@ void BackupRestore::RunBackup()
     // made (no volume, no right to write there), the copy fails with the usual text.
     BackupRun::makeDestination(Text_Restore_Path->text());
     if (const Outcome outcome = copy(BackupRun::backupSwitches()); outcome.status < 0) {
-        Label3->setText(QStringLiteral("Backup Error!"));
+        Label3->setText(tr("Backup Error!"));
         Label_Msg->clear();
         // A path has no blanks to wrap at: it is shortened in the middle to the label's width,
         // and the tooltip holds it whole.
@@ -368,9 +379,9 @@ void BackupRestore::RunBackup()
                                                               Label_Backup_Err->width());
         }));
         const QString whole = backupErrorText(outcome.firstError);
-        Label_Backup_Err->setToolTip(whole == kBackupErrorText ? QString() : whole);
+        Label_Backup_Err->setToolTip(whole == usualBackupError() ? QString() : whole);
     } else {
-        Label3->setText(QStringLiteral("Backup Successful"));
+        Label3->setText(tr("Backup Successful"));
         Label_Msg->clear();
         Label_Backup_Err->setToolTip(QString());
     }
@@ -381,11 +392,11 @@ QString BackupRestore::skippedText(const QStringList &skipped)
 {
     // A box that fits the screen: the first names, and how many more.
     constexpr qsizetype kShown = 15;
-    QStringList lines{QStringLiteral("Only contact files are restored. Left out, as they are no "
-                                     "regular files:")};
+    QStringList lines{tr("Only contact files are restored. Left out, as they are no "
+                         "regular files:")};
     lines += skipped.mid(0, kShown);
     if (skipped.size() > kShown)
-        lines.append(QStringLiteral("and %1 more").arg(skipped.size() - kShown));
+        lines.append(tr("and %n more", nullptr, int(skipped.size() - kShown)));
     return lines.join(u'\n');
 }
 
@@ -395,15 +406,15 @@ void BackupRestore::RunRestore()
     ContactFolder().ensureDataFolder();
     const Outcome outcome = copy(BackupRun::restoreSwitches(), true);
     if (outcome.status < 0) {
-        Label3->setText(QStringLiteral("Restore Error!"));
+        Label3->setText(tr("Restore Error!"));
         Label_Msg->clear();
     } else {
-        Label3->setText(QStringLiteral("Restore Successful"));
+        Label3->setText(tr("Restore Successful"));
         Label_Msg->clear();
     }
     XPButton_Exit->setEnabled(true);
-    DesktopNotice::sendIfInBackground(QStringLiteral("Restore finished"), Label3->text());
+    DesktopNotice::sendIfInBackground(tr("Restore finished"), Label3->text());
     emit restored();
     if (!outcome.skipped.isEmpty())
-        MsgBox::inform(skippedText(outcome.skipped), MsgBox::Icon::Information, kTitle, this);
+        MsgBox::inform(skippedText(outcome.skipped), MsgBox::Icon::Information, title(), this);
 }

@@ -51,10 +51,12 @@ public:
     XPButton *XPButton_Exit = nullptr;
 
     // The explanation a failed backup shows under the heading.
-    static const QString kBackupErrorText;
+    static QString usualBackupError();
+    // What the path boxes show until Backup or Restore is chosen.
+    static QString hint();
     // What a failed backup shows under the heading for its first error: the system's reason and
     // the path where a permission was refused (through fitPath when given), else
-    // kBackupErrorText.
+    // usualBackupError().
     static QString backupErrorText(const std::optional<vbXCopy::XCopyError> &error,
                                    const std::function<QString(const QString &)> &fitPath = {});
     // The message after a restore that left entries out.
@@ -65,6 +67,7 @@ signals:
     void restored();
 
 private:
+    static QString title();
     void buildControls(const QPixmap &logo);
     void chooseBackup();
     void chooseRestore();

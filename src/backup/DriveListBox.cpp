@@ -31,7 +31,8 @@ void DriveListBox::refresh()
     const QSignalBlocker quiet(this);
     clear();
     const QString home = Volumes::homeFolder();
-    addItem(QDir::toNativeSeparators(home) + QStringLiteral(" [Home]"), home);
+    //: The home folder's entry among the drives: "/home/ann [Home]".
+    addItem(tr("%1 [Home]").arg(QDir::toNativeSeparators(home)), home);
     for (const Volumes::Volume &volume : Volumes::mounted()) {
         addItem(
             QStringLiteral("%1 [%2]").arg(QDir::toNativeSeparators(volume.rootPath), volume.label),

@@ -4,6 +4,7 @@
 #include "backup/FileCopy.h"
 #include "backup/XCopyPath.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <filesystem>
@@ -75,18 +76,18 @@ QString kindOf(fs::file_type type)
 {
     switch (type) {
     case fs::file_type::symlink:
-        return QStringLiteral("a symbolic link");
+        return QCoreApplication::translate("vbXCopy", "a symbolic link");
     case fs::file_type::directory:
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("vbXCopy", "a folder");
     case fs::file_type::fifo:
-        return QStringLiteral("a FIFO");
+        return QCoreApplication::translate("vbXCopy", "a FIFO");
     case fs::file_type::socket:
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("vbXCopy", "a socket");
     case fs::file_type::block:
     case fs::file_type::character:
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("vbXCopy", "a device");
     default:
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("vbXCopy", "not a regular file");
     }
 }
 
@@ -287,7 +288,10 @@ XCopyStatus Run::copyFolder(const fs::path &source, const fs::path &destination,
         const fs::path to = destination / name;
         // A followed link may lead to where the copies go.
         if (follow && XCopyPath::isSameOrInside(to, from)) {
-            report(to, QStringLiteral("The destination lies inside the source folder"), true);
+            report(to,
+                   QCoreApplication::translate("vbXCopy",
+                                               "The destination lies inside the source folder"),
+                   true);
             return XCopyFailed;
         }
         const std::optional<qint64> entries = countEntries(from, ec);
@@ -313,8 +317,9 @@ XCopyStatus Run::copyFolder(const fs::path &source, const fs::path &destination,
 
 QString OverwriteQuestion(const QString &destinationFile)
 {
-    return QStringLiteral("The file ") + destinationFile +
-           QStringLiteral(" already exists. Do you wish to overwrite it?");
+    return QCoreApplication::translate("vbXCopy",
+                                       "The file %1 already exists. Do you wish to overwrite it?")
+        .arg(destinationFile);
 }
 
 XCopyStatus XCopyFolder(const QString &source, const QString &destination,
@@ -325,12 +330,15 @@ XCopyStatus XCopyFolder(const QString &source, const QString &destination,
     const fs::path to = XCopyPath::toPath(destination);
     // An empty path would put the copies in whatever folder the program was started from.
     if (destination.isEmpty()) {
-        run.report(to, QStringLiteral("No destination folder given"), true);
+        run.report(to, QCoreApplication::translate("vbXCopy", "No destination folder given"), true);
         return XCopyFailed;
     }
     // Else the walk would descend into the folders it has just made.
     if (XCopyPath::isSameOrInside(to, from)) {
-        run.report(to, QStringLiteral("The destination lies inside the source folder"), true);
+        run.report(
+            to,
+            QCoreApplication::translate("vbXCopy", "The destination lies inside the source folder"),
+            true);
         return XCopyFailed;
     }
     return run.copyFolder(from, to, true);
@@ -341,7 +349,7 @@ bool XCopyFiles(const QString &source, const QString &destination, const XCopyOp
 {
     const Run run(options, callbacks);
     if (destination.isEmpty()) {
-        run.report({}, QStringLiteral("No destination folder given"), true);
+        run.report({}, QCoreApplication::translate("vbXCopy", "No destination folder given"), true);
         return false;
     }
     return run.copyFiles(XCopyPath::toPath(source), XCopyPath::toPath(destination), true);

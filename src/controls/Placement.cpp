@@ -41,7 +41,11 @@ void centreOver(QWidget *box, const QWidget *owner)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QRect over = owner ? owner->frameGeometry() : area;
+    QRect over = owner ? owner->frameGeometry() : area;
+    // Right after the window manager takes a window in, the frame it puts around it can still be
+    // its first 1x1 square: the window's own rectangle is then the truer one.
+    if (owner && (over.width() < owner->width() || over.height() < owner->height()))
+        over = owner->geometry();
     // move() places the frame's corner; the frame is known here once the platform gives it.
     box->move(centredOver(box->frameGeometry().size(), over, area));
 }

@@ -3,6 +3,7 @@
 #include "details/ContactPhoto.h"
 #include "details/DetailsWidgets.h"
 
+#include "controls/DiskChangeBar.h"
 #include "controls/GuardedSave.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
@@ -101,6 +102,7 @@ frmDetails::frmDetails(QWidget *parent)
         m_photo.clear();
         Photo->setPhoto(m_photo);
     });
+    buildDiskChangeBar();
     onEscape(this, [this] { XPButton_Close->press(); });
 }
 
@@ -117,6 +119,9 @@ void frmDetails::bind(const QString &entryText, const ContactLookup &found)
     m_bound = found.contact();
     m_digest = found.digest;
     m_keep = {};
+    m_remakeOnSave = false;
+    if (m_onDisk)
+        m_onDisk->hide();
     Label_Details->setText(QStringLiteral("Details: ") + ContactFileName::trimBlanks(entryText));
     showContact(m_bound.record, m_bound.extraLines);
 }
@@ -211,11 +216,13 @@ bool frmDetails::save()
             Details::apply(m_bound.record, m_bound.extraLines, m_view, after);
         const ContactFile whole{applied.record, applied.lines};
         QString why;
-        if (!ContactPhoto::fits(whole, makeAgain ? QByteArray() : currentBytes(), &why)) {
+        if (!ContactPhoto::fits(whole, makeAgain || m_remakeOnSave ? QByteArray() : currentBytes(),
+                                &why)) {
             notSaved(why);
             return std::nullopt;
         }
-        return store.writeWhole(m_file, whole, makeAgain ? QByteArray() : m_digest);
+        const bool remake = makeAgain || m_remakeOnSave;
+        return store.writeWhole(m_file, whole, remake ? QByteArray() : m_digest);
     };
     save.written = [&] {
         const ContactLookup now = store.lookupWhole(m_file);

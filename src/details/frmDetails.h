@@ -10,10 +10,12 @@
 #include <functional>
 
 class DateBox;
+class DiskChangeBar;
 class EntryRow;
 class ImageControl;
 class PhotoBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -42,6 +44,12 @@ public:
     void setGroupSource(std::function<QStringList()> source);
 
     QString boundContact() const { return m_entry; }
+    // The file of the contact bound; empty for a new contact.
+    QString boundFile() const { return m_file; }
+    // Another program wrote or removed the bound contact's file (now: it as it is now). Details
+    // not edited are shown afresh; edited ones another program changed, or a contact gone, raise
+    // the bar: Reload (Discard), Keep Mine, Keep Both.
+    void changedOnDisk(const ContactLookup &now);
     bool hasUnsavedEdits() const;
     // The details as the controls hold them.
     Details::View editedView() const;
@@ -74,6 +82,11 @@ public:
     XPButton *XPButton_Add_Group = nullptr;
     XPButton *XPButton_Save = nullptr;
     XPButton *XPButton_Close = nullptr;
+    QFrame *Frame_OnDisk = nullptr;
+    QLabel *Note_OnDisk = nullptr;
+    XPButton *XPButton_Reload = nullptr;
+    XPButton *XPButton_Keep_Mine = nullptr;
+    XPButton *XPButton_Keep_Both = nullptr;
 
 signals:
     // The details reached the contact's file (entryText as bound).
@@ -85,6 +98,10 @@ protected:
 
 private:
     void buildContent();
+    void buildDiskChangeBar();
+    void reloadFromDisk();
+    void keepMine();
+    void keepBoth();
     QVBoxLayout *addSection(const QString &heading, QVBoxLayout *into);
     void showContact(const ContactRecord &record, const QStringList &lines);
     EntryRow *addEntryRow(const Details::Entry &entry);
@@ -103,6 +120,9 @@ private:
     ContactFile m_bound;
     QByteArray m_digest;
     Keep m_keep;
+    // The contact was removed meanwhile and the user keeps the details: Save makes it again.
+    bool m_remakeOnSave = false;
+    DiskChangeBar *m_onDisk = nullptr;
     Details::View m_view;
     QByteArray m_photo;
     QList<EntryRow *> m_rows;

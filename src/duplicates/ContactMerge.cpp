@@ -319,9 +319,16 @@ ContactFile merged(const QList<Member> &members, const Choices &choices)
     const Details::View before = Details::read(record, lines);
     Details::View after = before;
     QSet<QString> present;
+    QSet<QString> chosenElsewhere; // main values taken from a contact other than the kept one
     for (int r = 0; r < kRowCount; ++r)
-        if (const auto e = entryOf(record, Row(r)); e && !isEmptyEntry(*e))
+        if (const auto e = entryOf(record, Row(r)); e && !isEmptyEntry(*e)) {
             present.insert(keyOf(*e));
+            if (choices[std::size_t(r)] != first)
+                chosenElsewhere.insert(keyOf(*e));
+        }
+    // A further line of the kept contact holding what is now its main value would give it twice.
+    after.entries.removeIf(
+        [&](const Details::Entry &e) { return chosenElsewhere.contains(keyOf(e)); });
     for (const Details::Entry &e : before.entries)
         present.insert(keyOf(e));
     const auto add = [&](Details::Entry e) {
@@ -411,6 +418,8 @@ Outcome apply(const ContactTrash &trash, const QList<Member> &members, const Cho
                      .writeWhole(kept.fileName, merged(members, choices), kept.digest);
     if (!out.result.ok())
         return out;
+    out.before = kept.digest;
+    out.after = store.lookupWhole(kept.fileName).digest;
     for (const Member &m : members) {
         if (&m == &kept)
             continue;

@@ -60,6 +60,9 @@ struct Outcome {
     QString fileName;       // the merged contact's
     QStringList trashed;    // the trash entries of the contacts merged away
     QStringList notTrashed; // merged away but left where they were, with why
+    // The digests of the merged contact's file before the merge and as the merge left it, for
+    // taking the merge back (see ContactMergeUndo.h).
+    QByteArray before, after;
 };
 
 // Writes the merged contact over the chosen one, only while every member's file holds what was

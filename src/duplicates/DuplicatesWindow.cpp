@@ -202,6 +202,7 @@ MergeWindow *DuplicatesWindow::Merge()
     delete m_mergeWindow;
     auto *w = new MergeWindow(m_trash, group.fileNames, m_logo);
     connect(w, &MergeWindow::merged, this, &DuplicatesWindow::takeMerge);
+    connect(w, &MergeWindow::mergeDone, this, &DuplicatesWindow::mergeDone);
     m_mergeWindow = w;
     w->show();
     w->raise();

@@ -65,6 +65,8 @@ signals:
     void found();
     // Contacts were merged: the one written, and the files that went to the trash.
     void merged(const QString &fileName, const QStringList &mergedAway);
+    // Right after merged: what the merge did, for taking it back.
+    void mergeDone(const ContactMerge::Outcome &outcome);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

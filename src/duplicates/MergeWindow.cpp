@@ -204,5 +204,6 @@ void MergeWindow::Merge()
                            .arg(out.fileName, out.notTrashed.join(u'\n')),
                        MsgBox::Icon::Information, QStringLiteral(" Merge"), this);
     emit merged(out.fileName, away);
+    emit mergeDone(out);
     close();
 }

@@ -51,6 +51,8 @@ public:
 signals:
     // The contacts were merged into fileName; mergedAway went to the trash.
     void merged(const QString &fileName, const QStringList &mergedAway);
+    // Right after merged: what the merge did, for taking it back.
+    void mergeDone(const ContactMerge::Outcome &outcome);
 
 private:
     // Reads the contacts and lays out their rows; false (and a message) when one cannot be read.

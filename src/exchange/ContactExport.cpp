@@ -8,6 +8,7 @@
 #include "exchange/ForeignCsvExport.h"
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -75,7 +76,8 @@ Part partOf(const ContactStore &store, const QString &entry, ExportFormat format
         return {{},
                 found.status == ContactLookup::Status::Refused
                     ? found.reason
-                    : QStringLiteral("the file was removed while the export ran")};
+                    : QCoreApplication::translate("ContactExport",
+                                                  "the file was removed while the export ran")};
     if (format == ExportFormat::Csv) // after the header: never the file's start
         return {Csv::writeRow(CsvMapping::row(found.record), false), {}};
     const VCardWriter::Version version =
@@ -125,8 +127,8 @@ bool collect(const ContactStore &store, const QStringList &entries, ExportFormat
                 ++result.exported;
             } else {
                 ++result.failed;
-                result.lines.append(
-                    QStringLiteral("%1: failed, %2").arg(batch[i].trimmed(), parts[i].failure));
+                result.lines.append(QCoreApplication::translate("ContactExport", "%1: failed, %2")
+                                        .arg(batch[i].trimmed(), parts[i].failure));
             }
         }
     }
@@ -141,7 +143,8 @@ std::optional<QString> refusedTarget(const QString &path)
     const std::optional<QString> kind = AtomicFile::nonRegularKind(path);
     if (!kind)
         return std::nullopt;
-    return QStringLiteral("%1 is %2, not a regular file; nothing was written there")
+    return QCoreApplication::translate("ContactExport",
+                                       "%1 is %2, not a regular file; nothing was written there")
         .arg(path, *kind);
 }
 
@@ -172,12 +175,14 @@ Result write(const ContactStore &store, const QStringList &entries, const QStrin
         const QString &folder = store.dataFolder();
         result.lines.append(
             leftOut == 1
-                ? QStringLiteral("1 contact was left out: its file name in %1 is not valid UTF-8; "
-                                 "rename it to export it")
+                ? QCoreApplication::translate("ContactExport",
+                                              "1 contact was left out: its file name in %1 is "
+                                              "not valid UTF-8; rename it to export it")
                       .arg(folder)
-                : QStringLiteral("%1 contacts were left out: their file names in %2 are not "
-                                 "valid UTF-8; rename them to export them")
-                      .arg(leftOut)
+                : QCoreApplication::translate("ContactExport",
+                                              "%n contacts were left out: their file names in %2 "
+                                              "are not valid UTF-8; rename them to export them",
+                                              nullptr, leftOut)
                       .arg(folder));
     }
     // Written as it is made, flushed and checked before it replaces anything, so a full disk is
@@ -214,13 +219,13 @@ Result writeAll(const ContactStore &store, const QString &path, ExportFormat for
 QString Result::text() const
 {
     if (!error.isEmpty())
-        return QStringLiteral("Export failed: %1").arg(error);
+        return QCoreApplication::translate("ContactExport", "Export failed: %1").arg(error);
     if (cancelled)
-        return QStringLiteral("Export stopped: no file was written");
+        return QCoreApplication::translate("ContactExport", "Export stopped: no file was written");
     if (failed == 0)
-        return QStringLiteral("Exported: %1").arg(exported);
-    QStringList out{QStringLiteral("Exported: %1").arg(exported),
-                    QStringLiteral("Failed: %1").arg(failed)};
+        return QCoreApplication::translate("ContactExport", "Exported: %1").arg(exported);
+    QStringList out{QCoreApplication::translate("ContactExport", "Exported: %1").arg(exported),
+                    QCoreApplication::translate("ContactExport", "Failed: %1").arg(failed)};
     out.append(lines);
     return out.join(u'\n');
 }

@@ -5,6 +5,7 @@
 #include "storage/ContactBatch.h"
 #include "storage/ContactFileName.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 
@@ -84,11 +85,14 @@ void ImportSummary::addLine(const QString &line)
 
 QString ImportSummary::counts() const
 {
-    QStringList out{
-        QStringLiteral("Imported: %1").arg(imported), QStringLiteral("Updated: %1").arg(updated),
-        QStringLiteral("Skipped: %1").arg(skipped), QStringLiteral("Failed: %1").arg(failed)};
+    QStringList out{QCoreApplication::translate("ContactImport", "Imported: %1").arg(imported),
+                    QCoreApplication::translate("ContactImport", "Updated: %1").arg(updated),
+                    QCoreApplication::translate("ContactImport", "Skipped: %1").arg(skipped),
+                    QCoreApplication::translate("ContactImport", "Failed: %1").arg(failed)};
     if (cancelled)
-        out.append(QStringLiteral("Stopped: %1 contacts were not imported").arg(notReached));
+        //: "1 contacts" in English as the summary has always shown it.
+        out.append(QCoreApplication::translate(
+            "ContactImport", "Stopped: %n contacts were not imported", nullptr, int(notReached)));
     return out.join(u'\n');
 }
 
@@ -96,7 +100,8 @@ QString ImportSummary::details() const
 {
     QStringList out = lines;
     if (linesLeftOut > 0)
-        out.append(QStringLiteral("... and %1 more").arg(linesLeftOut));
+        out.append(
+            QCoreApplication::translate("ContactImport", "... and %1 more").arg(linesLeftOut));
     return out.join(u'\n');
 }
 
@@ -124,7 +129,7 @@ ImportSummary ContactImport::run(const QStringList &files, const Progress &progr
         const ImportSource::Survey survey = ImportSource::survey(file);
         if (!survey.refusal.isEmpty()) {
             ++summary.failed;
-            summary.addLine(QStringLiteral("%1: failed, %2")
+            summary.addLine(QCoreApplication::translate("ContactImport", "%1: failed, %2")
                                 .arg(ImportSource::shownNameOf(file), survey.refusal));
             continue;
         }
@@ -134,7 +139,8 @@ ImportSummary ContactImport::run(const QStringList &files, const Progress &progr
     if (!m_store.ensureDataFolder()) {
         summary.failed += int(total);
         summary.addLine(
-            QStringLiteral("The data folder %1 cannot be made").arg(m_store.dataFolder()));
+            QCoreApplication::translate("ContactImport", "The data folder %1 cannot be made")
+                .arg(m_store.dataFolder()));
         return summary;
     }
     m_index = std::make_unique<ImportIndex>();
@@ -150,8 +156,8 @@ ImportSummary ContactImport::run(const QStringList &files, const Progress &progr
         if (!source.refusal().isEmpty()) {
             commitBatch(summary);
             ++summary.failed;
-            summary.addLine(
-                QStringLiteral("%1: failed, %2").arg(source.shownName(), source.refusal()));
+            summary.addLine(QCoreApplication::translate("ContactImport", "%1: failed, %2")
+                                .arg(source.shownName(), source.refusal()));
             continue;
         }
         ImportRecord record;
@@ -249,7 +255,8 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
     };
     if (!contact.hasName()) {
         plan.outcome = Plan::Outcome::Skip;
-        plan.line = QStringLiteral("A card with no name, organisation or e-mail: skipped");
+        plan.line = QCoreApplication::translate(
+            "ContactImport", "A card with no name, organisation or e-mail: skipped");
         return plan;
     }
     // The same name typed on two systems is one contact, and one file name.
@@ -259,15 +266,18 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
     plan.asked = fileName;
     plan.shown = fileName.trimmed();
     if (!contact.nameBefore.isEmpty())
-        record.notes.append(QStringLiteral("%1: named %2, as a name cannot hold %3")
-                                .arg(contact.nameBefore.trimmed(), plan.shown,
-                                     ContactFileName::forbiddenCharacters()));
+        record.notes.append(
+            QCoreApplication::translate("ContactImport", "%1: named %2, as a name cannot hold %3")
+                .arg(contact.nameBefore.trimmed(), plan.shown,
+                     ContactFileName::forbiddenCharacters()));
     const auto tooLong = [&](const QString &name) {
         const qsizetype bytes = QFile::encodeName(name).size();
         return bytes <= kMaxNameBytes
                    ? QString()
-                   : QStringLiteral("%1: failed, the name is too long for a file name (%2 bytes; "
-                                    "a file name may take at most %3)")
+                   : QCoreApplication::translate(
+                         "ContactImport",
+                         "%1: failed, the name is too long for a file name (%2 bytes; "
+                         "a file name may take at most %3)")
                          .arg(name.trimmed())
                          .arg(bytes)
                          .arg(kMaxNameBytes);
@@ -281,16 +291,19 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
     if (!matched.isEmpty()) {
         plan.update = true;
         if (!read.found())
-            return fail(QStringLiteral("%1: failed, the contact %2 that it updates cannot be "
-                                       "read: %3")
+            return fail(QCoreApplication::translate(
+                            "ContactImport", "%1: failed, the contact %2 that it updates cannot be "
+                                             "read: %3")
                             .arg(plan.shown, matched.trimmed(), read.reason));
         if (existing == matched) {
             fileName = matched;
             plan.expected = read.digest;
         } else if (!existing.isEmpty()) {
-            return fail(QStringLiteral("%1: failed, it would rename %2 to the name of another "
-                                       "contact")
-                            .arg(plan.shown, matched.trimmed()));
+            return fail(
+                QCoreApplication::translate("ContactImport",
+                                            "%1: failed, it would rename %2 to the name of another "
+                                            "contact")
+                    .arg(plan.shown, matched.trimmed()));
         } else {
             plan.replaces = matched;
             plan.replacesDigest = read.digest;
@@ -300,7 +313,8 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
         switch (m_choice) {
         case DuplicateChoice::Skip:
             plan.outcome = Plan::Outcome::Skip;
-            plan.line = QStringLiteral("%1: skipped, a contact of that name is already there")
+            plan.line = QCoreApplication::translate(
+                            "ContactImport", "%1: skipped, a contact of that name is already there")
                             .arg(plan.shown);
             return plan;
         case DuplicateChoice::Replace:
@@ -308,7 +322,8 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
             read = m_store.lookupWhole(existing);
             if (read.status == ContactLookup::Status::Refused)
                 return fail(
-                    QStringLiteral("%1: failed, the contact of that name cannot be read: %2")
+                    QCoreApplication::translate(
+                        "ContactImport", "%1: failed, the contact of that name cannot be read: %2")
                         .arg(plan.shown, read.reason));
             plan.update = read.found();
             fileName = existing;
@@ -319,11 +334,13 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
             read = m_store.lookupWhole(existing);
             if (read.status == ContactLookup::Status::Refused)
                 return fail(
-                    QStringLiteral("%1: failed, the contact of that name cannot be read: %2")
+                    QCoreApplication::translate(
+                        "ContactImport", "%1: failed, the contact of that name cannot be read: %2")
                         .arg(plan.shown, read.reason));
             if (!read.found() || !m_merger)
-                return fail(QStringLiteral("%1: failed, the contact of that name cannot be "
-                                           "merged")
+                return fail(QCoreApplication::translate(
+                                "ContactImport", "%1: failed, the contact of that name cannot be "
+                                                 "merged")
                                 .arg(plan.shown));
             plan.update = true;
             plan.target = existing;
@@ -331,8 +348,9 @@ ContactImport::Plan ContactImport::plan(ImportRecord &record) const
             plan.contact =
                 m_merger(read.contact(), {r, ExtraLines::fromProperties(contact.extras)});
             plan.uid = ExtraLines::uidIn(plan.contact.extraLines);
-            record.notes.append(
-                QStringLiteral("%1: merged into the contact of that name").arg(plan.shown));
+            record.notes.append(QCoreApplication::translate(
+                                    "ContactImport", "%1: merged into the contact of that name")
+                                    .arg(plan.shown));
             return plan;
         case DuplicateChoice::KeepBoth:
             fileName = freeContactName(m_store, r);
@@ -415,9 +433,11 @@ void ContactImport::writeNow(Plan &plan, ImportSummary &summary)
         if (old.found() && old.digest == plan.replacesDigest)
             m_store.remove(plan.replaces);
         else if (old.status != ContactLookup::Status::NotFound)
-            summary.addLine(QStringLiteral("%1: %2 was changed by another program meanwhile and "
-                                           "is kept as it is")
-                                .arg(plan.shown, plan.replaces.trimmed()));
+            summary.addLine(
+                QCoreApplication::translate("ContactImport",
+                                            "%1: %2 was changed by another program meanwhile and "
+                                            "is kept as it is")
+                    .arg(plan.shown, plan.replaces.trimmed()));
     }
     report(plan, written, summary);
 }
@@ -434,10 +454,12 @@ void ContactImport::report(Plan &plan, const StoreResult &written, ImportSummary
         const bool madeMeanwhile = written.status == StoreResult::Status::Changed &&
                                    plan.expected && plan.expected->isEmpty();
         summary.addLine(madeMeanwhile
-                            ? QStringLiteral("%1: failed, a contact of that name was made by "
-                                             "another program meanwhile")
+                            ? QCoreApplication::translate(
+                                  "ContactImport", "%1: failed, a contact of that name was made by "
+                                                   "another program meanwhile")
                                   .arg(plan.shown)
-                            : QStringLiteral("%1: failed, %2").arg(plan.shown, written.reason));
+                            : QCoreApplication::translate("ContactImport", "%1: failed, %2")
+                                  .arg(plan.shown, written.reason));
         return;
     }
     ++(plan.update ? summary.updated : summary.imported);

@@ -3,6 +3,7 @@
 #include "exchange/TextDecoding.h"
 #include "storage/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -95,7 +96,7 @@ bool Reader::next(Record &record)
         return true;
     };
     if (line.truncated)
-        return broken(QStringLiteral("the row is longer than %1")
+        return broken(QCoreApplication::translate("Csv", "the row is longer than %1")
                           .arg(QLocale::c().formattedDataSize(kMaxRecordBytes)));
 
     qsizetype i = 0;
@@ -112,7 +113,8 @@ bool Reader::next(Record &record)
                     Line following;
                     if (!nextLine(following)) {
                         if (spanned || !line.end.isEmpty())
-                            return broken(QStringLiteral("a quote in the row is never closed"));
+                            return broken(QCoreApplication::translate(
+                                "Csv", "a quote in the row is never closed"));
                         i = text.size(); // the file's last line, its quote left open: lenient
                         break;
                     }
@@ -122,7 +124,8 @@ bool Reader::next(Record &record)
                     taken.append(following);
                     line = std::move(following);
                     if (line.truncated || size > kMaxRecordBytes)
-                        return broken(QStringLiteral("a quote in the row is never closed"));
+                        return broken(QCoreApplication::translate(
+                            "Csv", "a quote in the row is never closed"));
                     i = 0;
                     continue;
                 }
@@ -137,8 +140,8 @@ bool Reader::next(Record &record)
             }
             const QByteArray &now = line.text;
             if (spanned && i < now.size() && now[i] != ',')
-                return broken(
-                    QStringLiteral("a quote in the row is not closed where a field ends"));
+                return broken(QCoreApplication::translate(
+                    "Csv", "a quote in the row is not closed where a field ends"));
             // Text after a closing quote on the quote's own line belongs to the field.
             const qsizetype comma = now.indexOf(',', i);
             const qsizetype stop = comma < 0 ? now.size() : comma;
@@ -163,7 +166,8 @@ bool Reader::next(Record &record)
         break;
     }
     if (spanned && m_columns >= 0 && record.fields.size() > m_columns)
-        return broken(QStringLiteral("a quote in the row takes in the lines after it"));
+        return broken(
+            QCoreApplication::translate("Csv", "a quote in the row takes in the lines after it"));
     if (m_columns < 0)
         m_columns = record.fields.size();
     return true;

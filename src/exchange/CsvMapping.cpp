@@ -4,6 +4,8 @@
 #include "exchange/CsvLayouts.h"
 #include "storage/IniDocument.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString key(const QString &header)
@@ -18,7 +20,7 @@ namespace CsvMapping {
 Layout::Layout(const QStringList &header) : m_header(header), m_filled(header.size(), false)
 {
     if (header.isEmpty()) {
-        m_refusal = QStringLiteral("the file holds no header row");
+        m_refusal = QCoreApplication::translate("CsvMapping", "the file holds no header row");
         return;
     }
     QHash<QString, qsizetype> index;
@@ -32,7 +34,8 @@ Layout::Layout(const QStringList &header) : m_header(header), m_filled(header.si
     }
     m_foreign = std::make_unique<ForeignCsvLayout>(header);
     if (!m_foreign->readsAny())
-        m_refusal = QStringLiteral("no column names a contact field; the columns found are: %1")
+        m_refusal = QCoreApplication::translate(
+                        "CsvMapping", "no column names a contact field; the columns found are: %1")
                         .arg(header.join(QStringLiteral(", ")));
 }
 

@@ -1,5 +1,7 @@
 #include "exchange/ExchangeCommands.h"
 
+#include <QCoreApplication>
+
 namespace ExchangeCommands {
 
 std::optional<DuplicateChoice> duplicateChoiceFrom(const QString &word)
@@ -19,7 +21,8 @@ int runImport(const ContactStore &store, const QStringList &files, DuplicateChoi
               QTextStream &out, const ContactImport::Merger &merger)
 {
     if (files.isEmpty()) {
-        out << "No file to import was given\n";
+        out << QCoreApplication::translate("ExchangeCommands", "No file to import was given")
+            << '\n';
         return 2;
     }
     ContactImport import(store, choice);
@@ -38,14 +41,18 @@ std::optional<ExportFormat> exportFormat(const QString &file, const QString &wor
     if (!file.isEmpty() && chosen)
         return chosen;
     if (file.isEmpty())
-        *problem = QStringLiteral("No file to export to was given");
+        *problem =
+            QCoreApplication::translate("ExchangeCommands", "No file to export to was given");
     else
-        *problem = word.isEmpty()
-                       ? QStringLiteral("The file name must end in .vcf, .vcard or .csv, "
-                                        "or a format be given (vcard4, vcard3, csv, google-csv, "
-                                        "google-old-csv, outlook-csv)")
-                       : QStringLiteral("The format must be vcard4, vcard3, csv, google-csv, "
-                                        "google-old-csv or outlook-csv");
+        *problem =
+            word.isEmpty()
+                ? QCoreApplication::translate(
+                      "ExchangeCommands", "The file name must end in .vcf, .vcard or .csv, "
+                                          "or a format be given (vcard4, vcard3, csv, google-csv, "
+                                          "google-old-csv, outlook-csv)")
+                : QCoreApplication::translate("ExchangeCommands",
+                                              "The format must be vcard4, vcard3, csv, google-csv, "
+                                              "google-old-csv or outlook-csv");
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
@@ -59,7 +60,8 @@ struct ExportFile::Saver {
 std::optional<QString> ExportFile::open()
 {
     if (const std::optional<QString> kind = AtomicFile::nonRegularKind(m_path))
-        return m_failure = QStringLiteral("%1 is %2, not a regular file").arg(m_path, *kind);
+        return m_failure = QCoreApplication::translate("ExportFile", "%1 is %2, not a regular file")
+                               .arg(m_path, *kind);
     m_saver = new Saver;
     m_saver->file.setFileName(m_path);
     if (!m_saver->file.open(QIODevice::WriteOnly))
@@ -82,7 +84,8 @@ std::optional<QString> ExportFile::commit()
         m_failure = m_saver->file.errorString();
     if (!m_failure) {
         if (const std::optional<QString> kind = AtomicFile::nonRegularKind(m_path))
-            m_failure = QStringLiteral("%1 is %2, not a regular file").arg(m_path, *kind);
+            m_failure = QCoreApplication::translate("ExportFile", "%1 is %2, not a regular file")
+                            .arg(m_path, *kind);
         else if (!m_saver->file.commit())
             m_failure = m_saver->file.errorString();
     }
@@ -103,22 +106,34 @@ void ExportFile::discard()
 
 namespace {
 
+// Every step a reason names, as the whole text the translations hold; reason() looks the text up
+// by the step. The first placeholder is the system's own error text.
+[[maybe_unused]] constexpr const char *kStepReasons[] = {
+    QT_TRANSLATE_NOOP("ExportFile", "%1, while making the temporary file"),
+    QT_TRANSLATE_NOOP("ExportFile", "%1, while setting the file's permissions"),
+    QT_TRANSLATE_NOOP("ExportFile", "%1, while writing the file"),
+    QT_TRANSLATE_NOOP("ExportFile", "%1, while flushing the file to the disk"),
+    QT_TRANSLATE_NOOP("ExportFile", "%1, while closing the file"),
+    QT_TRANSLATE_NOOP("ExportFile", "%1, while replacing the file"),
+};
+
 QString reason(int error, const char *during)
 {
-    return QStringLiteral("%1, while %2").arg(qt_error_string(error), QLatin1String(during));
+    const QByteArray text = QByteArrayLiteral("%1, while ") + during;
+    return QCoreApplication::translate("ExportFile", text.constData()).arg(qt_error_string(error));
 }
 
 QString kindOf(mode_t mode)
 {
     if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
+        return QCoreApplication::translate("ExportFile", "a symbolic link");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("ExportFile", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return QCoreApplication::translate("ExportFile", "a FIFO");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a device");
+        return QCoreApplication::translate("ExportFile", "a socket");
+    return QCoreApplication::translate("ExportFile", "a device");
 }
 
 } // namespace
@@ -130,7 +145,7 @@ std::optional<QString> ExportFile::open()
     struct stat there {};
     const bool exists = ::lstat(target.constData(), &there) == 0;
     if (exists && !S_ISREG(there.st_mode))
-        return m_failure = QStringLiteral("%1 is %2, not a regular file")
+        return m_failure = QCoreApplication::translate("ExportFile", "%1 is %2, not a regular file")
                                .arg(m_path, kindOf(there.st_mode));
     m_temporary = QFile::encodeName(info.absolutePath()) + "/.dalvor-XXXXXX";
     m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
@@ -184,7 +199,7 @@ std::optional<QString> ExportFile::commit()
     // Something else may have been put there meanwhile: only a regular file is replaced.
     struct stat there {};
     if (::lstat(target.constData(), &there) == 0 && !S_ISREG(there.st_mode))
-        return m_failure = QStringLiteral("%1 is %2, not a regular file")
+        return m_failure = QCoreApplication::translate("ExportFile", "%1 is %2, not a regular file")
                                .arg(m_path, kindOf(there.st_mode));
     if (::rename(m_temporary.constData(), target.constData()) != 0)
         return m_failure = reason(errno, "replacing the file");

@@ -25,19 +25,39 @@ const QColor kNavy(0, 0, 128);
 const QColor kHoverBlue(0, 0, 192);
 constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
 
-const QString kTitle = QStringLiteral(" Import - Export");
-const QString kVCard4Filter = QStringLiteral("vCard 4.0 (*.vcf *.vcard)");
-const QString kVCard3Filter = QStringLiteral("vCard 3.0, for older phones (*.vcf *.vcard)");
-const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
-const QString kGoogleCsvFilter = QStringLiteral("CSV for Google Contacts (*.csv)");
-const QString kOutlookCsvFilter = QStringLiteral("CSV for Outlook (*.csv)");
-const QString kCalendarFilter = QStringLiteral("Birthdays, for a calendar: iCalendar (*.ics)");
+// The export's file types, as the file dialog lists them; a chosen one is told apart by its text.
+//: A file type in the export's file dialog; keep the patterns in brackets as they are.
+const char *const kVCard4Filter = QT_TRANSLATE_NOOP("ImportExport", "vCard 4.0 (*.vcf *.vcard)");
+const char *const kVCard3Filter =
+    //: A file type in the export's file dialog; keep the patterns in brackets as they are.
+    QT_TRANSLATE_NOOP("ImportExport", "vCard 3.0, for older phones (*.vcf *.vcard)");
+//: A file type in the export's file dialog; keep the patterns in brackets as they are.
+const char *const kCsvFilter = QT_TRANSLATE_NOOP("ImportExport", "CSV (*.csv)");
+const char *const kGoogleCsvFilter =
+    //: A file type in the export's file dialog; keep the patterns in brackets as they are.
+    QT_TRANSLATE_NOOP("ImportExport", "CSV for Google Contacts (*.csv)");
+//: A file type in the export's file dialog; keep the patterns in brackets as they are.
+const char *const kOutlookCsvFilter = QT_TRANSLATE_NOOP("ImportExport", "CSV for Outlook (*.csv)");
+const char *const kCalendarFilter =
+    //: A file type in the export's file dialog; keep the patterns in brackets as they are.
+    QT_TRANSLATE_NOOP("ImportExport", "Birthdays, for a calendar: iCalendar (*.ics)");
+
+QString shownFilter(const char *filter)
+{
+    return ImportExport::tr(filter);
+}
+
+QString title()
+{
+    //: The title of its message boxes, after the blank every title starts with.
+    return ImportExport::tr(" Import - Export");
+}
 
 // Runs the work with a progress bar that shows only when it takes over a second; its Cancel asks
 // the work to stop.
 template <class Work> auto withProgress(QWidget *parent, const QString &label, Work work)
 {
-    QProgressDialog progress(label, QStringLiteral("Cancel"), 0, 0, parent);
+    QProgressDialog progress(label, ImportExport::tr("Cancel"), 0, 0, parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(1000);
     auto result = work([&progress](qsizetype done, qsizetype total) {
@@ -54,7 +74,7 @@ template <class Work> auto withProgress(QWidget *parent, const QString &label, W
 ImportExport::ImportExport(const ContactStore &store, std::function<QString()> selectedEntry,
                            const QPixmap &logo, QWidget *parent)
     : BorderlessWindow({.name = "ImportExport",
-                        .caption = QStringLiteral("Dalvor Import Export"),
+                        .caption = tr("Dalvor Import Export"),
                         .width = 7470,
                         .height = 4680,
                         .inTaskBar = true},
@@ -71,20 +91,17 @@ ImportExport::ImportExport(const ContactStore &store, std::function<QString()> s
 
 void ImportExport::buildControls(const QPixmap &logo)
 {
-    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Import - Export"), 3615));
-    Label_Duplicates =
-        addLabel({.name = "Label_Duplicates",
-                  .place = {600, 1320, 6255, 255},
-                  .text = QStringLiteral("When a contact of the same name is there:"),
-                  .font = kLargeFont,
-                  .color = kNavy});
-    Option_Skip = addPanelOption("Option_Skip", {720, 1800, 1095, 255}, QStringLiteral("Skip"));
-    Option_Replace =
-        addPanelOption("Option_Replace", {1920, 1800, 1335, 255}, QStringLiteral("Replace"));
-    Option_Keep_Both =
-        addPanelOption("Option_Keep_Both", {3360, 1800, 1575, 255}, QStringLiteral("Keep both"));
+    takeToolFrame(this, addToolFrame(logo, tr("Import - Export"), 3615));
+    Label_Duplicates = addLabel({.name = "Label_Duplicates",
+                                 .place = {600, 1320, 6255, 255},
+                                 .text = tr("When a contact of the same name is there:"),
+                                 .font = kLargeFont,
+                                 .color = kNavy});
+    Option_Skip = addPanelOption("Option_Skip", {720, 1800, 1095, 255}, tr("Skip"));
+    Option_Replace = addPanelOption("Option_Replace", {1920, 1800, 1335, 255}, tr("Replace"));
+    Option_Keep_Both = addPanelOption("Option_Keep_Both", {3360, 1800, 1575, 255}, tr("Keep both"));
     // The stored contact keeps its values; the card fills the empty ones and adds the rest.
-    Option_Merge = addPanelOption("Option_Merge", {5040, 1800, 1215, 255}, QStringLiteral("Merge"));
+    Option_Merge = addPanelOption("Option_Merge", {5040, 1800, 1215, 255}, tr("Merge"));
     Option_Skip->setChecked(true);
     // The files opened with the program, waiting for Import.
     Label_Chosen = addLabel({.name = "Label_Chosen",
@@ -104,13 +121,12 @@ void ImportExport::buildControls(const QPixmap &logo)
                             .foreHover = hover,
                             .font = kLargeFont});
     };
-    XPButton_Import = button("XPButton_Import", {600, 2400, 2055, 375}, QStringLiteral("Import"));
-    XPButton_Export_All =
-        button("XPButton_Export_All", {2760, 2400, 2055, 375}, QStringLiteral("Export All"));
-    XPButton_Export_Selected = button("XPButton_Export_Selected", {2760, 3000, 2055, 375},
-                                      QStringLiteral("Export Selected"));
-    XPButton_Exit = button("XPButton_Exit", {5640, 3840, 1215, 375}, QStringLiteral("Exit"),
-                           QColor(255, 0, 0), QColor(0, 192, 0));
+    XPButton_Import = button("XPButton_Import", {600, 2400, 2055, 375}, tr("Import"));
+    XPButton_Export_All = button("XPButton_Export_All", {2760, 2400, 2055, 375}, tr("Export All"));
+    XPButton_Export_Selected =
+        button("XPButton_Export_Selected", {2760, 3000, 2055, 375}, tr("Export Selected"));
+    XPButton_Exit = button("XPButton_Exit", {5640, 3840, 1215, 375}, tr("Exit"), QColor(255, 0, 0),
+                           QColor(0, 192, 0));
 }
 
 DuplicateChoice ImportExport::duplicateChoice() const
@@ -132,8 +148,7 @@ void ImportExport::chooseFiles(const QStringList &files)
         names.append(QFileInfo(file).fileName());
     // Many files, or long names, end in "..." in the label; the tooltip names them all.
     const QString text =
-        files.isEmpty() ? QString()
-                        : QStringLiteral("To import: %1").arg(names.join(QStringLiteral(", ")));
+        files.isEmpty() ? QString() : tr("To import: %1").arg(names.join(QStringLiteral(", ")));
     Label_Chosen->setText(
         Label_Chosen->fontMetrics().elidedText(text, Qt::ElideRight, Label_Chosen->width()));
     Label_Chosen->setToolTip(files.join(u'\n'));
@@ -151,8 +166,9 @@ void ImportExport::importChosen()
         importFiles(files);
         return;
     }
-    QFileDialog dialog(this, QStringLiteral("Import Contacts"), QDir::homePath(),
-                       QStringLiteral("Contacts (*.vcf *.vcard *.csv);;All files (*)"));
+    QFileDialog dialog(this, tr("Import Contacts"), QDir::homePath(),
+                       //: Two file types, apart by ";;"; keep the patterns in brackets as they are.
+                       tr("Contacts (*.vcf *.vcard *.csv);;All files (*)"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -162,7 +178,7 @@ void ImportExport::importChosen()
 
 ImportSummary ImportExport::importFiles(const QStringList &files)
 {
-    ImportSummary summary = withProgress(this, QStringLiteral("Importing contacts..."),
+    ImportSummary summary = withProgress(this, tr("Importing contacts..."),
                                          [this, &files](const ContactImport::Progress &progress) {
                                              ContactImport import(m_store, duplicateChoice());
                                              import.setMerger(&ContactMerge::cardIntoStored);
@@ -171,9 +187,9 @@ ImportSummary ImportExport::importFiles(const QStringList &files)
     if (summary.imported + summary.updated > 0)
         emit contactsChanged();
     // A long import the user turned away from: the desktop says it is done.
-    DesktopNotice::sendIfInBackground(QStringLiteral("Import finished"), summary.counts());
+    DesktopNotice::sendIfInBackground(tr("Import finished"), summary.counts());
     MsgBox::show({.text = summary.counts(),
-                  .title = kTitle,
+                  .title = title(),
                   .icon = MsgBox::Icon::Information,
                   .details = summary.details()},
                  this);
@@ -186,16 +202,17 @@ void ImportExport::exportContacts(bool selectedOnly)
     if (selectedOnly) {
         const QString entry = m_selectedEntry ? m_selectedEntry() : QString();
         if (entry.isEmpty()) {
-            MsgBox::inform(QStringLiteral("Please highlight a name in the list to export it! "),
-                           MsgBox::Icon::Information, kTitle, this);
+            MsgBox::inform(tr("Please highlight a name in the list to export it! "),
+                           MsgBox::Icon::Information, title(), this);
             return;
         }
         entries = {entry};
     }
-    QFileDialog dialog(this, QStringLiteral("Export Contacts"),
+    QFileDialog dialog(this, tr("Export Contacts"),
                        QDir::home().filePath(QStringLiteral("contacts.vcf")),
-                       QStringList{kVCard4Filter, kVCard3Filter, kCsvFilter, kGoogleCsvFilter,
-                                   kOutlookCsvFilter, kCalendarFilter}
+                       QStringList{shownFilter(kVCard4Filter), shownFilter(kVCard3Filter),
+                                   shownFilter(kCsvFilter), shownFilter(kGoogleCsvFilter),
+                                   shownFilter(kOutlookCsvFilter), shownFilter(kCalendarFilter)}
                            .join(u";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -203,13 +220,14 @@ void ImportExport::exportContacts(bool selectedOnly)
         return;
     QString path = dialog.selectedFiles().first();
     // The birthdays as yearly events, from the file's extension or the chosen type.
-    if (BirthdayCalendar::isCalendarFile(path) || (dialog.selectedNameFilter() == kCalendarFilter &&
-                                                   !ContactExport::formatFromFileName(path))) {
+    if (BirthdayCalendar::isCalendarFile(path) ||
+        (dialog.selectedNameFilter() == shownFilter(kCalendarFilter) &&
+         !ContactExport::formatFromFileName(path))) {
         if (!BirthdayCalendar::isCalendarFile(path))
             path += QStringLiteral(".ics");
         const BirthdayCalendar::Result result =
             BirthdayCalendar::write(m_store.dataFolder(), path, entries);
-        MsgBox::inform(result.text(), MsgBox::Icon::Information, kTitle, this);
+        MsgBox::inform(result.text(), MsgBox::Icon::Information, title(), this);
         return;
     }
     // The file name's extension decides; without one, the chosen type does.
@@ -220,17 +238,16 @@ void ImportExport::exportContacts(bool selectedOnly)
         path += format == ExportFormat::Csv ? QStringLiteral(".csv") : QStringLiteral(".vcf");
     }
     // The extension says which kind; the chosen type says which layout of it.
-    if (format == ExportFormat::VCard4 && filter == kVCard3Filter)
+    if (format == ExportFormat::VCard4 && filter == shownFilter(kVCard3Filter))
         format = ExportFormat::VCard3;
-    if (format == ExportFormat::Csv && filter == kGoogleCsvFilter)
+    if (format == ExportFormat::Csv && filter == shownFilter(kGoogleCsvFilter))
         format = ExportFormat::GoogleCsv;
-    if (format == ExportFormat::Csv && filter == kOutlookCsvFilter)
+    if (format == ExportFormat::Csv && filter == shownFilter(kOutlookCsvFilter))
         format = ExportFormat::OutlookCsv;
     const ContactExport::Result result = withProgress(
-        this, QStringLiteral("Exporting contacts..."),
-        [&](const ContactImport::Progress &progress) {
+        this, tr("Exporting contacts..."), [&](const ContactImport::Progress &progress) {
             return selectedOnly ? ContactExport::write(m_store, entries, path, *format, progress)
                                 : ContactExport::writeAll(m_store, path, *format, progress);
         });
-    MsgBox::inform(result.text(), MsgBox::Icon::Information, kTitle, this);
+    MsgBox::inform(result.text(), MsgBox::Icon::Information, title(), this);
 }

@@ -5,6 +5,7 @@
 #include "exchange/LineReader.h"
 #include "exchange/VCard.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -21,7 +22,8 @@ namespace {
 
 QString tooLarge(qint64 size)
 {
-    return QStringLiteral("the file is too large (%1; an import file may hold at most %2)")
+    return QCoreApplication::translate(
+               "ImportSource", "the file is too large (%1; an import file may hold at most %2)")
         .arg(QLocale::c().formattedDataSize(size),
              QLocale::c().formattedDataSize(ImportSource::kMaxFileBytes));
 }
@@ -33,9 +35,9 @@ QString openRegular(const QString &path, QFile &file)
 #ifdef Q_OS_WIN
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("ImportSource", "it is a folder, not a file");
     if (info.exists() && !info.isFile())
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("ImportSource", "it is not a regular file");
     if (info.size() > ImportSource::kMaxFileBytes)
         return tooLarge(info.size());
     file.setFileName(path);
@@ -50,9 +52,9 @@ QString openRegular(const QString &path, QFile &file)
     if (::fstat(fd, &st) != 0)
         refusal = qt_error_string(errno);
     else if (S_ISDIR(st.st_mode))
-        refusal = QStringLiteral("it is a folder, not a file");
+        refusal = QCoreApplication::translate("ImportSource", "it is a folder, not a file");
     else if (!S_ISREG(st.st_mode))
-        refusal = QStringLiteral("it is not a regular file");
+        refusal = QCoreApplication::translate("ImportSource", "it is not a regular file");
     else if (st.st_size > ImportSource::kMaxFileBytes)
         refusal = tooLarge(st.st_size);
     else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
@@ -137,15 +139,18 @@ bool ImportSource::next(ImportRecord &record)
             return false;
         ++m_records;
         if (item.damaged) {
-            record.failure = QStringLiteral("%1, card at line %2: failed, %3")
-                                 .arg(m_shown)
-                                 .arg(item.damage.line)
-                                 .arg(item.damage.reason);
+            record.failure =
+                QCoreApplication::translate("ImportSource", "%1, card at line %2: failed, %3")
+                    .arg(m_shown)
+                    .arg(item.damage.line)
+                    .arg(item.damage.reason);
             return true;
         }
         for (const VCardSkippedLine &skipped : std::as_const(item.skipped))
             record.notes.append(
-                QStringLiteral("%1, line %2: left out of its card, not a vCard content line: %3")
+                QCoreApplication::translate(
+                    "ImportSource",
+                    "%1, line %2: left out of its card, not a vCard content line: %3")
                     .arg(m_shown)
                     .arg(skipped.line)
                     .arg(skipped.text));
@@ -160,8 +165,10 @@ bool ImportSource::next(ImportRecord &record)
         return false;
     ++m_records;
     if (!row.error.isEmpty()) {
-        record.failure =
-            QStringLiteral("%1, line %2: failed, %3").arg(m_shown).arg(row.line).arg(row.error);
+        record.failure = QCoreApplication::translate("ImportSource", "%1, line %2: failed, %3")
+                             .arg(m_shown)
+                             .arg(row.line)
+                             .arg(row.error);
         return true;
     }
     record.contact = m_layout->contact(Csv::decode(row, m_utf8));
@@ -175,13 +182,19 @@ QList<std::pair<QString, bool>> ImportSource::finish() const
         return lines;
     const QString error = m_cards ? m_cards->error() : m_rows ? m_rows->error() : QString();
     if (!error.isEmpty())
-        lines.append({QStringLiteral("%1: failed, %2").arg(m_shown, error), true});
+        lines.append(
+            {QCoreApplication::translate("ImportSource", "%1: failed, %2").arg(m_shown, error),
+             true});
     else if (m_cards && m_records == 0)
-        lines.append({QStringLiteral("%1: failed, no vCard in the file").arg(m_shown), true});
+        lines.append(
+            {QCoreApplication::translate("ImportSource", "%1: failed, no vCard in the file")
+                 .arg(m_shown),
+             true});
     if (m_layout) {
         const QStringList unkept = m_layout->unkeptColumns();
         if (!unkept.isEmpty())
-            lines.append({QStringLiteral("%1: these columns could not be kept: %2")
+            lines.append({QCoreApplication::translate("ImportSource",
+                                                      "%1: these columns could not be kept: %2")
                               .arg(m_shown, unkept.join(QStringLiteral(", "))),
                           false});
     }

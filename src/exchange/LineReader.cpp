@@ -1,5 +1,6 @@
 #include "exchange/LineReader.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QLocale>
 
@@ -43,7 +44,7 @@ qint64 LineReader::readPiece(QByteArray &into)
     m_readTotal += std::max<qint64>(got, 0);
     if (m_readTotal > m_maxTotal) {
         into.truncate(had);
-        m_error = QStringLiteral("the file is larger than %1")
+        m_error = QCoreApplication::translate("LineReader", "the file is larger than %1")
                       .arg(QLocale::c().formattedDataSize(m_maxTotal));
         return -1;
     }

@@ -5,6 +5,7 @@
 #include "exchange/VCardLines.h"
 #include "exchange/VCardValue.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QLocale>
 
@@ -81,7 +82,8 @@ public:
     void begin(int line)
     {
         if (m_inCard)
-            damage(QStringLiteral("no END:VCARD before the next BEGIN:VCARD"));
+            damage(QCoreApplication::translate("VCardReader",
+                                               "no END:VCARD before the next BEGIN:VCARD"));
         m_inCard = true;
         m_card = {};
         m_skipped.clear();
@@ -95,7 +97,8 @@ public:
     {
         if (!m_inCard) {
             if (m_stray > 0)
-                emitDamage(m_stray, QStringLiteral("END:VCARD without BEGIN:VCARD"));
+                emitDamage(m_stray, QCoreApplication::translate("VCardReader",
+                                                                "END:VCARD without BEGIN:VCARD"));
             m_stray = 0;
             return;
         }
@@ -127,8 +130,10 @@ public:
         m_bytes += line.text.size();
         if (!line.tooLong && m_bytes <= VCardReader::kMaxCardBytes)
             return true;
-        m_problem = QStringLiteral("the card is larger than %1, more than a contact file may hold")
-                        .arg(QLocale::c().formattedDataSize(VCardReader::kMaxCardBytes));
+        m_problem =
+            QCoreApplication::translate(
+                "VCardReader", "the card is larger than %1, more than a contact file may hold")
+                .arg(QLocale::c().formattedDataSize(VCardReader::kMaxCardBytes));
         m_card = {};
         m_skipped.clear();
         return false;
@@ -154,9 +159,9 @@ public:
     void finish()
     {
         if (m_inCard)
-            damage(QStringLiteral("the file ends before END:VCARD"));
+            damage(QCoreApplication::translate("VCardReader", "the file ends before END:VCARD"));
         if (m_emitted == 0 && m_firstStray > 0)
-            emitDamage(m_firstStray, QStringLiteral("no BEGIN:VCARD"));
+            emitDamage(m_firstStray, QCoreApplication::translate("VCardReader", "no BEGIN:VCARD"));
     }
 
 private:

@@ -24,15 +24,16 @@ struct WhyText {
     const char *text;
 };
 constexpr WhyText kWhyTexts[] = {
-    {ReplacedVersions::Why::Edit, "Edited"},
-    {ReplacedVersions::Why::Notes, "Notes"},
-    {ReplacedVersions::Why::Details, "Details"},
-    {ReplacedVersions::Why::Groups, "Groups changed"},
-    {ReplacedVersions::Why::Import, "Import"},
-    {ReplacedVersions::Why::Sync, "Sync"},
-    {ReplacedVersions::Why::Restore, "Restore of a backup"},
-    {ReplacedVersions::Why::Merge, "Merge"},
-    {ReplacedVersions::Why::HistoryRestore, "Earlier version restored"},
+    {ReplacedVersions::Why::Edit, QT_TRANSLATE_NOOP("ContactHistory", "Edited")},
+    {ReplacedVersions::Why::Notes, QT_TRANSLATE_NOOP("ContactHistory", "Notes")},
+    {ReplacedVersions::Why::Details, QT_TRANSLATE_NOOP("ContactHistory", "Details")},
+    {ReplacedVersions::Why::Groups, QT_TRANSLATE_NOOP("ContactHistory", "Groups changed")},
+    {ReplacedVersions::Why::Import, QT_TRANSLATE_NOOP("ContactHistory", "Import")},
+    {ReplacedVersions::Why::Sync, QT_TRANSLATE_NOOP("ContactHistory", "Sync")},
+    {ReplacedVersions::Why::Restore, QT_TRANSLATE_NOOP("ContactHistory", "Restore of a backup")},
+    {ReplacedVersions::Why::Merge, QT_TRANSLATE_NOOP("ContactHistory", "Merge")},
+    {ReplacedVersions::Why::HistoryRestore,
+     QT_TRANSLATE_NOOP("ContactHistory", "Earlier version restored")},
 };
 
 const QString kTimeFormat = QStringLiteral("yyyyMMdd'T'HHmmsszzz");
@@ -53,8 +54,21 @@ QString nameKey(const QString &fileName)
     return QStringLiteral("n-") + hashOf(fileName);
 }
 
+// Whether the letters "UID", in any case, are anywhere in the bytes.
+bool mayHoldUid(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i + 2 < bytes.size(); ++i)
+        if ((bytes[i] | 0x20) == 'u' && (bytes[i + 1] | 0x20) == 'i' &&
+            (bytes[i + 2] | 0x20) == 'd')
+            return true;
+    return false;
+}
+
 QString uidOf(const QByteArray &bytes)
 {
+    // Most typed contacts have none: a look at the bytes spares every save reading them whole.
+    if (!mayHoldUid(bytes))
+        return {};
     return ExtraLines::uidIn(ContactIniLayout::extraLinesOf(IniDocument::fromBytes(bytes)));
 }
 
@@ -108,7 +122,7 @@ QString ContactHistory::whyText(Why why)
 {
     for (const WhyText &w : kWhyTexts)
         if (w.why == why)
-            return QString::fromLatin1(w.text);
+            return tr(w.text);
     return {};
 }
 
@@ -186,8 +200,8 @@ StoreResult ContactHistory::restore(const QString &fileName, const QString &id,
     const RegularFile::ReadResult version = read(id);
     if (!version.ok())
         return StoreResult::failed(
-            QStringLiteral("the earlier version cannot be read: %1")
-                .arg(version.reason.isEmpty() ? QStringLiteral("it is gone") : version.reason));
+            tr("the earlier version cannot be read: %1")
+                .arg(version.reason.isEmpty() ? tr("it is gone") : version.reason));
     return m_store.withWhy(Why::HistoryRestore)
         .replaceWith(fileName, version.bytes, {ContactField::Name, ContactField::Surname},
                      current.record, current.digest);

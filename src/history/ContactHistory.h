@@ -5,6 +5,7 @@
 #include "storage/ReplacedVersions.h"
 #include "storage/StoreResult.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -18,6 +19,8 @@
 // named <when>-<random>.<what wrote it>. A contact's versions are those of both folders.
 // Knows nothing of windows; every operation reports its outcome.
 class ContactHistory {
+    Q_DECLARE_TR_FUNCTIONS(ContactHistory)
+
 public:
     using Why = ReplacedVersions::Why;
 

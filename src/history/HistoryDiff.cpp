@@ -4,6 +4,7 @@
 #include "storage/ContactIniLayout.h"
 #include "storage/IniDocument.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -18,7 +19,7 @@ QString shown(const QString &text)
 {
     if (text.size() <= kShownChars)
         return text;
-    return QStringLiteral("%1… [%2 characters in all]")
+    return QCoreApplication::translate("HistoryDiff", "%1… [%2 characters in all]")
         .arg(text.left(kShownChars))
         .arg(text.size());
 }
@@ -28,21 +29,21 @@ struct PropertyName {
     const char *words;
 };
 constexpr PropertyName kPropertyNames[] = {
-    {"TEL", "Phone"},
-    {"EMAIL", "Email"},
-    {"ADR", "Address"},
-    {"BDAY", "Birthday"},
-    {"ANNIVERSARY", "Anniversary"},
-    {"NICKNAME", "Nickname"},
-    {"TITLE", "Job title"},
-    {"ROLE", "Role"},
-    {"CATEGORIES", "Groups"},
-    {"PHOTO", "Photo"},
-    {"URL", "Web site"},
-    {"ORG", "Company"},
-    {"UID", "UID"},
-    {"NOTE", "Note"},
-    {"IMPP", "Chat"},
+    {"TEL", QT_TRANSLATE_NOOP("HistoryDiff", "Phone")},
+    {"EMAIL", QT_TRANSLATE_NOOP("HistoryDiff", "Email")},
+    {"ADR", QT_TRANSLATE_NOOP("HistoryDiff", "Address")},
+    {"BDAY", QT_TRANSLATE_NOOP("HistoryDiff", "Birthday")},
+    {"ANNIVERSARY", QT_TRANSLATE_NOOP("HistoryDiff", "Anniversary")},
+    {"NICKNAME", QT_TRANSLATE_NOOP("HistoryDiff", "Nickname")},
+    {"TITLE", QT_TRANSLATE_NOOP("HistoryDiff", "Job title")},
+    {"ROLE", QT_TRANSLATE_NOOP("HistoryDiff", "Role")},
+    {"CATEGORIES", QT_TRANSLATE_NOOP("HistoryDiff", "Groups")},
+    {"PHOTO", QT_TRANSLATE_NOOP("HistoryDiff", "Photo")},
+    {"URL", QT_TRANSLATE_NOOP("HistoryDiff", "Web site")},
+    {"ORG", QT_TRANSLATE_NOOP("HistoryDiff", "Company")},
+    {"UID", QT_TRANSLATE_NOOP("HistoryDiff", "UID")},
+    {"NOTE", QT_TRANSLATE_NOOP("HistoryDiff", "Note")},
+    {"IMPP", QT_TRANSLATE_NOOP("HistoryDiff", "Chat")},
 };
 
 // The property of a card line ("item1.TEL;TYPE=cell:..." is TEL) and its value.
@@ -59,7 +60,7 @@ QString wordsFor(const QString &property)
 {
     for (const PropertyName &p : kPropertyNames)
         if (property == QLatin1String(p.property))
-            return QString::fromLatin1(p.words);
+            return QCoreApplication::translate("HistoryDiff", p.words);
     return property;
 }
 
@@ -69,8 +70,9 @@ QString captionOf(std::size_t index)
     // The second address line shares the first one's caption.
     if (index > 0 &&
         QLatin1String(contactFields()[index - 1].caption) == QLatin1String(info.caption))
-        return QStringLiteral("%1 (line 2)").arg(QLatin1String(info.caption));
-    return QString::fromLatin1(info.caption);
+        return QCoreApplication::translate("HistoryDiff", "%1 (line 2)")
+            .arg(QCoreApplication::translate("ContactFields", info.caption));
+    return QCoreApplication::translate("ContactFields", info.caption);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "controls/MsgBox.h"
 #include "controls/SystemColors.h"
 #include "controls/ToolFrame.h"
+#include "controls/Twips.h"
 #include "controls/XPButton.h"
 #include "history/HistoryDiff.h"
 #include "storage/ContactIniLayout.h"
@@ -23,7 +24,6 @@ const QColor kNavy(0, 0, 128);
 const QColor kHoverBlue(0, 0, 192);
 constexpr FontDef kLargeFont{"MS Sans Serif", 9.75, true};
 constexpr FontDef kListFont{"MS Sans Serif", 9.75, false};
-const QString kTitle = QStringLiteral(" History");
 
 QString whenText(const QDateTime &when, QLocale::FormatType format = QLocale::ShortFormat)
 {
@@ -50,14 +50,14 @@ QTreeWidget *setUpList(QTreeWidget *list, const QStringList &headings, const QSt
 HistoryWindow::HistoryWindow(ContactHistory history, QString fileName, const QPixmap &logo,
                              QWidget *parent)
     : BorderlessWindow({.name = "HistoryWindow",
-                        .caption = QStringLiteral("Dalvor History"),
+                        .caption = tr("Dalvor History"),
                         .width = 7470,
                         .height = 7800,
                         .inTaskBar = true},
                        parent),
       m_history(std::move(history)), m_fileName(std::move(fileName))
 {
-    takeToolFrame(this, addToolFrame(logo, QStringLiteral("History"), 6720));
+    takeToolFrame(this, addToolFrame(logo, tr("History"), 6720));
     const auto label = [this](const char *name, int top) {
         return addLabel({.name = name,
                          .place = {600, top, 6255, 255},
@@ -68,8 +68,7 @@ HistoryWindow::HistoryWindow(ContactHistory history, QString fileName, const QPi
     Label_Contact = label("Label_Contact", 1200);
     List_Versions =
         setUpList(addWidget<QTreeWidget>("List_Versions", {600, 1500, 6255, 1800}),
-                  {QStringLiteral("When"), QStringLiteral("What wrote it"), QStringLiteral("Size")},
-                  QStringLiteral("Earlier versions"));
+                  {tr("When"), tr("What wrote it"), tr("Size")}, tr("Earlier versions"));
     List_Versions->header()->setStretchLastSection(false);
     List_Versions->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     List_Versions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -81,28 +80,31 @@ HistoryWindow::HistoryWindow(ContactHistory history, QString fileName, const QPi
     Label_Changes = label("Label_Changes", 3420);
     List_Changes =
         setUpList(addWidget<QTreeWidget>("List_Changes", {600, 3720, 6255, 2640}),
-                  {QStringLiteral("Field"), QStringLiteral("Then"), QStringLiteral("Now")},
-                  QStringLiteral("Changes since the selected version"));
+                  {tr("Field"), tr("Then"), tr("Now")}, tr("Changes since the selected version"));
     List_Changes->setWordWrap(true);
     List_Changes->setUniformRowHeights(false);
     Label_Changes->setBuddy(List_Changes);
     Label_Space = label("Label_Space", 6480);
+    // Two lines: the sizes and their words are longer than one line holds, in English too.
+    Label_Space->setWordWrap(true);
+    Label_Space->resize(Label_Space->width(), twipsToPx(480));
 
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Restore = addXPButton({.name = "XPButton_Restore",
-                                    .place = {600, 6960, 1095, 375},
-                                    .caption = QStringLiteral("&Restore"),
+                                    // Room for a longer word than English's.
+                                    .place = {600, 6960, 2055, 375},
+                                    .caption = tr("&Restore"),
                                     .foreColor = frame,
                                     .foreHover = kHoverBlue,
                                     .font = kLargeFont});
     XPButton_Close = addXPButton({.name = "XPButton_Close",
                                   .place = {5640, 6960, 1215, 375},
-                                  .caption = QStringLiteral("Close"),
+                                  .caption = tr("Close"),
                                   .foreColor = QColor(0, 128, 0),
                                   .foreHover = QColor(255, 0, 0),
                                   .font = kLargeFont});
     XPButton_Restore->setAccessibleDescription(
-        QStringLiteral("Puts the selected version back; the contact as it is now is kept"));
+        tr("Puts the selected version back; the contact as it is now is kept"));
     connect(XPButton_Restore, &XPButton::Click, this, &HistoryWindow::Restore);
     connect(XPButton_Close, &XPButton::Click, this, &QWidget::close);
     onEscape(this, [this] { XPButton_Close->press(); });
@@ -134,7 +136,8 @@ void HistoryWindow::reload()
             new QTreeWidgetItem({whenText(v.when), why, QLocale().formattedDataSize(v.size, 1)});
         item->setData(0, Qt::UserRole, v.id);
         item->setData(0, Qt::AccessibleTextRole,
-                      QStringLiteral("%1, %2").arg(whenText(v.when, QLocale::LongFormat), why));
+                      //: A row as a screen reader says it: when, and what wrote it.
+                      tr("%1, %2").arg(whenText(v.when, QLocale::LongFormat), why));
         if (v.id == keep)
             current = item;
         items.append(item);
@@ -142,14 +145,13 @@ void HistoryWindow::reload()
     }
     List_Versions->addTopLevelItems(items);
     Label_Contact->setText(
-        !now.ok()
-            ? QStringLiteral("%1 cannot be read: %2")
-                  .arg(m_fileName, now.reason.isEmpty() ? QStringLiteral("it is gone") : now.reason)
-        : versions.isEmpty() ? QStringLiteral("%1 has no earlier versions.").arg(m_fileName)
+        !now.ok() ? tr("%1 cannot be read: %2")
+                        .arg(m_fileName, now.reason.isEmpty() ? tr("it is gone") : now.reason)
+        : versions.isEmpty() ? tr("%1 has no earlier versions.").arg(m_fileName)
         : versions.size() == 1
-            ? QStringLiteral("%1: 1 earlier version").arg(m_fileName)
-            : QStringLiteral("%1: %2 earlier versions").arg(m_fileName).arg(versions.size()));
-    Label_Space->setText(QStringLiteral("The history takes %1 for this contact, %2 in all.")
+            ? tr("%1: 1 earlier version").arg(m_fileName)
+            : tr("%1: %n earlier versions", nullptr, int(versions.size())).arg(m_fileName));
+    Label_Space->setText(tr("The history takes %1 for this contact, %2 in all.")
                              .arg(QLocale().formattedDataSize(space, 1),
                                   QLocale().formattedDataSize(m_history.spaceUsed(), 1)));
     if (!current && !items.isEmpty())
@@ -157,6 +159,12 @@ void HistoryWindow::reload()
     if (current)
         List_Versions->setCurrentItem(current);
     showChanges();
+}
+
+QString HistoryWindow::title()
+{
+    //: The title of its message boxes, after the blank every title starts with.
+    return tr(" History");
 }
 
 void HistoryWindow::showChanges()
@@ -170,19 +178,19 @@ void HistoryWindow::showChanges()
     }
     const RegularFile::ReadResult then = m_history.read(id);
     if (!then.ok()) {
-        Label_Changes->setText(QStringLiteral("This version cannot be read: %1").arg(then.reason));
+        Label_Changes->setText(tr("This version cannot be read: %1").arg(then.reason));
         return;
     }
     const QList<HistoryDiff::Row> rows = HistoryDiff::rows(then.bytes, m_currentBytes);
-    Label_Changes->setText(rows.isEmpty() ? QStringLiteral("No field differs from the contact now.")
-                                          : QStringLiteral("Changed since then:"));
+    Label_Changes->setText(rows.isEmpty() ? tr("No field differs from the contact now.")
+                                          : tr("Changed since then:"));
     QList<QTreeWidgetItem *> items;
     for (const HistoryDiff::Row &row : rows) {
         auto *item = new QTreeWidgetItem({row.field, row.then, row.now});
         item->setData(0, Qt::AccessibleTextRole,
-                      QStringLiteral("%1: then %2, now %3")
-                          .arg(row.field, row.then.isEmpty() ? QStringLiteral("empty") : row.then,
-                               row.now.isEmpty() ? QStringLiteral("empty") : row.now));
+                      tr("%1: then %2, now %3")
+                          .arg(row.field, row.then.isEmpty() ? tr("empty") : row.then,
+                               row.now.isEmpty() ? tr("empty") : row.now));
         items.append(item);
     }
     List_Changes->addTopLevelItems(items);
@@ -232,21 +240,20 @@ void HistoryWindow::Restore()
     if (id.isEmpty() || !m_current.found())
         return;
     const QString when = List_Versions->currentItem()->text(0);
-    if (MsgBox::ask(QStringLiteral("Restore %1 as it was on %2? The contact as it is now is kept "
-                                   "as an earlier version.")
+    if (MsgBox::ask(tr("Restore %1 as it was on %2? The contact as it is now is kept "
+                       "as an earlier version.")
                         .arg(m_fileName, when),
-                    MsgBox::Icon::Question, kTitle, MsgBox::Answer::No,
+                    MsgBox::Icon::Question, title(), MsgBox::Answer::No,
                     this) != MsgBox::Answer::Yes)
         return;
     const StoreResult result = m_history.restore(m_fileName, id, m_current);
     if (!result.ok()) {
-        MsgBox::inform(
-            result.status == StoreResult::Status::Changed
-                ? QStringLiteral("%1 was changed by another program meanwhile; it "
-                                 "is shown as it is now, nothing was restored.")
-                      .arg(m_fileName)
-                : QStringLiteral("%1 could not be restored: %2").arg(m_fileName, result.reason),
-            MsgBox::Icon::Information, kTitle, this);
+        MsgBox::inform(result.status == StoreResult::Status::Changed
+                           ? tr("%1 was changed by another program meanwhile; it "
+                                "is shown as it is now, nothing was restored.")
+                                 .arg(m_fileName)
+                           : tr("%1 could not be restored: %2").arg(m_fileName, result.reason),
+                       MsgBox::Icon::Information, title(), this);
         reload();
         return;
     }

@@ -57,6 +57,7 @@ protected:
 
 private:
     QString selectedId() const;
+    static QString title();
     void showChanges();
 
     ContactHistory m_history;

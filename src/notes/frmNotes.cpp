@@ -2,6 +2,7 @@
 
 #include "notes/NotesPictures.h"
 
+#include "controls/DiskChangeBar.h"
 #include "controls/GuardedSave.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
@@ -130,6 +131,8 @@ frmNotes::frmNotes(QWidget *parent)
     connect(XPButton_Save, &XPButton::Click, this, &frmNotes::XPButton_Save_Click);
     connect(XPButton_Close, &XPButton::Click, this, &QWidget::close);
 
+    buildDiskChangeBar();
+
     // The heading shows the contact's name, so the box is named on its own.
     Text_Notes->setAccessibleName(tr(kHeading));
     letTabLeave(Text_Notes);
@@ -140,6 +143,9 @@ void frmNotes::bind(const QString &entryText, const ContactLookup &found)
 {
     m_boundContact = entryText;
     m_boundFile = ContactStore().fileOf(entryText);
+    m_remakeOnSave = false;
+    if (m_onDisk)
+        m_onDisk->hide();
     m_bound = found.contact();
     m_digest = found.digest;
     const QString &storedNote = m_bound.record[ContactField::Notes];
@@ -248,7 +254,7 @@ bool frmNotes::writeNote(const QString &note)
     const QString name = ContactFileName::trimBlanks(m_boundFile);
     GuardedSave<StoreResult, ContactLookup> save;
     save.write = [&](bool makeAgain) -> std::optional<StoreResult> {
-        if (!makeAgain)
+        if (!makeAgain && !m_remakeOnSave)
             return store.writeNotes(m_boundFile, note, m_digest);
         // Everything the file held when it was read, with the note.
         ContactFile whole = m_bound;
@@ -256,6 +262,8 @@ bool frmNotes::writeNote(const QString &note)
         return store.writeWhole(m_boundFile, whole, QByteArray());
     };
     save.written = [&] {
+        m_remakeOnSave = false;
+        m_onDisk->hide();
         rememberWritten(note);
     };
     save.notSaved = [this](const QString &reason) {

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+class DiskChangeBar;
 class ImageControl;
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class ShapeControl;
@@ -32,6 +34,12 @@ public:
     void bind(const QString &entryText, const ContactLookup &found);
 
     QString boundContact() const { return m_boundContact; }
+    // The file of the contact bound, as the data folder names it.
+    QString boundFile() const { return m_boundFile; }
+    // Another program wrote or removed the bound contact's file (now: it as it is now). Notes
+    // not being edited are shown afresh; edited ones another program changed, or a contact gone,
+    // raise the bar: Reload (Discard), Keep Mine, Keep Both.
+    void changedOnDisk(const ContactLookup &now);
     // Whether the bound note is shown cut.
     bool noteIsCut() const { return m_cut; }
 
@@ -46,6 +54,11 @@ public:
     XPButton *XPButton_Edit = nullptr;
     XPButton *XPButton_Save = nullptr;
     XPButton *XPButton_Close = nullptr;
+    QFrame *Frame_OnDisk = nullptr;
+    QLabel *Note_OnDisk = nullptr;
+    XPButton *XPButton_Reload = nullptr;
+    XPButton *XPButton_Keep_Mine = nullptr;
+    XPButton *XPButton_Keep_Both = nullptr;
 
 signals:
     // The note reached the contact's file (entryText as bound): the main list's index follows.
@@ -64,6 +77,10 @@ private:
     void XPButton_Save_Click();
     // Read-only boxes are drawn flat, editable ones sunken.
     void setBoxEditable(bool editable);
+    void buildDiskChangeBar();
+    void reloadFromDisk();
+    void keepMine();
+    void keepBoth();
 
     // Whether the box is being edited and differs from the note as bound or last saved.
     bool hasUnsavedEdits() const;
@@ -84,4 +101,7 @@ private:
     ContactFile m_bound;
     QByteArray m_digest;
     bool m_cut = false;
+    // The contact was removed meanwhile and the user keeps the notes: Save makes it again.
+    bool m_remakeOnSave = false;
+    DiskChangeBar *m_onDisk = nullptr;
 };

@@ -17,5 +17,6 @@ struct ContactFileStamp {
 
     // The stamp of the file at path, following a symbolic link; unknown when it cannot be looked
     // at. *gone, when given, says whether that is because nothing is there.
-    static ContactFileStamp of(const QString &path, bool *gone = nullptr);
+    // *regular, when given, says whether it ends at a regular file.
+    static ContactFileStamp of(const QString &path, bool *gone = nullptr, bool *regular = nullptr);
 };

@@ -47,7 +47,9 @@ QString whyNotWritable(const QString &path, bool folder)
     return QString::fromLocal8Bit(std::strerror(errno));
 #else
     Q_UNUSED(folder);
-    return QFileInfo(path).isWritable() ? QString() : QStringLiteral("Access is denied");
+    return QFileInfo(path).isWritable()
+               ? QString()
+               : QCoreApplication::translate("AppFolder", "Access is denied");
 #endif
 }
 
@@ -55,7 +57,8 @@ QString whyNoFolder(const QString &folder)
 {
     std::error_code ec;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), ec);
-    return ec ? QString::fromStdString(ec.message()) : QStringLiteral("it could not be created");
+    return ec ? QString::fromStdString(ec.message())
+              : QCoreApplication::translate("AppFolder", "it could not be created");
 }
 
 QString settingsFolderOf()
@@ -118,8 +121,9 @@ std::optional<AppFolderProblem> prepareAppFolder(std::future<void> *cleanup)
         return AppFolderProblem{dataFolder, why};
     const QString settings = DB_Module::SettingsFile();
     if (!Settings::writeDefaultsIfMissing())
-        return AppFolderProblem{settings,
-                                QStringLiteral("the default settings could not be written")};
+        return AppFolderProblem{
+            settings,
+            QCoreApplication::translate("AppFolder", "the default settings could not be written")};
     if (const QString why = whyNotWritable(settings, false); !why.isEmpty())
         return AppFolderProblem{settings, why};
     // Temporary files a killed save left behind go before anything writes to the folder.

@@ -3,6 +3,7 @@
 #include "storage/AtomicFileSteps.h"
 #include "storage/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,9 +42,23 @@ int injected(Step step)
     return hook ? hook(step) : 0;
 }
 
+// Every step a reason names, as the whole text the translations hold; reason() looks the text up
+// by the step. The first placeholder is the system's own error text.
+[[maybe_unused]] constexpr const char *kStepReasons[] = {
+    QT_TRANSLATE_NOOP("AtomicFile", "%1, while making the temporary file"),
+    QT_TRANSLATE_NOOP("AtomicFile", "%1, while setting the file's permissions"),
+    QT_TRANSLATE_NOOP("AtomicFile", "%1, while writing the file"),
+    QT_TRANSLATE_NOOP("AtomicFile", "%1, while flushing the file to the disk"),
+    QT_TRANSLATE_NOOP("AtomicFile", "%1, while closing the file"),
+    QT_TRANSLATE_NOOP("AtomicFile", "%1, while flushing the folder to the disk"),
+    QT_TRANSLATE_NOOP("AtomicFile", "%1, while replacing the file"),
+    QT_TRANSLATE_NOOP("AtomicFile", "%1, while creating the file"),
+};
+
 QString reason(int error, const char *during)
 {
-    return QStringLiteral("%1, while %2").arg(qt_error_string(error), QLatin1String(during));
+    const QByteArray text = QByteArrayLiteral("%1, while ") + during;
+    return QCoreApplication::translate("AtomicFile", text.constData()).arg(qt_error_string(error));
 }
 
 } // namespace AtomicFile::Steps
@@ -109,17 +124,19 @@ std::optional<QString> nonRegularKind(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isSymLink())
-        return QStringLiteral("a symbolic link");
+        return QCoreApplication::translate("AtomicFile", "a symbolic link");
     if (!info.exists() || info.isFile())
         return std::nullopt;
-    return info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a device");
+    return info.isDir() ? QCoreApplication::translate("AtomicFile", "a folder")
+                        : QCoreApplication::translate("AtomicFile", "a device");
 }
 
 std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode, Target target)
 {
     if (target == Target::RegularOrNew)
         if (const std::optional<QString> kind = nonRegularKind(path))
-            return QStringLiteral("%1 is %2, not a regular file").arg(path, *kind);
+            return QCoreApplication::translate("AtomicFile", "%1 is %2, not a regular file")
+                .arg(path, *kind);
     // Windows: QSaveFile writes beside the target and replaces it with MoveFileEx; the flush is
     // checked before the commit so a full disk is seen.
     QSaveFile file(path);
@@ -260,14 +277,14 @@ namespace {
 QString kindOf(mode_t mode)
 {
     if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
+        return QCoreApplication::translate("AtomicFile", "a symbolic link");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("AtomicFile", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return QCoreApplication::translate("AtomicFile", "a FIFO");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a device");
+        return QCoreApplication::translate("AtomicFile", "a socket");
+    return QCoreApplication::translate("AtomicFile", "a device");
 }
 
 // What is at the path, unless it is a regular file or nothing.
@@ -315,7 +332,8 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes, Mode 
         const std::optional<QString> kind = nonRegularAt(targetPath);
         if (!kind)
             return std::nullopt;
-        return QStringLiteral("%1 is %2, not a regular file").arg(path, *kind);
+        return QCoreApplication::translate("AtomicFile", "%1 is %2, not a regular file")
+            .arg(path, *kind);
     };
     if (std::optional<QString> refused = refusal())
         return refused;

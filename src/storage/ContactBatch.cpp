@@ -5,12 +5,15 @@
 #include "storage/ContactStore.h"
 #include "storage/RegularFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 StoreResult takenMeanwhile()
 {
     return {StoreResult::Status::Changed,
-            QStringLiteral("the file was changed by another program since it was read")};
+            QCoreApplication::translate(
+                "ContactBatch", "the file was changed by another program since it was read")};
 }
 
 } // namespace
@@ -22,7 +25,8 @@ StoreResult ContactBatch::add(const QString &fileName, const ContactFile &contac
     if (const std::optional<StoreResult> refused = ContactStore::nameRefusal(fileName))
         return *refused;
     if (AtomicFile::isTemporaryName(fileName))
-        return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
+        return StoreResult::failed(
+            QCoreApplication::translate("ContactBatch", "the name is not a valid file name"));
     const QByteArray bytes = ContactIniLayout::newFileBytes(contact);
     // Never write what the next read would refuse.
     if (bytes.size() > RegularFile::kMaxBytes)

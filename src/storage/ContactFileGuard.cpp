@@ -2,6 +2,7 @@
 
 #include "storage/clsIniFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <system_error>
@@ -49,18 +50,20 @@ std::optional<QString> refusal(const Entry &entry, Change change)
         break;
     case Change::Rename:
         if (entry.kind == Kind::Regular && !entry.ownerWritable)
-            return QStringLiteral("the file is read-only");
+            return QCoreApplication::translate("ContactFileGuard", "the file is read-only");
         break;
     case Change::Remove:
         // A link itself may go: removing it never touches what it points at.
         if (entry.kind == Kind::Folder)
-            return QStringLiteral("it is a folder, not a contact file");
+            return QCoreApplication::translate("ContactFileGuard",
+                                               "it is a folder, not a contact file");
         if (entry.kind != Kind::Link && entry.kind != Kind::None && !entry.ownerWritable)
-            return QStringLiteral("the file is read-only");
+            return QCoreApplication::translate("ContactFileGuard", "the file is read-only");
         return std::nullopt;
     }
     if (entry.kind == Kind::Link)
-        return QStringLiteral("the contact file is a symbolic link");
+        return QCoreApplication::translate("ContactFileGuard",
+                                           "the contact file is a symbolic link");
     return std::nullopt;
 }
 

@@ -83,6 +83,14 @@ QStringList ContactFolder::list(int *undecodable) const
     return listNames(undecodable).toStringList();
 }
 
+std::optional<QString> ContactFolder::listedName(QByteArrayView raw)
+{
+    std::optional<QString> name = decodedName(raw);
+    if (name && AtomicFile::isTemporaryName(*name))
+        return std::nullopt;
+    return name;
+}
+
 FileNameList ContactFolder::listNames(int *undecodable, bool *complete) const
 {
     FileNameList names;

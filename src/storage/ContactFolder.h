@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The data folder the contact files lie in: its listing, its temporaries, its mode, and which
 // names are taken in it. Knows nothing of what a contact file holds.
 class ContactFolder {
@@ -37,6 +39,9 @@ public:
     // The same names in one text, for long lists. *complete, when given, says whether the folder
     // could be listed at all: an empty list from a folder that could not is not an empty folder.
     FileNameList listNames(int *undecodable = nullptr, bool *complete = nullptr) const;
+    // A name of the folder as listNames gives it, from its bytes on disk; nothing for a name the
+    // listing leaves out (bytes that are not UTF-8, a temporary of the atomic writer).
+    static std::optional<QString> listedName(QByteArrayView raw);
 
     // Whether anything of that name is in the data folder already: writing a new contact there
     // must never replace another file, hidden or not, nor run into a folder.

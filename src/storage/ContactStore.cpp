@@ -7,6 +7,7 @@
 #include "storage/RegularFile.h"
 #include "storage/clsIniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,8 +38,9 @@ StoreResult writeNewFile(const QString &path, const ContactFile &contact, bool o
         return StoreResult::failed(RegularFile::tooLargeReason(bytes.size()));
     const QFileInfo info(path);
     if (!info.dir().exists())
-        return StoreResult::failed(QStringLiteral("the folder %1 does not exist")
-                                       .arg(QDir::toNativeSeparators(info.absolutePath())));
+        return StoreResult::failed(
+            QCoreApplication::translate("ContactStore", "the folder %1 does not exist")
+                .arg(QDir::toNativeSeparators(info.absolutePath())));
     const std::optional<QString> failure =
         onlyWhileMissing ? AtomicFile::create(path, bytes)
                          : AtomicFile::write(path, bytes, AtomicFile::Mode::KeepOrOwnerOnly);
@@ -46,7 +48,8 @@ StoreResult writeNewFile(const QString &path, const ContactFile &contact, bool o
         return {};
     if (onlyWhileMissing && ContactFileGuard::entryAt(path).kind != Kind::None)
         return {StoreResult::Status::Changed,
-                QStringLiteral("the file was changed by another program since it was read")};
+                QCoreApplication::translate(
+                    "ContactStore", "the file was changed by another program since it was read")};
     return StoreResult::failed(*failure);
 }
 
@@ -73,9 +76,11 @@ StoreResult ContactStore::update(const QString &fileName,
 std::optional<StoreResult> ContactStore::nameRefusal(const QString &fileName)
 {
     if (ContactFileName::trimBlanks(fileName).isEmpty())
-        return StoreResult::failed(QStringLiteral("the contact has neither a name nor a surname"));
+        return StoreResult::failed(QCoreApplication::translate(
+            "ContactStore", "the contact has neither a name nor a surname"));
     if (!ContactFileName::isPlainName(fileName))
-        return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
+        return StoreResult::failed(
+            QCoreApplication::translate("ContactStore", "the name is not a valid file name"));
     return std::nullopt;
 }
 
@@ -166,11 +171,13 @@ StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
 {
     const QString from = fileOf(fromEntry);
     if (!ContactFileName::isPlainName(from))
-        return StoreResult::failed(QStringLiteral("no contact is named"));
+        return StoreResult::failed(
+            QCoreApplication::translate("ContactStore", "no contact is named"));
     if (const std::optional<StoreResult> refused = refusedName(to))
         return *refused;
     if (AtomicFile::isTemporaryName(to))
-        return StoreResult::failed(QStringLiteral("the name is not a valid file name"));
+        return StoreResult::failed(
+            QCoreApplication::translate("ContactStore", "the name is not a valid file name"));
     if (from == to)
         return write(from, record, expected);
     const QString oldPath = pathOf(from);
@@ -180,7 +187,9 @@ StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
         return StoreResult::failed(*why);
 
     if (existsApartFrom(to, from))
-        return StoreResult::failed(QStringLiteral("a contact named %1 is there already").arg(to));
+        return StoreResult::failed(
+            QCoreApplication::translate("ContactStore", "a contact named %1 is there already")
+                .arg(to));
     if (exists(to)) {
         // Another spelling of the same file, on a file system that ignores letter case: the
         // contents are replaced in place first, then the name takes its new case.
@@ -196,15 +205,20 @@ StoreResult ContactStore::rename(const QString &fromEntry, const QString &to,
 
     const RegularFile::ReadResult old = RegularFile::read(oldPath);
     if (expected && *expected != (old.ok() ? clsIniFile::digestOf(old.bytes) : QByteArray()))
-        return {StoreResult::Status::Changed,
-                old.status == RegularFile::ReadResult::Status::Missing
-                    ? QStringLiteral("the file was removed or renamed by another program since "
-                                     "it was read")
-                    : QStringLiteral("the file was changed by another program since it was read")};
+        return {
+            StoreResult::Status::Changed,
+            old.status == RegularFile::ReadResult::Status::Missing
+                ? QCoreApplication::translate(
+                      "ContactStore", "the file was removed or renamed by another program since "
+                                      "it was read")
+                : QCoreApplication::translate(
+                      "ContactStore", "the file was changed by another program since it was read")};
     if (!old.ok())
         return StoreResult::failed(
-            QStringLiteral("the file cannot be read: %1")
-                .arg(old.reason.isEmpty() ? QStringLiteral("it is gone") : old.reason));
+            QCoreApplication::translate("ContactStore", "the file cannot be read: %1")
+                .arg(old.reason.isEmpty()
+                         ? QCoreApplication::translate("ContactStore", "it is gone")
+                         : old.reason));
     // Everything but the main fields (the notes, the extra section, sections of other programs)
     // comes along unchanged.
     IniDocument doc = IniDocument::fromBytes(old.bytes);
@@ -237,7 +251,8 @@ StoreResult ContactStore::writeNotes(const QString &entryText, const QString &no
 {
     const QString fileName = fileOf(entryText);
     if (!ContactFileName::isPlainName(fileName))
-        return StoreResult::failed(QStringLiteral("no contact is named"));
+        return StoreResult::failed(
+            QCoreApplication::translate("ContactStore", "no contact is named"));
     // The notes belong to a contact that is there: a save never makes a stray file.
     const QString path = pathOf(fileName);
     if (ContactFileGuard::entryAt(path).kind == Kind::None)
@@ -272,7 +287,8 @@ StoreResult ContactStore::remove(const QString &entryText, const Expected &expec
 {
     const QString fileName = fileOf(entryText);
     if (!ContactFileName::isPlainName(fileName))
-        return StoreResult::failed(QStringLiteral("no contact is named"));
+        return StoreResult::failed(
+            QCoreApplication::translate("ContactStore", "no contact is named"));
     const QString path = pathOf(fileName);
     const ContactFileGuard::Entry entry = ContactFileGuard::entryAt(path);
     if (entry.kind == Kind::None)
@@ -284,8 +300,10 @@ StoreResult ContactStore::remove(const QString &entryText, const Expected &expec
         if (!now.ok())
             return StoreResult::failed(now.reason);
         if (clsIniFile::digestOf(now.bytes) != *expected)
-            return {StoreResult::Status::Changed,
-                    QStringLiteral("the file was changed by another program since it was read")};
+            return {
+                StoreResult::Status::Changed,
+                QCoreApplication::translate(
+                    "ContactStore", "the file was changed by another program since it was read")};
     }
     QFile file(path);
     if (!file.remove())

@@ -1,5 +1,6 @@
 #include "storage/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 
@@ -18,7 +19,8 @@ namespace RegularFile {
 
 QString tooLargeReason(qint64 size, qint64 limit)
 {
-    return QStringLiteral("the file is too large (%1; a contact file may hold at most %2)")
+    return QCoreApplication::translate(
+               "RegularFile", "the file is too large (%1; a contact file may hold at most %2)")
         .arg(QLocale::c().formattedDataSize(size), QLocale::c().formattedDataSize(limit));
 }
 
@@ -50,7 +52,9 @@ ReadResult read(const QString &path, qint64 limit)
     if (!info.exists())
         return result;
     if (!info.isFile())
-        return {ReadResult::Status::NotRegular, {}, QStringLiteral("it is not a regular file")};
+        return {ReadResult::Status::NotRegular,
+                {},
+                QCoreApplication::translate("RegularFile", "it is not a regular file")};
     if (info.size() > limit)
         return {ReadResult::Status::TooLarge, {}, tooLargeReason(info.size(), limit)};
     QFile file(path);
@@ -90,8 +94,9 @@ ReadResult read(const QString &path, qint64 limit)
     if (::fstat(fd, &st) != 0)
         return done({ReadResult::Status::Failed, {}, qt_error_string(errno)});
     if (!S_ISREG(st.st_mode))
-        return done(
-            {ReadResult::Status::NotRegular, {}, QStringLiteral("it is not a regular file")});
+        return done({ReadResult::Status::NotRegular,
+                     {},
+                     QCoreApplication::translate("RegularFile", "it is not a regular file")});
     if (st.st_size > limit)
         return done({ReadResult::Status::TooLarge, {}, tooLargeReason(st.st_size, limit)});
 

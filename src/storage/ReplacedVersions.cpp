@@ -1,5 +1,6 @@
 #include "storage/ReplacedVersions.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -72,7 +73,9 @@ std::optional<QString> keep(const Replaced &replaced)
     if (!keeper)
         return std::nullopt;
     if (std::optional<QString> failure = keeper(replaced))
-        return QStringLiteral("its earlier version could not be kept: %1").arg(*failure);
+        return QCoreApplication::translate("ReplacedVersions",
+                                           "its earlier version could not be kept: %1")
+            .arg(*failure);
     return std::nullopt;
 }
 

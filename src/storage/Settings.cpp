@@ -4,6 +4,7 @@
 #include "storage/PasswordHash.h"
 #include "storage/clsIniFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cmath>
@@ -52,7 +53,8 @@ std::optional<QString> storedForm(const QString &password, QString *error)
         return QString();
     auto hashed = PasswordHash::hash(password);
     if (!hashed && error)
-        *error = QStringLiteral("no secure random salt could be made for the password");
+        *error = QCoreApplication::translate(
+            "Settings", "no secure random salt could be made for the password");
     return hashed;
 }
 

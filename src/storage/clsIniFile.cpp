@@ -3,6 +3,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -98,41 +99,46 @@ bool clsIniFile::Update(const std::function<void(IniDocument &)> &change, QStrin
 {
     m_stale = false;
     if (m_file.isEmpty()) {
-        setError(error, QStringLiteral("no file name was given"));
+        setError(error, QCoreApplication::translate("clsIniFile", "no file name was given"));
         return false;
     }
     const QFileInfo info(m_file);
     QByteArray before;
     if (info.exists()) {
         if (info.isDir()) {
-            setError(error, QStringLiteral("a folder of that name is in the way"));
+            setError(error, QCoreApplication::translate("clsIniFile",
+                                                        "a folder of that name is in the way"));
             return false;
         }
         // A file without its owner's write permission is read-only, even to a superuser.
         if (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable()) {
-            setError(error, QStringLiteral("the file is read-only"));
+            setError(error, QCoreApplication::translate("clsIniFile", "the file is read-only"));
             return false;
         }
         const RegularFile::ReadResult read = RegularFile::read(m_file);
         if (!read.ok()) {
             // Rewriting a file that cannot be read would lose what it holds.
-            setError(error,
-                     QStringLiteral("the file cannot be read: %1")
-                         .arg(read.reason.isEmpty() ? QStringLiteral("it is gone") : read.reason));
+            setError(error, QCoreApplication::translate("clsIniFile", "the file cannot be read: %1")
+                                .arg(read.reason.isEmpty()
+                                         ? QCoreApplication::translate("clsIniFile", "it is gone")
+                                         : read.reason));
             return false;
         }
         before = read.bytes;
     } else if (!info.dir().exists()) {
-        setError(error, QStringLiteral("the folder %1 does not exist")
+        setError(error, QCoreApplication::translate("clsIniFile", "the folder %1 does not exist")
                             .arg(QDir::toNativeSeparators(info.absolutePath())));
         return false;
     }
     if (m_expected && *m_expected != (info.exists() ? digestOf(before) : QByteArray())) {
         m_stale = true;
-        setError(error, info.exists() ? QStringLiteral("the file was changed by another program "
-                                                       "since it was read")
-                                      : QStringLiteral("the file was removed or renamed by "
-                                                       "another program since it was read"));
+        setError(error, info.exists()
+                            ? QCoreApplication::translate("clsIniFile",
+                                                          "the file was changed by another program "
+                                                          "since it was read")
+                            : QCoreApplication::translate("clsIniFile",
+                                                          "the file was removed or renamed by "
+                                                          "another program since it was read"));
         return false;
     }
 

@@ -34,11 +34,14 @@ struct WhyName {
     const char *text;
 };
 constexpr WhyName kWhyNames[] = {
-    {ContactTrash::Why::Deleted, "deleted", "Deleted"},
-    {ContactTrash::Why::SyncDeleted, "sync", "Deleted on the server"},
-    {ContactTrash::Why::Restored, "restore", "Replaced by a restore"},
-    {ContactTrash::Why::Replaced, "replaced", "Replaced from the trash"},
-    {ContactTrash::Why::Merged, "merged", "Merged"},
+    {ContactTrash::Why::Deleted, "deleted", QT_TRANSLATE_NOOP("ContactTrash", "Deleted")},
+    {ContactTrash::Why::SyncDeleted, "sync",
+     QT_TRANSLATE_NOOP("ContactTrash", "Deleted on the server")},
+    {ContactTrash::Why::Restored, "restore",
+     QT_TRANSLATE_NOOP("ContactTrash", "Replaced by a restore")},
+    {ContactTrash::Why::Replaced, "replaced",
+     QT_TRANSLATE_NOOP("ContactTrash", "Replaced from the trash")},
+    {ContactTrash::Why::Merged, "merged", QT_TRANSLATE_NOOP("ContactTrash", "Merged")},
 };
 
 QString errorText(int error)
@@ -95,7 +98,7 @@ bool isThere(const QString &path)
 
 StoreResult notMoved(const QString &why)
 {
-    return StoreResult::failed(QStringLiteral("it could not be moved to the trash: %1").arg(why));
+    return StoreResult::failed(ContactTrash::tr("it could not be moved to the trash: %1").arg(why));
 }
 
 } // namespace
@@ -120,7 +123,7 @@ QString ContactTrash::whyText(Why why)
 {
     for (const WhyName &w : kWhyNames)
         if (w.why == why)
-            return QString::fromLatin1(w.text);
+            return tr(w.text);
     return {};
 }
 
@@ -140,7 +143,7 @@ std::optional<QString> ContactTrash::ensureFolders() const
         const QString path = m_folder + sub;
         if (!ContactFolder::makePrivateFolder(path) ||
             ContactFileGuard::entryAt(path).kind != Kind::Folder)
-            return QStringLiteral("the trash folder %1 cannot be made").arg(path);
+            return tr("the trash folder %1 cannot be made").arg(path);
     }
     return std::nullopt;
 }
@@ -171,7 +174,7 @@ StoreResult ContactTrash::trash(const QString &entryText, Why why, const Expecte
 {
     const QString fileName = m_store.fileOf(entryText);
     if (!ContactFileName::isPlainName(fileName) || AtomicFile::isTemporaryName(fileName))
-        return StoreResult::failed(QStringLiteral("no contact is named"));
+        return StoreResult::failed(tr("no contact is named"));
     const QString path = m_store.pathOf(fileName);
     const ContactFileGuard::Entry there = ContactFileGuard::entryAt(path);
     if (there.kind == Kind::None)
@@ -185,7 +188,7 @@ StoreResult ContactTrash::trash(const QString &entryText, Why why, const Expecte
     };
     if (expected && !holdsExpected(path))
         return {StoreResult::Status::Changed,
-                QStringLiteral("the file was changed by another program since it was read")};
+                tr("the file was changed by another program since it was read")};
 
     QString id;
     if (const std::optional<QString> failure = writeInfo(fileName, why, &id))
@@ -201,7 +204,7 @@ StoreResult ContactTrash::trash(const QString &entryText, Why why, const Expecte
             dropInfo(id);
         AtomicFile::syncFolder(m_store.dataFolder());
         return {StoreResult::Status::Changed,
-                QStringLiteral("the file was changed by another program since it was read")};
+                tr("the file was changed by another program since it was read")};
     }
     AtomicFile::syncFolder(m_folder + QStringLiteral("/files"));
     AtomicFile::syncFolder(m_store.dataFolder());
@@ -213,18 +216,17 @@ StoreResult ContactTrash::trash(const QString &entryText, Why why, const Expecte
 StoreResult ContactTrash::keepCopy(const QString &fileName, Why why, QString *keptId) const
 {
     if (!ContactFileName::isPlainName(fileName))
-        return StoreResult::failed(QStringLiteral("no contact is named"));
+        return StoreResult::failed(tr("no contact is named"));
     const QString path = m_store.pathOf(fileName);
     if (!isThere(path))
         return {StoreResult::Status::AlreadyGone, {}};
     QString id;
     if (const std::optional<QString> failure = writeInfo(fileName, why, &id))
-        return StoreResult::failed(
-            QStringLiteral("it could not be kept in the trash: %1").arg(*failure));
+        return StoreResult::failed(tr("it could not be kept in the trash: %1").arg(*failure));
     if (const int error = TrashMove::keepLink(path, filePath(id))) {
         dropInfo(id);
         return StoreResult::failed(
-            QStringLiteral("it could not be kept in the trash: %1").arg(errorText(error)));
+            tr("it could not be kept in the trash: %1").arg(errorText(error)));
     }
     AtomicFile::syncFolder(m_folder + QStringLiteral("/files"));
     if (keptId)
@@ -268,7 +270,7 @@ ContactTrash::Restored ContactTrash::restore(const QString &id, Taken taken) con
     Restored out;
     const Entry found = entry(id);
     if (found.id.isEmpty()) {
-        out.result = StoreResult::failed(QStringLiteral("it is no longer in the trash"));
+        out.result = StoreResult::failed(tr("it is no longer in the trash"));
         return out;
     }
     if (!m_store.exists(found.fileName))
@@ -276,8 +278,8 @@ ContactTrash::Restored ContactTrash::restore(const QString &id, Taken taken) con
     switch (taken) {
     case Taken::Ask:
         out.nameTaken = true;
-        out.result = StoreResult::failed(
-            QStringLiteral("a contact named %1 is there already").arg(found.fileName));
+        out.result =
+            StoreResult::failed(tr("a contact named %1 is there already").arg(found.fileName));
         return out;
     case Taken::Replace: {
         // The contact there is not lost either: it goes to the trash in its turn.
@@ -312,7 +314,7 @@ ContactTrash::Restored ContactTrash::restore(const QString &id, Taken taken) con
         return out;
     }
     if (!ContactFileName::isPlainName(name) || m_store.exists(name)) {
-        out.result = StoreResult::failed(QStringLiteral("no free name was found for it"));
+        out.result = StoreResult::failed(tr("no free name was found for it"));
         return out;
     }
     if (const std::optional<QString> failure =
@@ -331,14 +333,14 @@ ContactTrash::Restored ContactTrash::restoreUnder(const Entry &entry, const QStr
 {
     Restored out;
     if (!m_store.ensureDataFolder()) {
-        out.result = StoreResult::failed(
-            QStringLiteral("the data folder %1 cannot be made").arg(m_store.dataFolder()));
+        out.result =
+            StoreResult::failed(tr("the data folder %1 cannot be made").arg(m_store.dataFolder()));
         return out;
     }
     if (const int error = TrashMove::move(filePath(entry.id), m_store.pathOf(fileName))) {
         out.nameTaken = error == EEXIST;
         out.result = StoreResult::failed(
-            error == EEXIST ? QStringLiteral("a contact named %1 is there already").arg(fileName)
+            error == EEXIST ? tr("a contact named %1 is there already").arg(fileName)
                             : errorText(error));
         return out;
     }
@@ -351,7 +353,7 @@ ContactTrash::Restored ContactTrash::restoreUnder(const Entry &entry, const QStr
 StoreResult ContactTrash::erase(const QString &id) const
 {
     if (id.isEmpty() || !ContactFileName::isPlainName(id))
-        return StoreResult::failed(QStringLiteral("it is no longer in the trash"));
+        return StoreResult::failed(tr("it is no longer in the trash"));
     QFile file(filePath(id));
     if (isThere(file.fileName()) && !file.remove())
         return StoreResult::failed(file.errorString());

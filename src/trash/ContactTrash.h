@@ -3,6 +3,7 @@
 #include "storage/ContactStore.h"
 #include "storage/StoreResult.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -15,6 +16,8 @@
 // in between leaves a record without a file, which is dropped, never a file nobody can name.
 // Knows nothing of windows; every operation reports its outcome.
 class ContactTrash {
+    Q_DECLARE_TR_FUNCTIONS(ContactTrash)
+
 public:
     // What sent a contact to the trash.
     enum class Why {

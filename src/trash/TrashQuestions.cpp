@@ -2,20 +2,26 @@
 
 #include "controls/MsgBox.h"
 
+#include <QCoreApplication>
+
 namespace TrashQuestions {
 
 QString restore(const ContactTrash &trash, const QString &id, QWidget *parent)
 {
     const ContactTrash::Entry entry = trash.entry(id);
-    const QString title = QStringLiteral(" Restore: ") + entry.fileName;
+    //: The title of a message box, after the blank every title starts with.
+    const QString title =
+        QCoreApplication::translate("TrashQuestions", " Restore: %1").arg(entry.fileName);
     ContactTrash::Restored restored = trash.restore(id, ContactTrash::Taken::Ask);
     if (restored.nameTaken) {
         const MsgBox::Answer answer = MsgBox::show(
-            {.text = QStringLiteral("A contact named %1 is there already. Replace it (it goes to "
-                                    "the trash), keep both (the restored one gets a number "
-                                    "after its surname), or cancel?")
+            {.text = QCoreApplication::translate(
+                         "TrashQuestions",
+                         "A contact named %1 is there already. Replace it (it goes to "
+                         "the trash), keep both (the restored one gets a number "
+                         "after its surname), or cancel?")
                          .arg(entry.fileName),
-             .title = QStringLiteral(" Contact Name Taken"),
+             .title = QCoreApplication::translate("TrashQuestions", " Contact Name Taken"),
              .icon = MsgBox::Icon::Question,
              .buttons = MsgBox::Buttons::ReplaceKeepBothCancel,
              .defaultButton = MsgBox::Answer::KeepBoth},
@@ -27,11 +33,12 @@ QString restore(const ContactTrash &trash, const QString &id, QWidget *parent)
                                                                 : ContactTrash::Taken::KeepBoth);
     }
     if (!restored.result.ok()) {
-        MsgBox::inform(
-            QStringLiteral("%1 could not be restored: %2")
-                .arg(entry.fileName.isEmpty() ? QStringLiteral("The contact") : entry.fileName,
-                     restored.result.reason),
-            MsgBox::Icon::Information, title, parent);
+        MsgBox::inform(QCoreApplication::translate("TrashQuestions", "%1 could not be restored: %2")
+                           .arg(entry.fileName.isEmpty()
+                                    ? QCoreApplication::translate("TrashQuestions", "The contact")
+                                    : entry.fileName,
+                                restored.result.reason),
+                       MsgBox::Icon::Information, title, parent);
         return {};
     }
     return restored.fileName;
@@ -39,7 +46,7 @@ QString restore(const ContactTrash &trash, const QString &id, QWidget *parent)
 
 QString deletedText(const QString &fileName)
 {
-    return QStringLiteral("Deleted %1.").arg(fileName);
+    return QCoreApplication::translate("TrashQuestions", "Deleted %1.").arg(fileName);
 }
 
 } // namespace TrashQuestions

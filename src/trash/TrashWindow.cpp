@@ -32,14 +32,14 @@ QString whenText(const QDateTime &when)
 
 TrashWindow::TrashWindow(ContactTrash trash, const QPixmap &logo, QWidget *parent)
     : BorderlessWindow({.name = "TrashWindow",
-                        .caption = QStringLiteral("Dalvor Trash"),
+                        .caption = tr("Dalvor Trash"),
                         .width = 7470,
                         .height = 5895,
                         .inTaskBar = true},
                        parent),
       m_trash(std::move(trash))
 {
-    takeToolFrame(this, addToolFrame(logo, QStringLiteral("Trash"), 4815));
+    takeToolFrame(this, addToolFrame(logo, tr("Trash"), 4815));
     Label_Count = addLabel({.name = "Label_Count",
                             .place = {600, 1320, 6255, 255},
                             .text = QString(),
@@ -49,8 +49,7 @@ TrashWindow::TrashWindow(ContactTrash trash, const QPixmap &logo, QWidget *paren
     List_Trash = addWidget<QTreeWidget>("List_Trash", {600, 1680, 6255, 3360});
     List_Trash->setFont(kListFont.toFont());
     List_Trash->setColumnCount(3);
-    List_Trash->setHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Deleted"), QStringLiteral("How")});
+    List_Trash->setHeaderLabels({tr("Name"), tr("Deleted"), tr("How")});
     List_Trash->setRootIsDecorated(false);
     List_Trash->setUniformRowHeights(true);
     List_Trash->setAllColumnsShowFocus(true);
@@ -60,7 +59,7 @@ TrashWindow::TrashWindow(ContactTrash trash, const QPixmap &logo, QWidget *paren
     List_Trash->header()->setStretchLastSection(false);
     List_Trash->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     List_Trash->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    List_Trash->setAccessibleName(QStringLiteral("Deleted contacts"));
+    List_Trash->setAccessibleName(tr("Deleted contacts"));
     List_Trash->installEventFilter(this);
     connect(List_Trash, &QTreeWidget::itemDoubleClicked, this, &TrashWindow::Restore);
     connect(List_Trash, &QTreeWidget::currentItemChanged, this, &TrashWindow::enableCommands);
@@ -75,13 +74,13 @@ TrashWindow::TrashWindow(ContactTrash trash, const QPixmap &logo, QWidget *paren
                             .font = kLargeFont});
     };
     const QColor frame = sysColor(SysColor::WindowFrame);
-    XPButton_Restore = button("XPButton_Restore", {600, 5160, 1095, 375},
-                              QStringLiteral("&Restore"), frame, kHoverBlue);
-    XPButton_Delete = button("XPButton_Delete", {1800, 5160, 2055, 375},
-                             QStringLiteral("&Delete for Good"), frame, kHoverBlue);
-    XPButton_Empty = button("XPButton_Empty", {3960, 5160, 1575, 375},
-                            QStringLiteral("&Empty Trash"), frame, kHoverBlue);
-    XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, QStringLiteral("Close"),
+    XPButton_Restore =
+        button("XPButton_Restore", {600, 5160, 1095, 375}, tr("&Restore"), frame, kHoverBlue);
+    XPButton_Delete = button("XPButton_Delete", {1800, 5160, 2055, 375}, tr("&Delete for Good"),
+                             frame, kHoverBlue);
+    XPButton_Empty =
+        button("XPButton_Empty", {3960, 5160, 1575, 375}, tr("&Empty Trash"), frame, kHoverBlue);
+    XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, tr("Close"),
                             QColor(0, 128, 0), QColor(255, 0, 0));
     connect(XPButton_Restore, &XPButton::Click, this, &TrashWindow::Restore);
     connect(XPButton_Delete, &XPButton::Click, this, &TrashWindow::DeleteForGood);
@@ -105,19 +104,21 @@ void TrashWindow::reload()
         auto *item = new QTreeWidgetItem({e.fileName, whenText(e.deletedAt), why});
         item->setData(NameColumn, Qt::UserRole, e.id);
         // What a screen reader says of the row: the whole of it, the time written out.
-        item->setData(NameColumn, Qt::AccessibleTextRole,
-                      QStringLiteral("%1, %2 %3")
-                          .arg(e.fileName, why.toLower(),
-                               QLocale().toString(e.deletedAt.toLocalTime(), QLocale::LongFormat)));
+        item->setData(
+            NameColumn, Qt::AccessibleTextRole,
+            //: A row as a screen reader says it: the name, how it went (in lower case), when.
+            tr("%1, %2 %3")
+                .arg(e.fileName, why.toLower(),
+                     QLocale().toString(e.deletedAt.toLocalTime(), QLocale::LongFormat)));
         if (e.id == keep)
             current = item;
         items.append(item);
     }
     List_Trash->addTopLevelItems(items);
-    Label_Count->setText(entries.isEmpty() ? QStringLiteral("The trash is empty.")
-                         : entries.size() == 1
-                             ? QStringLiteral("1 deleted contact:")
-                             : QStringLiteral("%1 deleted contacts:").arg(entries.size()));
+    const int count = int(entries.size());
+    Label_Count->setText(entries.isEmpty() ? tr("The trash is empty.")
+                         : count == 1      ? tr("1 deleted contact:")
+                                           : tr("%n deleted contacts:", nullptr, count));
     if (!current && !items.isEmpty())
         current = items.first();
     if (current)
@@ -176,15 +177,14 @@ void TrashWindow::DeleteForGood()
     if (id.isEmpty())
         return;
     const QString name = List_Trash->currentItem()->text(NameColumn);
-    if (MsgBox::ask(QStringLiteral("Delete %1 for good? It cannot be brought back.").arg(name),
-                    MsgBox::Icon::Question, QStringLiteral(" Delete for Good: ") + name,
+    if (MsgBox::ask(tr("Delete %1 for good? It cannot be brought back.").arg(name),
+                    MsgBox::Icon::Question, tr(" Delete for Good: %1").arg(name),
                     MsgBox::Answer::No, this) != MsgBox::Answer::Yes)
         return;
     const StoreResult gone = m_trash.erase(id);
     if (!gone.ok())
-        MsgBox::inform(QStringLiteral("%1 could not be deleted: %2").arg(name, gone.reason),
-                       MsgBox::Icon::Information, QStringLiteral(" Delete for Good: ") + name,
-                       this);
+        MsgBox::inform(tr("%1 could not be deleted: %2").arg(name, gone.reason),
+                       MsgBox::Icon::Information, tr(" Delete for Good: %1").arg(name), this);
     reload();
 }
 
@@ -193,20 +193,19 @@ void TrashWindow::EmptyTrash()
     const int count = List_Trash->topLevelItemCount();
     if (count == 0)
         return;
-    if (MsgBox::ask(count == 1
-                        ? QStringLiteral("Delete the contact in the trash for good? It cannot be "
-                                         "brought back.")
-                        : QStringLiteral("Delete all %1 contacts in the trash for good? They "
-                                         "cannot be brought back.")
-                              .arg(count),
-                    MsgBox::Icon::Question, QStringLiteral(" Empty Trash"), MsgBox::Answer::No,
+    if (MsgBox::ask(count == 1 ? tr("Delete the contact in the trash for good? It cannot be "
+                                    "brought back.")
+                               : tr("Delete all %n contacts in the trash for good? They "
+                                    "cannot be brought back.",
+                                    nullptr, count),
+                    MsgBox::Icon::Question, tr(" Empty Trash"), MsgBox::Answer::No,
                     this) != MsgBox::Answer::Yes)
         return;
     QStringList failures;
     m_trash.empty(&failures);
     if (!failures.isEmpty())
-        MsgBox::inform(QStringLiteral("These could not be deleted:\n") + failures.join(u'\n'),
-                       MsgBox::Icon::Information, QStringLiteral(" Empty Trash"), this);
+        MsgBox::inform(tr("These could not be deleted:\n%1").arg(failures.join(u'\n')),
+                       MsgBox::Icon::Information, tr(" Empty Trash"), this);
     reload();
 }
 

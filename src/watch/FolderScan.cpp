@@ -46,3 +46,38 @@ FolderScan FolderScan::of(const FolderSnapshot &snapshot)
     }
     return scan;
 }
+
+FolderScan FolderScan::ofNames(const FolderSnapshot &snapshot, const QSet<QByteArray> &names)
+{
+    FolderScan scan;
+    scan.generation = snapshot.generation;
+    const FileNameList &known = snapshot.files;
+    QHash<QStringView, qsizetype> place;
+    place.reserve(known.size());
+    for (qsizetype i = 0; i < known.size(); ++i)
+        place.insert(known.at(i), i);
+    for (const QByteArray &raw : names) {
+        const std::optional<QString> name = ContactFolder::listedName(raw);
+        if (!name)
+            continue;
+        const qsizetype at = place.value(*name, -1);
+        bool gone = false;
+        bool regular = false;
+        const ContactFileStamp stamp =
+            ContactFileStamp::of(snapshot.dataFolder + *name, &gone, &regular);
+        if (!stamp.known() && !gone) {
+            scan.complete = false; // there, but cannot be looked at: as it was
+            continue;
+        }
+        // Nothing there, or no file the list would show (a folder, a link to one).
+        if (gone || !regular) {
+            if (at >= 0)
+                scan.removed.append(*name);
+            continue;
+        }
+        if (at >= 0 && snapshot.stamps[std::size_t(at)] == stamp)
+            continue;
+        scan.toRead.append(*name);
+    }
+    return scan;
+}

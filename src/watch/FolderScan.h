@@ -3,6 +3,8 @@
 #include "search/FolderChanges.h"
 #include "storage/FileNameList.h"
 
+#include <QByteArray>
+#include <QSet>
 #include <QStringList>
 
 // One look at the data folder against what the list's index holds of it: which contacts to read
@@ -18,4 +20,8 @@ struct FolderScan {
     quint64 generation = 0;
 
     static FolderScan of(const FolderSnapshot &snapshot);
+    // The same look at only the names a watch reported (their bytes as on disk): no listing, so
+    // its cost follows what changed, not the size of the book. A name not there any more is a
+    // contact removed; one that cannot be looked at stays as it was.
+    static FolderScan ofNames(const FolderSnapshot &snapshot, const QSet<QByteArray> &names);
 };

@@ -23,6 +23,7 @@ FolderWatch::FolderWatch(QString folder, QObject *parent)
         arm();
         if (watching()) {
             m_retry.stop();
+            addEverything();
             emit changed(); // back: whatever happened meanwhile is looked at
         }
     });
@@ -37,6 +38,7 @@ FolderWatch::FolderWatch(QString folder, QObject *parent)
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
         if (!watching())
             m_retry.start();
+        addEverything();
         emit changed();
     });
 #endif
@@ -60,6 +62,17 @@ bool FolderWatch::watching() const
 #else
     return m_watcher->directories().contains(m_folder);
 #endif
+}
+
+FolderWatch::Changes FolderWatch::take()
+{
+    return std::exchange(m_changes, {});
+}
+
+void FolderWatch::addEverything()
+{
+    m_changes.everything = true;
+    m_changes.names.clear();
 }
 
 void FolderWatch::arm()
@@ -91,8 +104,8 @@ void FolderWatch::disarm()
 void FolderWatch::readEvents()
 {
 #ifdef Q_OS_LINUX
-    // Only whether anything happened counts, and whether the folder itself went: the scan that
-    // follows looks at the folder as it is then.
+    // The names are what the look that follows checks; the folder itself gone, or the queue run
+    // over, leaves it to look at the whole folder.
     alignas(inotify_event) char buffer[16384];
     bool folderGone = false;
     for (;;) {
@@ -103,12 +116,19 @@ void FolderWatch::readEvents()
             const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
             if (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT))
                 folderGone = true;
+            if ((event->mask & IN_Q_OVERFLOW) || event->len == 0 ||
+                m_changes.names.size() >= kMostNames)
+                addEverything();
+            else if (!m_changes.everything)
+                m_changes.names.insert(
+                    QByteArray(event->name, qsizetype(qstrnlen(event->name, event->len))));
             at += ssize_t(sizeof(inotify_event)) + ssize_t(event->len);
         }
     }
     if (folderGone) {
         disarm();
         m_retry.start();
+        addEverything();
     }
     emit changed();
 #endif

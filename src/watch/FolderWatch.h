@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -20,6 +22,18 @@ public:
     // Whether the folder is watched now (false while it is not there or cannot be watched).
     bool watching() const;
 
+    // What changed since the last call: the names of the entries the system named (their bytes as
+    // on disk), or everything, when it could not say (its queue ran over, the folder went and came
+    // back, a platform that names nothing, more names than a listing would cost).
+    struct Changes {
+        bool everything = false;
+        QSet<QByteArray> names;
+    };
+    Changes take();
+
+    // Names kept before a change counts as everything.
+    static constexpr qsizetype kMostNames = 4096;
+
 signals:
     void changed();
 
@@ -28,8 +42,11 @@ private:
     void disarm();
     void readEvents();
 
+    void addEverything();
+
     QString m_folder;
     QTimer m_retry;
+    Changes m_changes;
 #ifdef Q_OS_LINUX
     int m_fd = -1;
     int m_watch = -1;

@@ -54,8 +54,14 @@ void LiveList::look()
         return;
     m_pending = false;
     m_stage = Stage::Scanning;
-    m_scanWatcher.setFuture(
-        QtConcurrent::run(IndexBuild::pool(), &FolderScan::of, m_model->folderSnapshot()));
+    FolderWatch::Changes named = m_watch->take();
+    if (std::exchange(m_everything, false) || named.everything) {
+        m_scanWatcher.setFuture(
+            QtConcurrent::run(IndexBuild::pool(), &FolderScan::of, m_model->folderSnapshot()));
+        return;
+    }
+    m_scanWatcher.setFuture(QtConcurrent::run(IndexBuild::pool(), &FolderScan::ofNames,
+                                              m_model->folderSnapshot(), std::move(named.names)));
 }
 
 void LiveList::scanned()
@@ -102,10 +108,11 @@ void LiveList::read()
 void LiveList::takePart()
 {
     if (m_changes.generation != m_model->generation()) {
-        // The list was made anew meanwhile: what is left is looked at again against it.
+        // The list was made anew meanwhile: the folder is looked at again against it.
         if (!m_pending)
             m_since.start();
         m_pending = true;
+        m_everything = true;
         finish();
         return;
     }

@@ -3,6 +3,7 @@
 #include "search/ContactIndex.h"
 #include "search/FolderChanges.h"
 #include "watch/FolderScan.h"
+#include "watch/FolderWatch.h"
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -14,14 +15,15 @@
 #include <memory>
 
 class ContactListModel;
-class FolderWatch;
 
 // Keeps the main list in step with its data folder while other programs (an import or a sync
 // from the command line, a second running copy, a file-sync tool) change it. Every change in the
 // folder starts a short wait that further changes extend, up to a limit, so a burst (an import of
 // thousands) is taken as one; then the folder is listed and each file's stamp compared with the
 // index's, off the GUI thread, and only the new and changed files are read, on the index's own
-// threads. The model takes the result in parts small enough that the window never waits long.
+// threads. Where the watch names the files that changed, only those are looked at, so a change
+// costs the same in a book of any size. The model takes the result in parts small enough that
+// the window never waits long.
 // The program's own writes have been read by then: they compare equal, and nothing moves.
 class LiveList : public QObject {
     Q_OBJECT
@@ -59,6 +61,7 @@ private:
     QTimer m_wait;
     QElapsedTimer m_since; // since the first change not looked at yet
     bool m_pending = false;
+    bool m_everything = true; // the next look lists the whole folder (at start, and when told to)
     Stage m_stage = Stage::Idle;
     QFutureWatcher<FolderScan> m_scanWatcher;
     QFutureWatcher<IndexBuild> m_readWatcher;

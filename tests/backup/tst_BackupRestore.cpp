@@ -540,7 +540,7 @@ void tst_BackupRestore::runOutcome_data()
     QTest::newRow("backup onto an earlier backup")
         << "backup"
         << "earlier backup"
-        << "Backup Error!" << BackupRestore::kBackupErrorText;
+        << "Backup Error!" << BackupRestore::usualBackupError();
     QTest::newRow("backup to a new folder") << "backup"
                                             << "missing folder"
                                             << "Backup Successful"
@@ -548,11 +548,11 @@ void tst_BackupRestore::runOutcome_data()
     QTest::newRow("backup where a file is in the way")
         << "backup"
         << "file in the way"
-        << "Backup Error!" << BackupRestore::kBackupErrorText;
+        << "Backup Error!" << BackupRestore::usualBackupError();
     QTest::newRow("backup into the data folder")
         << "backup"
         << "inside the source"
-        << "Backup Error!" << BackupRestore::kBackupErrorText;
+        << "Backup Error!" << BackupRestore::usualBackupError();
     QTest::newRow("restore from an empty folder") << "restore"
                                                   << ""
                                                   << "Restore Successful"
@@ -647,7 +647,7 @@ void tst_BackupRestore::fileThatCannotBeCopiedFailsTheRun_data()
     QTest::addColumn<QString>("error");
     // Each contact of a backup lies one folder down, where the engine passes failures over.
     QTest::newRow("backup of a pipe, which is never copied")
-        << true << "Backup Error!" << BackupRestore::kBackupErrorText;
+        << true << "Backup Error!" << BackupRestore::usualBackupError();
     QTest::newRow("restore into a data folder that refuses writes") << false << "Restore Error!"
                                                                     << "";
 }

@@ -128,6 +128,8 @@ private slots:
     void keepsEveryLineOfEveryContactOnce();
     void choicesAreTaken();
     void preselectsTheFullerValue();
+    void aChosenValueFurtherInTheKeptContactIsKeptOnce_data();
+    void aChosenValueFurtherInTheKeptContactIsKeptOnce();
     void aFileChangedSinceItWasReadStopsTheMerge_data();
     void aFileChangedSinceItWasReadStopsTheMerge();
 };
@@ -214,6 +216,53 @@ void tst_ContactMerge::preselectsTheFullerValue()
     QCOMPARE(choices[std::size_t(Row::Address)], 2);
     QCOMPARE(choices[std::size_t(Row::MobilePhone)], 1);
     QCOMPARE(choices[std::size_t(Row::Email)], 2);
+}
+
+void tst_ContactMerge::aChosenValueFurtherInTheKeptContactIsKeptOnce_data()
+{
+    // The contact whose name is kept ("Bob Le Brun (2)") holds further e-mails and phones; the
+    // chosen value of another contact is one of them, written as the other contact writes it.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("value"); // the other contact's value, or empty: as it stands
+    QTest::newRow("e-mail") << int(Row::Email) << 2 << QString();
+    QTest::newRow("e-mail in another case") << int(Row::Email) << 2 << "Robert@Home.NET";
+    QTest::newRow("phone, other digits before") << int(Row::Phone) << 0 << "+44 113 496 0999";
+    QTest::newRow("mobile phone") << int(Row::MobilePhone) << 0 << "0113-496-0999";
+}
+
+void tst_ContactMerge::aChosenValueFurtherInTheKeptContactIsKeptOnce()
+{
+    QFETCH(int, row);
+    QFETCH(int, from);
+    QFETCH(QString, value);
+    Fixture f;
+    QList<ContactMerge::Member> members = f.members();
+    const ContactField field = row == int(Row::Email)   ? ContactField::Email
+                               : row == int(Row::Phone) ? ContactField::Phone
+                                                        : ContactField::MobilePhone;
+    if (!value.isEmpty())
+        members[from].contact.record[field] = value;
+    const QString chosen = members[from].contact.record[field];
+    ContactMerge::Choices choices = ContactMerge::preselect(members);
+    choices[std::size_t(Row::Name)] = 1;
+    choices[std::size_t(row)] = from;
+
+    const ContactFile result = ContactMerge::merged(members, choices);
+    QCOMPARE(result.record[field], chosen);
+    const bool email = field == ContactField::Email;
+    const auto key = [email](const QString &v) {
+        return email ? v.toLower() : digitsOf({v}).constFirst();
+    };
+    const QList<VCardProperty> card = cardOf(result, "Bob Le Brun (2)");
+    QStringList keys;
+    for (const QString &v : valuesOf(card, email ? "EMAIL" : "TEL"))
+        keys.append(key(v));
+    QCOMPARE(keys.count(key(chosen)), 1);
+    const QStringList further = email ? QStringList{"bob@a.org", "bob@work.org"}
+                                      : QStringList{"0113 496 0000", "+44 20 7946 0001"};
+    for (const QString &v : further) // what was further stays so
+        QCOMPARE(keys.count(key(v)), 1);
 }
 
 void tst_ContactMerge::aFileChangedSinceItWasReadStopsTheMerge_data()

@@ -1,8 +1,10 @@
 // The Duplicates and Merge windows from the main window: Ctrl+Shift+D finds the groups in the
 // background with why each was found, Enter merges the selected one, the list follows, and a
-// contact another writer changed meanwhile stops the merge.
+// contact another writer changed meanwhile stops the merge. The note's Undo takes a merge back
+// while the files are as it left them.
 #include "duplicates/DuplicatesWindow.h"
 #include "duplicates/MergeWindow.h"
+#include "history/ContactHistory.h"
 #include "search/ContactListModel.h"
 #include "search/MatchKeys.h"
 #include "support/MainWindowFixture.h"
@@ -10,6 +12,7 @@
 #include "trash/ContactTrash.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -32,7 +35,10 @@ class tst_DuplicatesWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ContactHistory::install(); }
     void findsAndMergesFromTheMainWindow();
+    void undoTakesAMergeBack_data();
+    void undoTakesAMergeBack();
     void searchesInTheBackground();
     void aContactChangedElsewhereStopsTheMerge();
 };
@@ -82,6 +88,75 @@ void tst_DuplicatesWindow::findsAndMergesFromTheMainWindow()
     QCOMPARE(dup->List_Groups->topLevelItemCount(), 0);
     QCOMPARE(dup->Label_Count->text(), QString("No likely duplicates found."));
     QVERIFY(f.boxes.boxes().isEmpty());
+}
+
+void tst_DuplicatesWindow::undoTakesAMergeBack_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what another writer does before the Undo
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Undo") << QString() << false;
+    QTest::newRow("Ctrl+Z") << QString() << true;
+    QTest::newRow("the kept contact changed since") << "changed" << true;
+    QTest::newRow("a merged-away name taken since") << "taken" << false;
+}
+
+void tst_DuplicatesWindow::undoTakesAMergeBack()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, byKey);
+    MainWindowFixture f({"Ann Lee"});
+    f.writeContact("Bob Le Brun", "Bob", "Le Brun", "[Phone]\r\nPhone=0113 496 0000\r\n");
+    f.writeContact("Bob Le Brun (2)", "Bob", "Le Brun (2)",
+                   "[MobilePhone]\r\nMobilePhone=07700 900123\r\n");
+    const auto files = [&f] {
+        QMap<QString, QByteArray> bytes;
+        for (const QString &name : f.window->store().list())
+            bytes.insert(name, TempAppFolder::readFile(f.folder.contactPath(name)));
+        return bytes;
+    };
+    Address_Contact_Manager *main = f.open();
+    const QMap<QString, QByteArray> beforeMerge = files();
+    QVERIFY(f.waitForIndex());
+    QTest::keyClick(main, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *dup = openWindow<DuplicatesWindow>();
+    QVERIFY(dup);
+    QTRY_VERIFY(!dup->searching());
+    QVERIFY(dup->selectGroupOf("Bob Le Brun"));
+    f.click(dup->Merge()->XPButton_Merge);
+    QCOMPARE(f.entries(), QStringList({"Ann Lee", "Bob Le Brun"}));
+    auto *note = main->findChild<QFrame *>("Frame_Deleted");
+    QVERIFY(note->isVisible());
+    QCOMPARE(main->findChild<QLabel *>("Note_Deleted")->text(),
+             QString("Merged into Bob Le Brun."));
+    dup->close();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+
+    if (meanwhile == "changed")
+        f.writeContact("Bob Le Brun", "Bob", "Le Brun", "[Phone]\r\nPhone=0113 496 1111\r\n");
+    else if (meanwhile == "taken")
+        f.writeContact("Bob Le Brun (2)", "Bob", "Le Brun (2)", "[Email]\r\nEmail=b@x.org\r\n");
+    const QMap<QString, QByteArray> beforeUndo = files();
+    if (byKey)
+        QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+    else
+        f.click(main->findChild<XPButton *>("XPButton_Undo"));
+    QVERIFY(!note->isVisible());
+
+    if (meanwhile.isEmpty()) {
+        // Both back byte for byte, the one merged away out of the trash, the kept one selected.
+        QCOMPARE(files(), beforeMerge);
+        QVERIFY(ContactTrash().entries().isEmpty());
+        QTRY_COMPARE(f.entries(), QStringList({"Ann Lee", "Bob Le Brun", "Bob Le Brun (2)"}));
+        QCOMPARE(main->entryText(), QString("Bob Le Brun"));
+        QVERIFY(f.boxes.boxes().isEmpty());
+    } else {
+        QCOMPARE(f.boxes.count(), 1);
+        QVERIFY2(f.boxes.last().text.startsWith("The merge cannot be undone: "),
+                 qPrintable(f.boxes.last().text));
+        QCOMPARE(files(), beforeUndo);
+        QCOMPARE(ContactTrash().entries().size(), 1);
+    }
 }
 
 void tst_DuplicatesWindow::searchesInTheBackground()
