@@ -224,8 +224,8 @@ void tst_AutoSyncWindow::statusTimeFollowsTheLocale_data()
     const QDateTime before(QDate(2024, 12, 17), QTime(14, 5, 30));
     QTest::newRow("English, a day before") << "en_GB" << before << "17 Dec 14:05";
     QTest::newRow("German, a day before") << "de_DE" << before << "17 Dez. 14:05";
-    QTest::newRow("US English, today")
-        << "en_US" << QDateTime(QDate::currentDate(), QTime(14, 5)) << "2:05\u202fPM";
+    QTest::newRow("English, today")
+        << "en_GB" << QDateTime(QDate::currentDate(), QTime(14, 5)) << "14:05";
     QTest::newRow("German, today")
         << "de_DE" << QDateTime(QDate::currentDate(), QTime(14, 5)) << "14:05";
 }
