@@ -2207,7 +2207,7 @@ Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler
     </message>
     <message>
         <source>&amp;Empty Trash</source>
-        <translation>Papierkorb &amp;leeren</translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Close</source>

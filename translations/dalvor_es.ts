@@ -2207,7 +2207,7 @@ Dalvor sigue intentándolo; la ventana de sincronización muestra el último err
     </message>
     <message>
         <source>&amp;Empty Trash</source>
-        <translation>&amp;Vaciar papelera</translation>
+        <translation>&amp;Vaciar</translation>
     </message>
     <message>
         <source>Close</source>

@@ -2207,7 +2207,7 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
     </message>
     <message>
         <source>&amp;Empty Trash</source>
-        <translation>&amp;Vider la corbeille</translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>Close</source>

@@ -4,10 +4,12 @@
 #include "backup/DirListBox.h"
 #include "backup/DriveListBox.h"
 #include "backup/Volumes.h"
+#include "controls/CaptionRoom.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
 #include "controls/ToolFrame.h"
+#include "controls/Twips.h"
 #include "controls/XPButton.h"
 #include "notify/DesktopNotice.h"
 #include "storage/ContactFolder.h"
@@ -160,6 +162,8 @@ void BackupRestore::buildControls(const QPixmap &logo)
 
     Option_Backup = addPanelOption("Option_Backup", {720, 3840, 1215, 255}, tr("Backup"));
     Option_Restore = addPanelOption("Option_Restore", {2520, 3840, 1335, 255}, tr("Restore"));
+    // Longer words than the English ones: the options widen and follow one another.
+    CaptionRoom::flowOptions({Option_Backup, Option_Restore}, twipsToPx(6855), twipsToPx(330));
 
     XPButton_Backup_Restore = addXPButton({.name = "XPButton_Backup_Restore",
                                            .place = {600, 4320, 3135, 375},

@@ -2,12 +2,14 @@
 #include "duplicates/ContactMerge.h"
 
 #include "birthdays/BirthdayCalendar.h"
+#include "controls/CaptionRoom.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
 #include "controls/ShapeControl.h"
 #include "controls/SystemColors.h"
 #include "controls/ToolFrame.h"
+#include "controls/Twips.h"
 #include "controls/XPButton.h"
 #include "exchange/ContactExport.h"
 #include "notify/DesktopNotice.h"
@@ -127,6 +129,17 @@ void ImportExport::buildControls(const QPixmap &logo)
         button("XPButton_Export_Selected", {2760, 3000, 2055, 375}, tr("Export Selected"));
     XPButton_Exit = button("XPButton_Exit", {5640, 3840, 1215, 375}, tr("Exit"), QColor(255, 0, 0),
                            QColor(0, 192, 0));
+
+    // Longer words than the English ones: the choices take a second row, the buttons under them
+    // make way, and the export buttons widen into the room to their right.
+    const int right = twipsToPx(6855);
+    const int lower = CaptionRoom::flowOptions(
+        {Option_Skip, Option_Replace, Option_Keep_Both, Option_Merge}, right, twipsToPx(330));
+    for (XPButton *below : {XPButton_Import, XPButton_Export_All, XPButton_Export_Selected})
+        below->move(below->x(), below->y() + lower);
+    CaptionRoom::widen(XPButton_Import, XPButton_Export_All->x() - twipsToPx(105));
+    CaptionRoom::widen(XPButton_Export_All, right);
+    CaptionRoom::widen(XPButton_Export_Selected, right);
 }
 
 DuplicateChoice ImportExport::duplicateChoice() const

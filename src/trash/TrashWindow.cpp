@@ -1,10 +1,12 @@
 #include "trash/TrashWindow.h"
 
+#include "controls/CaptionRoom.h"
 #include "controls/ImageControl.h"
 #include "controls/KeyboardAccess.h"
 #include "controls/MsgBox.h"
 #include "controls/SystemColors.h"
 #include "controls/ToolFrame.h"
+#include "controls/Twips.h"
 #include "controls/XPButton.h"
 #include "trash/TrashQuestions.h"
 
@@ -82,6 +84,9 @@ TrashWindow::TrashWindow(ContactTrash trash, const QPixmap &logo, QWidget *paren
         button("XPButton_Empty", {3960, 5160, 1575, 375}, tr("&Empty Trash"), frame, kHoverBlue);
     XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, tr("Close"),
                             QColor(0, 128, 0), QColor(255, 0, 0));
+    // Longer words than the English ones: the row spreads its buttons over the same span.
+    CaptionRoom::spreadRow({XPButton_Restore, XPButton_Delete, XPButton_Empty, XPButton_Close},
+                           twipsToPx(600), twipsToPx(6855));
     connect(XPButton_Restore, &XPButton::Click, this, &TrashWindow::Restore);
     connect(XPButton_Delete, &XPButton::Click, this, &TrashWindow::DeleteForGood);
     connect(XPButton_Empty, &XPButton::Click, this, &TrashWindow::EmptyTrash);

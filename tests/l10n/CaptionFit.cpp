@@ -168,6 +168,16 @@ QStringList faults(const QString &name, const QString &language, QWidget *window
                                 .arg(qGuiApp->devicePixelRatio()));
     }
     QStringList out;
+    // A control moved or widened for a longer caption must stay inside what holds it.
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        const QWidget *holder = control->parentWidget();
+        if (holder && control->isVisibleTo(window) && holder->isVisibleTo(window) &&
+            !holder->rect().contains(control->geometry()) &&
+            (qobject_cast<const XPButton *>(control) ||
+             qobject_cast<const QAbstractButton *>(control) ||
+             qobject_cast<const QLabel *>(control)))
+            out.append(QStringLiteral("outside its holder: %1").arg(whereOf(control, window)));
+    }
     const QList<Caption> mine = captions(window);
     for (const Caption &c : mine)
         if (!c.clipped.isEmpty())

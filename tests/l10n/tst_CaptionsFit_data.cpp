@@ -1,6 +1,8 @@
 // The data windows' captions fit in every shipped language, and each language is shown: a
 // contact's history with versions, and the questions the trash and the history ask.
 #include "CaptionFit.h"
+#include "backup/BackupRestore.h"
+#include "exchange/ImportExport.h"
 #include "controls/MsgBox.h"
 #include "history/ContactHistory.h"
 #include "history/HistoryWindow.h"
@@ -60,7 +62,16 @@ int main(int argc, char **argv)
     TempAppFolder folder;
     fill(folder);
     return CaptionFit::run(argc, argv,
-                           {{QStringLiteral("history"),
+                           {{QStringLiteral("trash"),
+                             [] { return std::make_unique<TrashWindow>(ContactTrash()); }},
+                            {QStringLiteral("import-export"),
+                             [] {
+                                 return std::make_unique<ImportExport>(
+                                     ContactStore(), [] { return QStringLiteral("Alice Jones"); });
+                             }},
+                            {QStringLiteral("backup-restore"),
+                             [] { return std::make_unique<BackupRestore>(); }},
+                            {QStringLiteral("history"),
                              [] {
                                  return std::make_unique<HistoryWindow>(
                                      ContactHistory(), QStringLiteral("Alice Jones"));
