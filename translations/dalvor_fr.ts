@@ -1060,15 +1060,15 @@
     </message>
     <message>
         <source> Show the contact as it is now, dropping your changes </source>
-        <translation>Afficher le contact tel qu'il est maintenant, en abandonnant vos modifications</translation>
+        <translation>Afficher le contact tel qu&apos;il est maintenant, en abandonnant vos modifications</translation>
     </message>
     <message>
         <source> Go on editing: Save makes the contact again </source>
-        <translation>Continuer la modification : Enregistrer recrée le contact</translation>
+        <translation>Continuer la modification&#xa0;: Enregistrer recrée le contact</translation>
     </message>
     <message>
         <source> Go on editing: Save writes your version over the other one </source>
-        <translation>Continuer la modification : Enregistrer écrit votre version par-dessus l'autre</translation>
+        <translation>Continuer la modification&#xa0;: Enregistrer écrit votre version par-dessus l&apos;autre</translation>
     </message>
 </context>
 <context>
@@ -1126,11 +1126,11 @@
     </message>
     <message>
         <source>The merge cannot be undone: %1 Nothing was changed.</source>
-        <translation>La fusion ne peut pas être annulée : %1 Rien n'a été modifié.</translation>
+        <translation>La fusion ne peut pas être annulée&#xa0;: %1 Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The merge was undone only in part: %1</source>
-        <translation>La fusion n'a été annulée qu'en partie : %1</translation>
+        <translation>La fusion n&apos;a été annulée qu&apos;en partie&#xa0;: %1</translation>
     </message>
     <message>
         <source> Undo Merge</source>
@@ -2530,7 +2530,7 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
     </message>
     <message>
         <source> Save your notes now in a contact of its own, beside the other one </source>
-        <translation>Enregistrer maintenant vos notes dans un contact à part, à côté de l'autre</translation>
+        <translation>Enregistrer maintenant vos notes dans un contact à part, à côté de l&apos;autre</translation>
     </message>
     <message>
         <source>Notes</source>
