@@ -2364,7 +2364,7 @@ Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler
     </message>
     <message>
         <source>The Dalvor Contact Manager developers</source>
-        <translation>Die Entwickler von Dalvor Contact Manager</translation>
+        <translation>Die Entwickler von Dalvor</translation>
     </message>
     <message>
         <source>All rights reserved.</source>

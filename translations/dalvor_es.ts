@@ -2364,7 +2364,7 @@ Dalvor sigue intentándolo; la ventana de sincronización muestra el último err
     </message>
     <message>
         <source>The Dalvor Contact Manager developers</source>
-        <translation>Los desarrolladores de Dalvor Contact Manager</translation>
+        <translation>Los desarrolladores de Dalvor</translation>
     </message>
     <message>
         <source>All rights reserved.</source>
@@ -2522,11 +2522,11 @@ Dalvor sigue intentándolo; la ventana de sincronización muestra el último err
     </message>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation>Conservar las &amp;mías</translation>
+        <translation>&amp;Mantener la mía</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation>Conservar &amp;ambas</translation>
+        <translation>Mantener am&amp;bas</translation>
     </message>
     <message>
         <source> Save your notes now in a contact of its own, beside the other one </source>

@@ -2364,7 +2364,7 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
     </message>
     <message>
         <source>The Dalvor Contact Manager developers</source>
-        <translation>Les développeurs de Dalvor Contact Manager</translation>
+        <translation>Les développeurs de Dalvor</translation>
     </message>
     <message>
         <source>All rights reserved.</source>
@@ -2522,7 +2522,7 @@ Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la derniè
     </message>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation>Garder les &amp;miennes</translation>
+        <translation>Garder la &amp;mienne</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>

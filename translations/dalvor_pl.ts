@@ -2375,7 +2375,7 @@ Dalvor ponawia próby; okno synchronizacji pokazuje ostatni błąd.</translation
     </message>
     <message>
         <source>The Dalvor Contact Manager developers</source>
-        <translation>Twórcy programu Dalvor Contact Manager</translation>
+        <translation>Twórcy programu Dalvor</translation>
     </message>
     <message>
         <source>All rights reserved.</source>
@@ -2529,15 +2529,15 @@ Dalvor ponawia próby; okno synchronizacji pokazuje ostatni błąd.</translation
     <name>frmNotes</name>
     <message>
         <source>&amp;Reload</source>
-        <translation>&amp;Wczytaj ponownie</translation>
+        <translation>&amp;Odśwież</translation>
     </message>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation>Zachowaj &amp;moje</translation>
+        <translation>Zachowaj &amp;moją</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation>Zachowaj &amp;oba</translation>
+        <translation>Zachowaj o&amp;bie</translation>
     </message>
     <message>
         <source> Save your notes now in a contact of its own, beside the other one </source>
