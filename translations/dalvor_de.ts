@@ -17,6 +17,212 @@
     </message>
 </context>
 <context>
+    <name>Address_Contact_Manager</name>
+    <message>
+        <source>Contact Manager</source>
+        <translation>Kontaktverwaltung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the data folder %1 are left out of the list: their names are not valid UTF-8. Rename them to see them listed. </source>
+        <translation>
+            <numerusform>%n Datei im Datenordner %1 fehlt in der Liste: Ihr Name ist kein gültiges UTF-8. Benennen Sie sie um, damit sie aufgeführt wird. </numerusform>
+            <numerusform>%n Dateien im Datenordner %1 fehlen in der Liste: Ihre Namen sind kein gültiges UTF-8. Benennen Sie sie um, damit sie aufgeführt werden. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Contacts Left Out</source>
+        <translation> Ausgelassene Kontakte</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager</source>
+        <translation>Dalvor Kontaktverwaltung</translation>
+    </message>
+    <message>
+        <source> About Ombrel Contact Manager </source>
+        <translation> Über Ombrel Contact Manager </translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Web Site</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Print All Contacts</source>
+        <translation>Alle drucken</translation>
+    </message>
+    <message>
+        <source>Backup/Restore</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>Import/Export</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Birthdays</source>
+        <translation>Geburtstage</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suche:</translation>
+    </message>
+    <message>
+        <source> Find a contact by any word of any field </source>
+        <translation> Einen Kontakt über ein beliebiges Wort eines beliebigen Feldes finden </translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source> List all contacts or the contacts of one group </source>
+        <translation> Alle Kontakte oder die Kontakte einer Gruppe auflisten </translation>
+    </message>
+    <message>
+        <source>Group...</source>
+        <translation>Gruppe...</translation>
+    </message>
+    <message>
+        <source> Rename or remove the chosen group </source>
+        <translation> Die gewählte Gruppe umbenennen oder entfernen </translation>
+    </message>
+    <message>
+        <source>By surname</source>
+        <translation>Nach Nachname</translation>
+    </message>
+    <message>
+        <source> List the contacts as &quot;Surname, Name&quot; </source>
+        <translation> Die Kontakte als „Nachname, Vorname“ auflisten </translation>
+    </message>
+    <message>
+        <source>names only: reading the other fields</source>
+        <translation>nur Namen; lese übrige Felder</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source> Deleted contacts: restore them (Ctrl+T) </source>
+        <translation> Gelöschte Kontakte: wiederherstellen (Strg+T) </translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source> Earlier versions of the selected contact: restore one (Ctrl+H) </source>
+        <translation> Frühere Fassungen des gewählten Kontakts: eine wiederherstellen (Strg+H) </translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplikate</translation>
+    </message>
+    <message>
+        <source> Find contacts that are one person and merge them (Ctrl+Shift+D) </source>
+        <translation> Kontakte derselben Person finden und zusammenführen (Strg+Umschalt+D) </translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source> Bring the deleted contact back (Ctrl+Z) </source>
+        <translation> Den gelöschten Kontakt zurückholen (Strg+Z) </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save writes your version over the other one </source>
+        <translation> Weiter bearbeiten: Speichern schreibt Ihre Fassung über die andere </translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source> Save your version now as a contact of its own, beside the other one </source>
+        <translation> Ihre Fassung jetzt als eigenen Kontakt neben dem anderen speichern </translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+</context>
+<context>
     <name>AppFolder</name>
     <message>
         <source>Access is denied</source>
@@ -302,6 +508,20 @@
     </message>
 </context>
 <context>
+    <name>BirthdayCommands</name>
+    <message>
+        <source>Birthday today: %1</source>
+        <translation>Heute Geburtstag: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n birthdays today</source>
+        <translation>
+            <numerusform>%n Geburtstag heute</numerusform>
+            <numerusform>%n Geburtstage heute</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BirthdayList</name>
     <message>
         <source>today</source>
@@ -324,6 +544,24 @@
             <numerusform>wird %n</numerusform>
             <numerusform>wird %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayOptions</name>
+    <message numerus="yes">
+        <source>--birthdays takes one number of days, not %n words.</source>
+        <translation>
+            <numerusform>--birthdays erwartet eine Anzahl von Tagen, nicht %n Wort.</numerusform>
+            <numerusform>--birthdays erwartet eine Anzahl von Tagen, nicht %n Wörter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>DAYS must be a whole number from 0 to %1, not &apos;%2&apos;.</source>
+        <translation>DAYS muss eine ganze Zahl von 0 bis %1 sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>Prints the birthdays of the next DAYS days (30 unless given), today first: the day, the name, the age turned and how far away, one contact a line, and ends.</source>
+        <translation>Gibt die Geburtstage der nächsten DAYS Tage aus (30, wenn nicht angegeben), heute zuerst: Tag, Name, erreichtes Alter und wie bald, ein Kontakt je Zeile, und beendet sich.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +641,21 @@
             <numerusform>%1  (%n Kontakt konnte nicht gelesen werden)</numerusform>
             <numerusform>%1  (%n Kontakte konnten nicht gelesen werden)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BorderlessWindow</name>
+    <message>
+        <source> Move </source>
+        <translation> Verschieben </translation>
+    </message>
+    <message>
+        <source> Minimize </source>
+        <translation> Minimieren </translation>
+    </message>
+    <message>
+        <source> Close </source>
+        <translation> Schließen </translation>
     </message>
 </context>
 <context>
@@ -543,6 +796,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows these options.</source>
+        <translation>Zeigt diese Optionen an.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version an.</translation>
+    </message>
+    <message>
+        <source>The arguments of %1.</source>
+        <translation>Die Argumente von %1.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value, not an empty one.</source>
+        <translation>--%1 braucht einen Wert, keinen leeren.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --%2 only.</source>
+        <translation>--%1 ist nur zusammen mit --%2 möglich.</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 cannot be given together.</source>
+        <translation>--%1 und --%2 können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Mit „%1 --help“ werden die Optionen angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>ContactBatch</name>
     <message>
         <source>the file was changed by another program since it was read</source>
@@ -678,6 +966,16 @@
     <message>
         <source>the contact file is a symbolic link</source>
         <translation>die Kontaktdatei ist eine symbolische Verknüpfung</translation>
+    </message>
+</context>
+<context>
+    <name>ContactForm</name>
+    <message numerus="yes">
+        <source> This field holds %Ln characters, more than a box shows: it is shown cut, cannot be edited here and is kept whole. </source>
+        <translation>
+            <numerusform> Dieses Feld enthält %Ln Zeichen, mehr als ein Feld zeigt: Es wird gekürzt angezeigt, kann hier nicht bearbeitet werden und bleibt vollständig erhalten. </numerusform>
+            <numerusform> Dieses Feld enthält %Ln Zeichen, mehr als ein Feld zeigt: Es wird gekürzt angezeigt, kann hier nicht bearbeitet werden und bleibt vollständig erhalten. </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -884,6 +1182,25 @@
     </message>
 </context>
 <context>
+    <name>ContactMessages</name>
+    <message>
+        <source>&quot;%1&quot; could not be found: there is no contact file of that name. </source>
+        <translation>„%1“ wurde nicht gefunden: Es gibt keine Kontaktdatei dieses Namens. </translation>
+    </message>
+    <message>
+        <source> Contact Not Found</source>
+        <translation> Kontakt nicht gefunden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2. </source>
+        <translation>„%1“ kann nicht gelesen werden: %2. </translation>
+    </message>
+    <message>
+        <source> Contact Not Read</source>
+        <translation> Kontakt nicht gelesen</translation>
+    </message>
+</context>
+<context>
     <name>ContactPhoto</name>
     <message>
         <source>the file holds no image</source>
@@ -896,6 +1213,77 @@
     <message>
         <source>%1 could not be read: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPrintout</name>
+    <message>
+        <source>mobile</source>
+        <translation>mobil</translation>
+    </message>
+    <message>
+        <source>fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <source>work</source>
+        <translation>geschäftlich</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Spitzname</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation>Jahrestag</translation>
+    </message>
+    <message>
+        <source>Job Title</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phones</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1448,17 @@
     </message>
 </context>
 <context>
+    <name>DetailsCommands</name>
+    <message>
+        <source>Photo of the contact</source>
+        <translation>Foto des Kontakts</translation>
+    </message>
+    <message>
+        <source> Details </source>
+        <translation> Details </translation>
+    </message>
+</context>
+<context>
     <name>DiskChangeBar</name>
     <message>
         <source>Removed by another program.</source>
@@ -1100,6 +1499,41 @@
     <message>
         <source> Go on editing: Save writes your version over the other one </source>
         <translation>Weiter bearbeiten: Speichern schreibt Ihre Fassung über die andere</translation>
+    </message>
+</context>
+<context>
+    <name>DiskChangeCommands</name>
+    <message>
+        <source>Removed by another program.</source>
+        <translation>Von einem anderen Programm entfernt.</translation>
+    </message>
+    <message>
+        <source>Changed by another program.</source>
+        <translation>Von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm entfernt oder umbenannt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source> Drop your changes and go back to the list </source>
+        <translation> Ihre Änderungen verwerfen und zur Liste zurückkehren </translation>
+    </message>
+    <message>
+        <source> Show the contact as it is now, dropping your changes </source>
+        <translation> Den Kontakt im jetzigen Stand zeigen und Ihre Änderungen verwerfen </translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1655,143 @@
     </message>
 </context>
 <context>
+    <name>EditingCommands</name>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Namen markieren</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. </source>
+        <translation>Speichern von %1 fehlgeschlagen: %2. </translation>
+    </message>
+    <message>
+        <source>Adding %1 failed: %2. </source>
+        <translation>Hinzufügen von %1 fehlgeschlagen: %2. </translation>
+    </message>
+    <message>
+        <source>Deleting %1 failed: %2. </source>
+        <translation>Löschen von %1 fehlgeschlagen: %2. </translation>
+    </message>
+    <message>
+        <source>Please highlight name to view! </source>
+        <translation>Bitte markieren Sie einen Namen, um ihn anzuzeigen. </translation>
+    </message>
+    <message>
+        <source>Please highlight name to edit! </source>
+        <translation>Bitte markieren Sie einen Namen, um ihn zu bearbeiten. </translation>
+    </message>
+    <message>
+        <source>Some fields of %1 hold more than %2 characters: they are shown cut and cannot be edited here. Save keeps them as they are stored. </source>
+        <translation>Einige Felder von %1 enthalten mehr als %2 Zeichen: Sie werden gekürzt angezeigt und können hier nicht bearbeitet werden. Speichern behält sie so, wie sie gespeichert sind. </translation>
+    </message>
+    <message>
+        <source> Fields Shown Cut</source>
+        <translation> Gekürzte Felder</translation>
+    </message>
+    <message>
+        <source> Keep Both: %1</source>
+        <translation> Beide behalten: %1</translation>
+    </message>
+    <message>
+        <source>Please enter name</source>
+        <translation>Bitte geben Sie einen Vornamen ein</translation>
+    </message>
+    <message>
+        <source> Enter Name</source>
+        <translation> Vorname eingeben</translation>
+    </message>
+    <message>
+        <source>Please enter surname</source>
+        <translation>Bitte geben Sie einen Nachnamen ein</translation>
+    </message>
+    <message>
+        <source> Enter Surname</source>
+        <translation> Nachname eingeben</translation>
+    </message>
+    <message>
+        <source>A name or surname cannot hold any of these characters: %1 </source>
+        <translation>Ein Vor- oder Nachname darf keines dieser Zeichen enthalten: %1 </translation>
+    </message>
+    <message>
+        <source>A name or surname cannot begin and end with a quotation mark. </source>
+        <translation>Ein Vor- oder Nachname darf nicht mit einem Anführungszeichen beginnen und enden. </translation>
+    </message>
+    <message>
+        <source> Name %1 already in the contact manager !</source>
+        <extracomment>The blank before &quot;!&quot; is the Windows program&apos;s own.</extracomment>
+        <translation> Der Name %1 ist bereits in der Kontaktverwaltung.</translation>
+    </message>
+    <message>
+        <source> Add Name: %1</source>
+        <translation> Name hinzufügen: %1</translation>
+    </message>
+    <message>
+        <source> Save Contact</source>
+        <translation> Kontakt speichern</translation>
+    </message>
+    <message>
+        <source> Rename Contact: %1</source>
+        <translation> Kontakt umbenennen: %1</translation>
+    </message>
+    <message>
+        <source>a contact of that name was made meanwhile</source>
+        <translation>inzwischen wurde ein Kontakt dieses Namens angelegt</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since you began to edit it. Save the fields you changed into it as it is now, discard your changes and show the contact as it is now, or cancel and go on editing?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit Sie mit der Bearbeitung begonnen haben. Die von Ihnen geänderten Felder in den jetzigen Stand speichern, Ihre Änderungen verwerfen und den Kontakt im jetzigen Stand zeigen, oder abbrechen und weiter bearbeiten?</translation>
+    </message>
+    <message>
+        <source> Contact Changed</source>
+        <translation> Kontakt geändert</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since you began to edit it. Save it again, with everything it held and your changes, discard your changes, or cancel and go on editing?</source>
+        <translation>%1 wurde von einem anderen Programm entfernt oder umbenannt, seit Sie mit der Bearbeitung begonnen haben. Erneut speichern, mit allem, was er enthielt, und Ihren Änderungen, Ihre Änderungen verwerfen, oder abbrechen und weiter bearbeiten?</translation>
+    </message>
+    <message>
+        <source> Contact Removed</source>
+        <translation> Kontakt entfernt</translation>
+    </message>
+    <message>
+        <source>Please highlight name to delete! </source>
+        <translation>Bitte markieren Sie einen Namen, um ihn zu löschen. </translation>
+    </message>
+    <message>
+        <source>Delete %1 from your address  book? </source>
+        <extracomment>&quot;address book&quot; with two blanks is the Windows program&apos;s own spelling.</extracomment>
+        <translation>%1 aus Ihrem Adressbuch löschen? </translation>
+    </message>
+    <message>
+        <source> Comfirm Delete: %1</source>
+        <extracomment>&quot;Comfirm&quot; is the Windows program&apos;s own spelling of &quot;Confirm&quot;.</extracomment>
+        <translation> Löschen bestätigen: %1</translation>
+    </message>
+    <message>
+        <source>It is taken off the list. </source>
+        <translation>Er wird aus der Liste genommen. </translation>
+    </message>
+</context>
+<context>
+    <name>EmailCommand</name>
+    <message>
+        <source>Please highlight name to email! </source>
+        <translation>Bitte markieren Sie einen Namen, um eine E-Mail zu schreiben. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Namen markieren</translation>
+    </message>
+    <message>
+        <source>No email address for this contact! </source>
+        <translation>Für diesen Kontakt gibt es keine E-Mail-Adresse. </translation>
+    </message>
+    <message>
+        <source> No Email Addr.</source>
+        <translation> Keine E-Mail-Adr.</translation>
+    </message>
+</context>
+<context>
     <name>EntryRow</name>
     <message>
         <source>%1 label</source>
@@ -1274,6 +1845,37 @@
     <message>
         <source>The format must be vcard4, vcard3, csv, google-csv, google-old-csv or outlook-csv</source>
         <translation>Das Format muss vcard4, vcard3, csv, google-csv, google-old-csv oder outlook-csv sein</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeOptions</name>
+    <message>
+        <source>--import needs at least one file.</source>
+        <translation>--import braucht mindestens eine Datei.</translation>
+    </message>
+    <message>
+        <source>--on-duplicate must be skip, replace, keep-both or merge, not &apos;%1&apos;.</source>
+        <translation>--on-duplicate muss skip, replace, keep-both oder merge sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Imports the vCard or CSV files into the contacts, prints a summary and ends: 0 when nothing failed, 1 otherwise.</source>
+        <translation>Importiert die vCard- oder CSV-Dateien in die Kontakte, gibt eine Zusammenfassung aus und beendet sich: 0, wenn nichts fehlschlug, sonst 1.</translation>
+    </message>
+    <message>
+        <source>With --import: what a contact whose name is taken does: skip (the default), replace, keep-both or merge.</source>
+        <translation>Mit --import: was mit einem Kontakt geschieht, dessen Name schon vergeben ist: skip (Standard), replace, keep-both oder merge.</translation>
+    </message>
+    <message>
+        <source>Exports all contacts to FILE, prints a summary and ends.</source>
+        <translation>Exportiert alle Kontakte nach FILE, gibt eine Zusammenfassung aus und beendet sich.</translation>
+    </message>
+    <message>
+        <source>With --export: vcard4, vcard3, csv (this program&apos;s columns), google-csv, google-old-csv, outlook-csv, or ics for a calendar of the birthdays; by default from FILE&apos;s extension (.vcf, .vcard: vcard4; .ics: the calendar).</source>
+        <translation>Mit --export: vcard4, vcard3, csv (die Spalten dieses Programms), google-csv, google-old-csv, outlook-csv oder ics für einen Kalender der Geburtstage; standardmäßig nach der Endung von FILE (.vcf, .vcard: vcard4; .ics: der Kalender).</translation>
+    </message>
+    <message>
+        <source>Opens the program as usual and, once logged in, the Import/Export window with the files chosen, to import them with the choice made there.</source>
+        <translation>Öffnet das Programm wie gewohnt und nach der Anmeldung das Fenster Import/Export mit den gewählten Dateien, um sie mit der dort getroffenen Wahl zu importieren.</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1938,35 @@
     <message>
         <source>&amp;Password:</source>
         <translation>&amp;Passwort:</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChange</name>
+    <message>
+        <source>it is gone</source>
+        <translation>er ist nicht mehr vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedSave</name>
+    <message>
+        <source>a contact of that name was made meanwhile</source>
+        <translation>inzwischen wurde ein Kontakt dieses Namens angelegt</translation>
+    </message>
+    <message>
+        <source> Contact Removed</source>
+        <translation> Kontakt entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>Please highlight a name to see its earlier versions.</source>
+        <translation>Bitte markieren Sie einen Namen, um seine früheren Fassungen zu sehen.</translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Namen markieren</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +2337,75 @@
     </message>
 </context>
 <context>
+    <name>ListGroups</name>
+    <message>
+        <source> Rename Group</source>
+        <translation> Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source> Remove Group</source>
+        <translation> Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 Kontakt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contacts</source>
+        <translation>
+            <numerusform>%Ln Kontakt</numerusform>
+            <numerusform>%Ln Kontakte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All contacts</source>
+        <translation>Alle Kontakte</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group...</source>
+        <translation>Gruppe &amp;umbenennen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Group...</source>
+        <translation>Gruppe &amp;entfernen...</translation>
+    </message>
+    <message>
+        <source>New name of the group</source>
+        <translation>Neuer Name der Gruppe</translation>
+    </message>
+    <message>
+        <source>Rename the group &quot;%1&quot; to &quot;%2&quot; in %3?</source>
+        <translation>Die Gruppe „%1“ in %3 in „%2“ umbenennen?</translation>
+    </message>
+    <message>
+        <source>Remove the group &quot;%1&quot; from %2? The contacts stay.</source>
+        <translation>Die Gruppe „%1“ aus %2 entfernen? Die Kontakte bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>%1: changed by another program meanwhile; left as it is</source>
+        <translation>%1: inzwischen von einem anderen Programm geändert; unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 could not be changed:</source>
+        <translation>%1 von %2 konnten nicht geändert werden:</translation>
+    </message>
+</context>
+<context>
+    <name>ListSearch</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved! (%1)</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source> Settings Not Saved</source>
+        <translation> Einstellungen nicht gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>MergeWindow</name>
     <message>
         <source>(empty)</source>
@@ -1781,6 +2481,87 @@
     </message>
 </context>
 <context>
+    <name>MsgBox</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Modem</source>
+        <translation>&amp;Modem</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>&amp;Desktop</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved! (%1)</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source> Settings Not Saved</source>
+        <translation> Einstellungen nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>NotesCommand</name>
+    <message>
+        <source>Please highlight name to view notes! </source>
+        <translation>Bitte markieren Sie einen Namen, um die Notizen zu sehen. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Namen markieren</translation>
+    </message>
+    <message>
+        <source>No notes for this contact! </source>
+        <translation>Für diesen Kontakt gibt es keine Notizen. </translation>
+    </message>
+    <message>
+        <source> No Notes</source>
+        <translation> Keine Notizen</translation>
+    </message>
+    <message>
+        <source>The notes of %1 hold %2 characters, more than this window shows (%3): they are shown cut and cannot be edited here. </source>
+        <translation>Die Notizen von %1 enthalten %2 Zeichen, mehr als dieses Fenster zeigt (%3): Sie werden gekürzt angezeigt und können hier nicht bearbeitet werden. </translation>
+    </message>
+    <message>
+        <source> Notes Too Long</source>
+        <translation> Notizen zu lang</translation>
+    </message>
+</context>
+<context>
+    <name>OpenWindowCommands</name>
+    <message>
+        <source>Please highlight name to visit site! </source>
+        <translation>Bitte markieren Sie einen Namen, um die Website zu besuchen. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Namen markieren</translation>
+    </message>
+    <message>
+        <source>No web site address for this contact! </source>
+        <translation>Für diesen Kontakt gibt es keine Website-Adresse. </translation>
+    </message>
+    <message>
+        <source> No Web Site Addr.</source>
+        <translation> Keine Website-Adr.</translation>
+    </message>
+    <message>
+        <source>The web site address %1 is not opened: only http:// and https:// addresses are. </source>
+        <translation>Die Website-Adresse %1 wird nicht geöffnet: Nur http://- und https://-Adressen werden geöffnet. </translation>
+    </message>
+    <message>
+        <source> Web Site Not Opened</source>
+        <translation> Website nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>PasswordCommand</name>
     <message>
         <source>The password command &quot;%1&quot; crashed.</source>
@@ -1808,6 +2589,49 @@
     </message>
 </context>
 <context>
+    <name>PhoneCall</name>
+    <message>
+        <source>No mobile number for this contact! </source>
+        <translation>Für diesen Kontakt gibt es keine Mobilnummer. </translation>
+    </message>
+    <message>
+        <source> No Mobile Nr.</source>
+        <translation> Keine Mobilnr.</translation>
+    </message>
+    <message>
+        <source>No phone number for this contact! </source>
+        <translation>Für diesen Kontakt gibt es keine Telefonnummer. </translation>
+    </message>
+    <message>
+        <source> No Phone Nr.</source>
+        <translation> Keine Telefonnr.</translation>
+    </message>
+    <message>
+        <source>Please highlight name to Phone! </source>
+        <translation>Bitte markieren Sie einen Namen, um anzurufen. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Namen markieren</translation>
+    </message>
+    <message>
+        <source>Call %1 with the modem, or hand the number to the desktop&apos;s program for calls?</source>
+        <translation>%1 mit dem Modem anrufen oder die Nummer an das Anrufprogramm des Desktops übergeben?</translation>
+    </message>
+    <message>
+        <source> Call</source>
+        <translation> Anrufen</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for calls. Install one (GNOME Calls, KDE Connect or a softphone), or connect a modem.</source>
+        <translation>Der Desktop hat kein Programm für Anrufe. Installieren Sie eines (GNOME Calls, KDE Connect oder ein Softphone) oder schließen Sie ein Modem an.</translation>
+    </message>
+    <message>
+        <source> No Phone Program</source>
+        <translation> Kein Telefonprogramm</translation>
+    </message>
+</context>
+<context>
     <name>PhotoBox</name>
     <message>
         <source>Photo</source>
@@ -1821,6 +2645,63 @@
     <message>
         <source>No photo</source>
         <translation>Kein Foto</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Please highlight name to print out the details! </source>
+        <translation>Bitte markieren Sie einen Namen, um die Angaben zu drucken. </translation>
+    </message>
+    <message>
+        <source> Print Out Contact Details</source>
+        <translation> Kontaktdaten drucken</translation>
+    </message>
+    <message>
+        <source> Print All Contacts</source>
+        <translation> Alle Kontakte drucken</translation>
+    </message>
+    <message>
+        <source>Printing contact %1 of %2...</source>
+        <translation>Kontakt %1 von %2 wird gedruckt...</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>Keeps Settings.ini and the contacts in DIR (created when missing) instead of the folder chosen by default.</source>
+        <translation>Legt Settings.ini und die Kontakte in DIR ab (wird bei Bedarf angelegt) statt im standardmäßig gewählten Ordner.</translation>
+    </message>
+    <message>
+        <source>Syncs the contacts with the CardDAV address book set up in Settings.ini, prints the summary and ends.</source>
+        <translation>Synchronisiert die Kontakte mit dem in Settings.ini eingerichteten CardDAV-Adressbuch, gibt die Zusammenfassung aus und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager cannot keep its data in
+%1
+(%2).
+
+Nothing could be saved there, so the program ends.</source>
+        <translation>Dalvor Contact Manager kann seine Daten nicht ablegen in
+%1
+(%2).
+
+Dort ließe sich nichts speichern, daher wird das Programm beendet.</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager, a desktop address book.</source>
+        <translation>Dalvor Kontaktverwaltung, ein Adressbuch für den Desktop.</translation>
+    </message>
+    <message>
+        <source> Data Folder</source>
+        <translation> Datenordner</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1849,6 +2730,13 @@
     </message>
 </context>
 <context>
+    <name>ShownText</name>
+    <message>
+        <source> … [shown cut: %1 characters in all]</source>
+        <translation> … [gekürzt: insgesamt %1 Zeichen]</translation>
+    </message>
+</context>
+<context>
     <name>SyncAccount</name>
     <message>
         <source>Please enter the server&apos;s address (URL).</source>
@@ -1869,6 +2757,73 @@
     <message>
         <source>Sync failed: %1</source>
         <translation>Synchronisierung fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommands</name>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day and short month of a sync before today, as a QDate format: &quot;d. MMM&quot; in German.</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>Contacts sync stopped working</source>
+        <translation>Die Kontaktsynchronisierung funktioniert nicht mehr</translation>
+    </message>
+    <message>
+        <source>
+Dalvor keeps trying; the Sync window shows the last error.</source>
+        <translation>
+Dalvor versucht es weiter; das Synchronisierungsfenster zeigt den letzten Fehler.</translation>
+    </message>
+    <message>
+        <source>Contacts sync works again</source>
+        <translation>Die Kontaktsynchronisierung funktioniert wieder</translation>
+    </message>
+    <message>
+        <source>The contacts are in step with the server again.</source>
+        <translation>Die Kontakte stimmen wieder mit dem Server überein.</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Synchronisiert...</translation>
+    </message>
+    <message>
+        <source>Syncing now</source>
+        <translation>Wird gerade synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisiert %1</translation>
+    </message>
+    <message>
+        <source>Not synced</source>
+        <translation>Nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>Last synced at %1</source>
+        <translation>Zuletzt synchronisiert: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Noch nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>der Server war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3; trying again at %4</source>
+        <extracomment>%1 is &quot;Last synced at ...&quot; or &quot;Not synced yet&quot;.</extracomment>
+        <translation>%1; die letzte Synchronisierung (%2) ist fehlgeschlagen: %3; neuer Versuch: %4</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3</source>
+        <translation>%1; die letzte Synchronisierung (%2) ist fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>Sync status</source>
+        <translation>Synchronisierungsstatus</translation>
     </message>
 </context>
 <context>
@@ -2241,6 +3196,18 @@ Neuer Versuch um %1.</translation>
     </message>
 </context>
 <context>
+    <name>TrashCommands</name>
+    <message>
+        <source>Undo or Ctrl+Z brings the contact back</source>
+        <translation>Rückgängig oder Strg+Z holt den Kontakt zurück</translation>
+    </message>
+    <message>
+        <source>%1 Undo</source>
+        <extracomment>The note&apos;s name for screen readers: the note, then its button.</extracomment>
+        <translation>%1 Rückgängig</translation>
+    </message>
+</context>
+<context>
     <name>TrashQuestions</name>
     <message>
         <source> Restore: %1</source>
@@ -2365,6 +3332,21 @@ Neuer Versuch um %1.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedEdits</name>
+    <message>
+        <source>the new contact</source>
+        <translation>den neuen Kontakt</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source> Unsaved Changes</source>
+        <translation> Ungespeicherte Änderungen</translation>
+    </message>
+</context>
+<context>
     <name>VCardReader</name>
     <message>
         <source>no END:VCARD before the next BEGIN:VCARD</source>
@@ -2420,6 +3402,41 @@ Neuer Versuch um %1.</translation>
     <message>
         <source>the file was removed or renamed by another program since it was read</source>
         <translation>die Datei wurde seit dem Lesen von einem anderen Programm entfernt oder umbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Contacts Manager</source>
+        <translation>Über die Kontaktverwaltung</translation>
+    </message>
+    <message>
+        <source>Dalvor</source>
+        <translation>Dalvor</translation>
+    </message>
+    <message>
+        <source>Contact Manager</source>
+        <translation>Kontaktverwaltung</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>The Dalvor Contact Manager developers</source>
+        <translation>Die Entwickler von Dalvor</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +3736,70 @@ Neuer Versuch um %1.</translation>
     </message>
 </context>
 <context>
+    <name>frmMAPIOutXpress</name>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Dalvor Zediro Mailer</source>
+        <translation>Dalvor Zediro Mailer</translation>
+    </message>
+    <message>
+        <source>The message has been handed to your mail program to send...</source>
+        <translation>Die Nachricht wurde Ihrem E-Mail-Programm zum Senden übergeben...</translation>
+    </message>
+    <message>
+        <source>The message is too long to hand to your mail program, please shorten it...</source>
+        <translation>Die Nachricht ist zu lang für die Übergabe an Ihr E-Mail-Programm, bitte kürzen Sie sie...</translation>
+    </message>
+    <message>
+        <source>Dalvor  Zediro Mailer</source>
+        <extracomment>The two blanks are the Windows program&apos;s own.</extracomment>
+        <translation>Dalvor  Zediro Mailer</translation>
+    </message>
+    <message>
+        <source> Close - Exit </source>
+        <translation> Schließen - Beenden </translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>E-Mail senden</translation>
+    </message>
+    <message>
+        <source> Send Email </source>
+        <translation> E-Mail senden </translation>
+    </message>
+    <message>
+        <source> New Email </source>
+        <translation> Neue E-Mail </translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Anhang:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+</context>
+<context>
     <name>frmNotes</name>
     <message>
         <source>&amp;Reload</source>
@@ -2735,6 +3816,165 @@ Neuer Versuch um %1.</translation>
     <message>
         <source> Save your notes now in a contact of its own, beside the other one </source>
         <translation>Ihre Notizen jetzt in einem eigenen Kontakt neben dem anderen speichern</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager - Notes</source>
+        <translation>Dalvor Kontaktverwaltung - Notizen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation>Notizen: %1</translation>
+    </message>
+    <message>
+        <source>Use spase bar to go to next line!</source>
+        <extracomment>&quot;spase&quot; is the Windows program&apos;s own spelling of &quot;space&quot;.</extracomment>
+        <translation>Verwenden Sie die Leertaste, um in die nächste Zeile zu gelangen.</translation>
+    </message>
+    <message>
+        <source>they hold %1 characters; notes may hold at most %2</source>
+        <translation>sie enthalten %1 Zeichen; Notizen dürfen höchstens %2 enthalten</translation>
+    </message>
+    <message>
+        <source>The notes could not be saved! (%1)</source>
+        <translation>Die Notizen konnten nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source> Notes Not Saved</source>
+        <translation> Notizen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The notes of %1 were changed by another program since they were opened here. Save your notes over them, discard yours and show the notes as they are now, or cancel and go on editing?</source>
+        <translation>Die Notizen von %1 wurden von einem anderen Programm geändert, seit sie hier geöffnet wurden. Ihre Notizen darüber speichern, Ihre verwerfen und die Notizen im jetzigen Stand zeigen, oder abbrechen und weiter bearbeiten?</translation>
+    </message>
+    <message>
+        <source> Notes Changed</source>
+        <translation> Notizen geändert</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since its notes were opened here. Save it again, with everything it held and your notes, discard your notes, or cancel and go on editing?</source>
+        <translation>%1 wurde von einem anderen Programm entfernt oder umbenannt, seit die Notizen hier geöffnet wurden. Erneut speichern, mit allem, was er enthielt, und Ihren Notizen, Ihre Notizen verwerfen, oder abbrechen und weiter bearbeiten?</translation>
+    </message>
+    <message>
+        <source>the contact</source>
+        <translation>den Kontakt</translation>
+    </message>
+    <message>
+        <source>Save changes to the notes of %1?</source>
+        <translation>Änderungen an den Notizen von %1 speichern?</translation>
+    </message>
+    <message>
+        <source> Unsaved Notes</source>
+        <translation> Ungespeicherte Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>frmPhoneMsg</name>
+    <message>
+        <source>Dalvor Contact Manager Login</source>
+        <translation>Dalvor Kontaktverwaltung – Anmeldung</translation>
+    </message>
+    <message>
+        <source>Phone Message</source>
+        <translation>Telefonhinweis</translation>
+    </message>
+    <message>
+        <source>Note:  Phone dialer will only work if a data-fax modem is installed on your PC and a microphone and speakers.</source>
+        <translation>Hinweis: Die Telefonwahl funktioniert nur mit einem Daten-/Faxmodem im PC sowie Mikrofon und Lautsprechern.</translation>
+    </message>
+    <message>
+        <source>Do not show this message again.</source>
+        <translation>Nicht mehr anzeigen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmPhone_Dialer</name>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source> Status: Please Wait Loading....</source>
+        <translation> Status: Bitte warten, wird geladen....</translation>
+    </message>
+    <message>
+        <source> Status:</source>
+        <translation> Status:</translation>
+    </message>
+    <message>
+        <source> Status: No Dial Tone...</source>
+        <translation> Status: Kein Wählton...</translation>
+    </message>
+    <message>
+        <source> Status: Dialing %1....</source>
+        <translation> Status: Wähle %1....</translation>
+    </message>
+    <message>
+        <source>No modem detected!</source>
+        <translation>Kein Modem gefunden.</translation>
+    </message>
+    <message>
+        <source>COM2: not available. Change the CommPort property to another port.</source>
+        <translation>COM2: nicht verfügbar. Stellen Sie die Eigenschaft CommPort auf einen anderen Anschluss um.</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Dalvor Phone Dialer</source>
+        <translation>Dalvor Telefonwahl</translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Telefonwahl</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
     </message>
 </context>
 <context>
@@ -2828,6 +4068,26 @@ Neuer Versuch um %1.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>msgBoxNotInstalled</name>
+    <message>
+        <source>Dalvor Contact Manager</source>
+        <translation>Dalvor Kontaktverwaltung</translation>
+    </message>
+    <message>
+        <source>No email account found on this computer.</source>
+        <translation>Kein E-Mail-Konto gefunden.</translation>
+    </message>
+    <message>
+        <source>If you think that this is a program error, please contact your vendor&apos;s technical suport.</source>
+        <extracomment>&quot;suport&quot; is the Windows program&apos;s own spelling of &quot;support&quot;.</extracomment>
+        <translation>Falls Sie einen Programmfehler vermuten, wenden Sie sich an den Support Ihres Anbieters.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

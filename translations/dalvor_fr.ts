@@ -17,6 +17,212 @@
     </message>
 </context>
 <context>
+    <name>Address_Contact_Manager</name>
+    <message>
+        <source>Contact Manager</source>
+        <translation>Gestion des contacts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the data folder %1 are left out of the list: their names are not valid UTF-8. Rename them to see them listed. </source>
+        <translation>
+            <numerusform>%n fichier du dossier de données %1 est absent de la liste : son nom n’est pas en UTF-8 valide. Renommez-le pour qu’il apparaisse. </numerusform>
+            <numerusform>%n fichiers du dossier de données %1 sont absents de la liste : leurs noms ne sont pas en UTF-8 valide. Renommez-les pour qu’ils apparaissent. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Contacts Left Out</source>
+        <translation> Contacts omis</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager</source>
+        <translation>Gestion des contacts Dalvor</translation>
+    </message>
+    <message>
+        <source> About Ombrel Contact Manager </source>
+        <translation> À propos d’Ombrel Contact Manager </translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Portable</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Web Site</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Print All Contacts</source>
+        <translation>Tout imprimer</translation>
+    </message>
+    <message>
+        <source>Backup/Restore</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>Import/Export</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Birthdays</source>
+        <translation>Anniversaires</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Chercher :</translation>
+    </message>
+    <message>
+        <source> Find a contact by any word of any field </source>
+        <translation> Trouver un contact par n’importe quel mot de n’importe quel champ </translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groupe :</translation>
+    </message>
+    <message>
+        <source> List all contacts or the contacts of one group </source>
+        <translation> Lister tous les contacts ou ceux d’un groupe </translation>
+    </message>
+    <message>
+        <source>Group...</source>
+        <translation>Groupe...</translation>
+    </message>
+    <message>
+        <source> Rename or remove the chosen group </source>
+        <translation> Renommer ou retirer le groupe choisi </translation>
+    </message>
+    <message>
+        <source>By surname</source>
+        <translation>Par nom</translation>
+    </message>
+    <message>
+        <source> List the contacts as &quot;Surname, Name&quot; </source>
+        <translation> Lister les contacts sous la forme « Nom, Prénom » </translation>
+    </message>
+    <message>
+        <source>names only: reading the other fields</source>
+        <translation>noms seuls : lecture du reste</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source> Deleted contacts: restore them (Ctrl+T) </source>
+        <translation> Contacts supprimés : les restaurer (Ctrl+T) </translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source> Earlier versions of the selected contact: restore one (Ctrl+H) </source>
+        <translation> Versions précédentes du contact sélectionné : en restaurer une (Ctrl+H) </translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Doublons</translation>
+    </message>
+    <message>
+        <source> Find contacts that are one person and merge them (Ctrl+Shift+D) </source>
+        <translation> Trouver les contacts d’une même personne et les fusionner (Ctrl+Maj+D) </translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source> Bring the deleted contact back (Ctrl+Z) </source>
+        <translation> Récupérer le contact supprimé (Ctrl+Z) </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Garder la &amp;mienne</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save writes your version over the other one </source>
+        <translation> Continuer la modification : Enregistrer écrit votre version par-dessus l’autre </translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Garder les &amp;deux</translation>
+    </message>
+    <message>
+        <source> Save your version now as a contact of its own, beside the other one </source>
+        <translation> Enregistrer maintenant votre version comme un contact distinct, à côté de l’autre </translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+</context>
+<context>
     <name>AppFolder</name>
     <message>
         <source>Access is denied</source>
@@ -302,6 +508,20 @@
     </message>
 </context>
 <context>
+    <name>BirthdayCommands</name>
+    <message>
+        <source>Birthday today: %1</source>
+        <translation>Anniversaire aujourd’hui : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n birthdays today</source>
+        <translation>
+            <numerusform>%n anniversaire aujourd’hui</numerusform>
+            <numerusform>%n anniversaires aujourd’hui</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BirthdayList</name>
     <message>
         <source>today</source>
@@ -324,6 +544,24 @@
             <numerusform>aura %n an</numerusform>
             <numerusform>aura %n ans</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayOptions</name>
+    <message numerus="yes">
+        <source>--birthdays takes one number of days, not %n words.</source>
+        <translation>
+            <numerusform>--birthdays attend un nombre de jours, et non %n mot.</numerusform>
+            <numerusform>--birthdays attend un nombre de jours, et non %n mots.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>DAYS must be a whole number from 0 to %1, not &apos;%2&apos;.</source>
+        <translation>DAYS doit être un nombre entier de 0 à %1, et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>Prints the birthdays of the next DAYS days (30 unless given), today first: the day, the name, the age turned and how far away, one contact a line, and ends.</source>
+        <translation>Affiche les anniversaires des DAYS prochains jours (30 par défaut), aujourd’hui en premier : le jour, le nom, l’âge atteint et dans combien de temps, un contact par ligne, puis se termine.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +641,21 @@
             <numerusform>%1  (%n contact n'a pas pu être lu)</numerusform>
             <numerusform>%1  (%n contacts n'ont pas pu être lus)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BorderlessWindow</name>
+    <message>
+        <source> Move </source>
+        <translation> Déplacer </translation>
+    </message>
+    <message>
+        <source> Minimize </source>
+        <translation> Réduire </translation>
+    </message>
+    <message>
+        <source> Close </source>
+        <translation> Fermer </translation>
     </message>
 </context>
 <context>
@@ -543,6 +796,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows these options.</source>
+        <translation>Affiche ces options.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>The arguments of %1.</source>
+        <translation>Les arguments de %1.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value, not an empty one.</source>
+        <translation>--%1 demande une valeur non vide.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --%2 only.</source>
+        <translation>--%1 ne s’emploie qu’avec --%2.</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 cannot be given together.</source>
+        <translation>--%1 et --%2 ne peuvent pas être donnés ensemble.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Essayez « %1 --help » pour voir les options.</translation>
+    </message>
+</context>
+<context>
     <name>ContactBatch</name>
     <message>
         <source>the file was changed by another program since it was read</source>
@@ -678,6 +966,16 @@
     <message>
         <source>the contact file is a symbolic link</source>
         <translation>le fichier du contact est un lien symbolique</translation>
+    </message>
+</context>
+<context>
+    <name>ContactForm</name>
+    <message numerus="yes">
+        <source> This field holds %Ln characters, more than a box shows: it is shown cut, cannot be edited here and is kept whole. </source>
+        <translation>
+            <numerusform> Ce champ contient %Ln caractère, plus qu’une zone n’en affiche : il est affiché tronqué, ne peut pas être modifié ici et est conservé en entier. </numerusform>
+            <numerusform> Ce champ contient %Ln caractères, plus qu’une zone n’en affiche : il est affiché tronqué, ne peut pas être modifié ici et est conservé en entier. </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -884,6 +1182,25 @@
     </message>
 </context>
 <context>
+    <name>ContactMessages</name>
+    <message>
+        <source>&quot;%1&quot; could not be found: there is no contact file of that name. </source>
+        <translation>« %1 » est introuvable : aucun fichier de contact ne porte ce nom. </translation>
+    </message>
+    <message>
+        <source> Contact Not Found</source>
+        <translation> Contact introuvable</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2. </source>
+        <translation>Impossible de lire « %1 » : %2. </translation>
+    </message>
+    <message>
+        <source> Contact Not Read</source>
+        <translation> Contact non lu</translation>
+    </message>
+</context>
+<context>
     <name>ContactPhoto</name>
     <message>
         <source>the file holds no image</source>
@@ -896,6 +1213,77 @@
     <message>
         <source>%1 could not be read: %2</source>
         <translation>%1 n'a pas pu être lu : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPrintout</name>
+    <message>
+        <source>mobile</source>
+        <translation>portable</translation>
+    </message>
+    <message>
+        <source>fax</source>
+        <translation>fax</translation>
+    </message>
+    <message>
+        <source>pager</source>
+        <translation>bipeur</translation>
+    </message>
+    <message>
+        <source>work</source>
+        <translation>travail</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>domicile</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Anniversaire</translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation>Anniversaire de mariage</translation>
+    </message>
+    <message>
+        <source>Job Title</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Phones</source>
+        <translation>Téléphones</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1448,17 @@
     </message>
 </context>
 <context>
+    <name>DetailsCommands</name>
+    <message>
+        <source>Photo of the contact</source>
+        <translation>Photo du contact</translation>
+    </message>
+    <message>
+        <source> Details </source>
+        <translation> Détails </translation>
+    </message>
+</context>
+<context>
     <name>DiskChangeBar</name>
     <message>
         <source>Removed by another program.</source>
@@ -1100,6 +1499,41 @@
     <message>
         <source> Go on editing: Save writes your version over the other one </source>
         <translation>Continuer la modification&#xa0;: Enregistrer écrit votre version par-dessus l&apos;autre</translation>
+    </message>
+</context>
+<context>
+    <name>DiskChangeCommands</name>
+    <message>
+        <source>Removed by another program.</source>
+        <translation>Supprimé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Changed by another program.</source>
+        <translation>Modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program.</source>
+        <translation>%1 a été supprimé ou renommé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 a été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source> Drop your changes and go back to the list </source>
+        <translation> Abandonner vos modifications et revenir à la liste </translation>
+    </message>
+    <message>
+        <source> Show the contact as it is now, dropping your changes </source>
+        <translation> Afficher le contact tel qu’il est maintenant, en abandonnant vos modifications </translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1655,143 @@
     </message>
 </context>
 <context>
+    <name>EditingCommands</name>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Sélectionner un nom</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. </source>
+        <translation>L’enregistrement de %1 a échoué : %2. </translation>
+    </message>
+    <message>
+        <source>Adding %1 failed: %2. </source>
+        <translation>L’ajout de %1 a échoué : %2. </translation>
+    </message>
+    <message>
+        <source>Deleting %1 failed: %2. </source>
+        <translation>La suppression de %1 a échoué : %2. </translation>
+    </message>
+    <message>
+        <source>Please highlight name to view! </source>
+        <translation>Sélectionnez un nom pour l’afficher. </translation>
+    </message>
+    <message>
+        <source>Please highlight name to edit! </source>
+        <translation>Sélectionnez un nom pour le modifier. </translation>
+    </message>
+    <message>
+        <source>Some fields of %1 hold more than %2 characters: they are shown cut and cannot be edited here. Save keeps them as they are stored. </source>
+        <translation>Certains champs de %1 contiennent plus de %2 caractères : ils sont affichés tronqués et ne peuvent pas être modifiés ici. Enregistrer les conserve tels qu’ils sont stockés. </translation>
+    </message>
+    <message>
+        <source> Fields Shown Cut</source>
+        <translation> Champs tronqués</translation>
+    </message>
+    <message>
+        <source> Keep Both: %1</source>
+        <translation> Garder les deux : %1</translation>
+    </message>
+    <message>
+        <source>Please enter name</source>
+        <translation>Saisissez le prénom</translation>
+    </message>
+    <message>
+        <source> Enter Name</source>
+        <translation> Saisir le prénom</translation>
+    </message>
+    <message>
+        <source>Please enter surname</source>
+        <translation>Saisissez le nom</translation>
+    </message>
+    <message>
+        <source> Enter Surname</source>
+        <translation> Saisir le nom</translation>
+    </message>
+    <message>
+        <source>A name or surname cannot hold any of these characters: %1 </source>
+        <translation>Un prénom ou un nom ne peut contenir aucun de ces caractères : %1 </translation>
+    </message>
+    <message>
+        <source>A name or surname cannot begin and end with a quotation mark. </source>
+        <translation>Un prénom ou un nom ne peut pas commencer et finir par un guillemet. </translation>
+    </message>
+    <message>
+        <source> Name %1 already in the contact manager !</source>
+        <extracomment>The blank before &quot;!&quot; is the Windows program&apos;s own.</extracomment>
+        <translation> Le nom %1 figure déjà dans la gestion des contacts !</translation>
+    </message>
+    <message>
+        <source> Add Name: %1</source>
+        <translation> Ajouter un nom : %1</translation>
+    </message>
+    <message>
+        <source> Save Contact</source>
+        <translation> Enregistrer le contact</translation>
+    </message>
+    <message>
+        <source> Rename Contact: %1</source>
+        <translation> Renommer le contact : %1</translation>
+    </message>
+    <message>
+        <source>a contact of that name was made meanwhile</source>
+        <translation>un contact de ce nom a été créé entre-temps</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since you began to edit it. Save the fields you changed into it as it is now, discard your changes and show the contact as it is now, or cancel and go on editing?</source>
+        <translation>%1 a été modifié par un autre programme depuis que vous avez commencé à le modifier. Enregistrer les champs que vous avez changés dans le contact tel qu’il est maintenant, abandonner vos modifications et afficher le contact tel qu’il est maintenant, ou annuler et continuer la modification ?</translation>
+    </message>
+    <message>
+        <source> Contact Changed</source>
+        <translation> Contact modifié</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since you began to edit it. Save it again, with everything it held and your changes, discard your changes, or cancel and go on editing?</source>
+        <translation>%1 a été supprimé ou renommé par un autre programme depuis que vous avez commencé à le modifier. L’enregistrer à nouveau, avec tout ce qu’il contenait et vos modifications, abandonner vos modifications, ou annuler et continuer la modification ?</translation>
+    </message>
+    <message>
+        <source> Contact Removed</source>
+        <translation> Contact supprimé</translation>
+    </message>
+    <message>
+        <source>Please highlight name to delete! </source>
+        <translation>Sélectionnez un nom pour le supprimer. </translation>
+    </message>
+    <message>
+        <source>Delete %1 from your address  book? </source>
+        <extracomment>&quot;address book&quot; with two blanks is the Windows program&apos;s own spelling.</extracomment>
+        <translation>Supprimer %1 de votre carnet d’adresses ? </translation>
+    </message>
+    <message>
+        <source> Comfirm Delete: %1</source>
+        <extracomment>&quot;Comfirm&quot; is the Windows program&apos;s own spelling of &quot;Confirm&quot;.</extracomment>
+        <translation> Confirmer la suppression : %1</translation>
+    </message>
+    <message>
+        <source>It is taken off the list. </source>
+        <translation>Il est retiré de la liste. </translation>
+    </message>
+</context>
+<context>
+    <name>EmailCommand</name>
+    <message>
+        <source>Please highlight name to email! </source>
+        <translation>Sélectionnez un nom pour lui écrire un courriel. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Sélectionner un nom</translation>
+    </message>
+    <message>
+        <source>No email address for this contact! </source>
+        <translation>Ce contact n’a pas d’adresse électronique. </translation>
+    </message>
+    <message>
+        <source> No Email Addr.</source>
+        <translation> Pas d’adresse électronique</translation>
+    </message>
+</context>
+<context>
     <name>EntryRow</name>
     <message>
         <source>%1 label</source>
@@ -1274,6 +1845,37 @@
     <message>
         <source>The format must be vcard4, vcard3, csv, google-csv, google-old-csv or outlook-csv</source>
         <translation>Le format doit être vcard4, vcard3, csv, google-csv, google-old-csv ou outlook-csv</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeOptions</name>
+    <message>
+        <source>--import needs at least one file.</source>
+        <translation>--import demande au moins un fichier.</translation>
+    </message>
+    <message>
+        <source>--on-duplicate must be skip, replace, keep-both or merge, not &apos;%1&apos;.</source>
+        <translation>--on-duplicate doit valoir skip, replace, keep-both ou merge, et non « %1 ».</translation>
+    </message>
+    <message>
+        <source>Imports the vCard or CSV files into the contacts, prints a summary and ends: 0 when nothing failed, 1 otherwise.</source>
+        <translation>Importe les fichiers vCard ou CSV dans les contacts, affiche un résumé et se termine : 0 si rien n’a échoué, 1 sinon.</translation>
+    </message>
+    <message>
+        <source>With --import: what a contact whose name is taken does: skip (the default), replace, keep-both or merge.</source>
+        <translation>Avec --import : ce que devient un contact dont le nom est déjà pris : skip (par défaut), replace, keep-both ou merge.</translation>
+    </message>
+    <message>
+        <source>Exports all contacts to FILE, prints a summary and ends.</source>
+        <translation>Exporte tous les contacts dans FILE, affiche un résumé et se termine.</translation>
+    </message>
+    <message>
+        <source>With --export: vcard4, vcard3, csv (this program&apos;s columns), google-csv, google-old-csv, outlook-csv, or ics for a calendar of the birthdays; by default from FILE&apos;s extension (.vcf, .vcard: vcard4; .ics: the calendar).</source>
+        <translation>Avec --export : vcard4, vcard3, csv (les colonnes de ce programme), google-csv, google-old-csv, outlook-csv, ou ics pour un calendrier des anniversaires ; par défaut d’après l’extension de FILE (.vcf, .vcard : vcard4 ; .ics : le calendrier).</translation>
+    </message>
+    <message>
+        <source>Opens the program as usual and, once logged in, the Import/Export window with the files chosen, to import them with the choice made there.</source>
+        <translation>Ouvre le programme comme d’habitude puis, une fois connecté, la fenêtre Importer/Exporter avec les fichiers choisis, pour les importer selon le choix fait dans celle-ci.</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1938,35 @@
     <message>
         <source>&amp;Password:</source>
         <translation>&amp;Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChange</name>
+    <message>
+        <source>it is gone</source>
+        <translation>il n’existe plus</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedSave</name>
+    <message>
+        <source>a contact of that name was made meanwhile</source>
+        <translation>un contact de ce nom a été créé entre-temps</translation>
+    </message>
+    <message>
+        <source> Contact Removed</source>
+        <translation> Contact supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>Please highlight a name to see its earlier versions.</source>
+        <translation>Sélectionnez un nom pour voir ses versions précédentes.</translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Sélectionner un nom</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +2337,75 @@
     </message>
 </context>
 <context>
+    <name>ListGroups</name>
+    <message>
+        <source> Rename Group</source>
+        <translation> Renommer le groupe</translation>
+    </message>
+    <message>
+        <source> Remove Group</source>
+        <translation> Retirer le groupe</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 contact</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contacts</source>
+        <translation>
+            <numerusform>%Ln contact</numerusform>
+            <numerusform>%Ln contacts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All contacts</source>
+        <translation>Tous les contacts</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group...</source>
+        <translation>&amp;Renommer le groupe...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Group...</source>
+        <translation>Re&amp;tirer le groupe...</translation>
+    </message>
+    <message>
+        <source>New name of the group</source>
+        <translation>Nouveau nom du groupe</translation>
+    </message>
+    <message>
+        <source>Rename the group &quot;%1&quot; to &quot;%2&quot; in %3?</source>
+        <translation>Renommer le groupe « %1 » en « %2 » dans %3 ?</translation>
+    </message>
+    <message>
+        <source>Remove the group &quot;%1&quot; from %2? The contacts stay.</source>
+        <translation>Retirer le groupe « %1 » de %2 ? Les contacts sont conservés.</translation>
+    </message>
+    <message>
+        <source>%1: changed by another program meanwhile; left as it is</source>
+        <translation>%1 : modifié entre-temps par un autre programme ; laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1 of %2 could not be changed:</source>
+        <translation>%1 sur %2 n’ont pas pu être modifiés :</translation>
+    </message>
+</context>
+<context>
+    <name>ListSearch</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved! (%1)</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés (%1).</translation>
+    </message>
+    <message>
+        <source> Settings Not Saved</source>
+        <translation> Paramètres non enregistrés</translation>
+    </message>
+</context>
+<context>
     <name>MergeWindow</name>
     <message>
         <source>(empty)</source>
@@ -1781,6 +2481,87 @@
     </message>
 </context>
 <context>
+    <name>MsgBox</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Both</source>
+        <translation>Garder les &amp;deux</translation>
+    </message>
+    <message>
+        <source>&amp;Modem</source>
+        <translation>&amp;Modem</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>&amp;Bureau</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved! (%1)</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés (%1).</translation>
+    </message>
+    <message>
+        <source> Settings Not Saved</source>
+        <translation> Paramètres non enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>NotesCommand</name>
+    <message>
+        <source>Please highlight name to view notes! </source>
+        <translation>Sélectionnez un nom pour voir ses notes. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Sélectionner un nom</translation>
+    </message>
+    <message>
+        <source>No notes for this contact! </source>
+        <translation>Ce contact n’a pas de notes. </translation>
+    </message>
+    <message>
+        <source> No Notes</source>
+        <translation> Pas de notes</translation>
+    </message>
+    <message>
+        <source>The notes of %1 hold %2 characters, more than this window shows (%3): they are shown cut and cannot be edited here. </source>
+        <translation>Les notes de %1 contiennent %2 caractères, plus que cette fenêtre n’en affiche (%3) : elles sont affichées tronquées et ne peuvent pas être modifiées ici. </translation>
+    </message>
+    <message>
+        <source> Notes Too Long</source>
+        <translation> Notes trop longues</translation>
+    </message>
+</context>
+<context>
+    <name>OpenWindowCommands</name>
+    <message>
+        <source>Please highlight name to visit site! </source>
+        <translation>Sélectionnez un nom pour visiter son site. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Sélectionner un nom</translation>
+    </message>
+    <message>
+        <source>No web site address for this contact! </source>
+        <translation>Ce contact n’a pas d’adresse de site web. </translation>
+    </message>
+    <message>
+        <source> No Web Site Addr.</source>
+        <translation> Pas d’adresse de site</translation>
+    </message>
+    <message>
+        <source>The web site address %1 is not opened: only http:// and https:// addresses are. </source>
+        <translation>L’adresse %1 n’est pas ouverte : seules les adresses http:// et https:// le sont. </translation>
+    </message>
+    <message>
+        <source> Web Site Not Opened</source>
+        <translation> Site non ouvert</translation>
+    </message>
+</context>
+<context>
     <name>PasswordCommand</name>
     <message>
         <source>The password command &quot;%1&quot; crashed.</source>
@@ -1808,6 +2589,49 @@
     </message>
 </context>
 <context>
+    <name>PhoneCall</name>
+    <message>
+        <source>No mobile number for this contact! </source>
+        <translation>Ce contact n’a pas de numéro de portable. </translation>
+    </message>
+    <message>
+        <source> No Mobile Nr.</source>
+        <translation> Pas de portable</translation>
+    </message>
+    <message>
+        <source>No phone number for this contact! </source>
+        <translation>Ce contact n’a pas de numéro de téléphone. </translation>
+    </message>
+    <message>
+        <source> No Phone Nr.</source>
+        <translation> Pas de téléphone</translation>
+    </message>
+    <message>
+        <source>Please highlight name to Phone! </source>
+        <translation>Sélectionnez un nom pour appeler. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Sélectionner un nom</translation>
+    </message>
+    <message>
+        <source>Call %1 with the modem, or hand the number to the desktop&apos;s program for calls?</source>
+        <translation>Appeler %1 avec le modem, ou transmettre le numéro au programme d’appels du bureau ?</translation>
+    </message>
+    <message>
+        <source> Call</source>
+        <translation> Appeler</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for calls. Install one (GNOME Calls, KDE Connect or a softphone), or connect a modem.</source>
+        <translation>Le bureau n’a pas de programme d’appels. Installez-en un (GNOME Calls, KDE Connect ou un softphone), ou branchez un modem.</translation>
+    </message>
+    <message>
+        <source> No Phone Program</source>
+        <translation> Pas de programme d’appels</translation>
+    </message>
+</context>
+<context>
     <name>PhotoBox</name>
     <message>
         <source>Photo</source>
@@ -1821,6 +2645,63 @@
     <message>
         <source>No photo</source>
         <translation>Pas de photo</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Please highlight name to print out the details! </source>
+        <translation>Sélectionnez un nom pour imprimer ses coordonnées. </translation>
+    </message>
+    <message>
+        <source> Print Out Contact Details</source>
+        <translation> Imprimer les coordonnées</translation>
+    </message>
+    <message>
+        <source> Print All Contacts</source>
+        <translation> Imprimer tous les contacts</translation>
+    </message>
+    <message>
+        <source>Printing contact %1 of %2...</source>
+        <translation>Impression du contact %1 sur %2...</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>Keeps Settings.ini and the contacts in DIR (created when missing) instead of the folder chosen by default.</source>
+        <translation>Conserve Settings.ini et les contacts dans DIR (créé s’il manque) au lieu du dossier choisi par défaut.</translation>
+    </message>
+    <message>
+        <source>Syncs the contacts with the CardDAV address book set up in Settings.ini, prints the summary and ends.</source>
+        <translation>Synchronise les contacts avec le carnet d’adresses CardDAV configuré dans Settings.ini, affiche le résumé et se termine.</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager cannot keep its data in
+%1
+(%2).
+
+Nothing could be saved there, so the program ends.</source>
+        <translation>Dalvor Contact Manager ne peut pas conserver ses données dans
+%1
+(%2).
+
+Rien ne pourrait y être enregistré, le programme se termine donc.</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager, a desktop address book.</source>
+        <translation>Gestionnaire de contacts Dalvor, un carnet d’adresses de bureau.</translation>
+    </message>
+    <message>
+        <source> Data Folder</source>
+        <translation> Dossier des données</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1849,6 +2730,13 @@
     </message>
 </context>
 <context>
+    <name>ShownText</name>
+    <message>
+        <source> … [shown cut: %1 characters in all]</source>
+        <translation> … [tronqué : %1 caractères en tout]</translation>
+    </message>
+</context>
+<context>
     <name>SyncAccount</name>
     <message>
         <source>Please enter the server&apos;s address (URL).</source>
@@ -1869,6 +2757,73 @@
     <message>
         <source>Sync failed: %1</source>
         <translation>Échec de la synchronisation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommands</name>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day and short month of a sync before today, as a QDate format: &quot;d. MMM&quot; in German.</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>Contacts sync stopped working</source>
+        <translation>La synchronisation des contacts ne fonctionne plus</translation>
+    </message>
+    <message>
+        <source>
+Dalvor keeps trying; the Sync window shows the last error.</source>
+        <translation>
+Dalvor continue d’essayer ; la fenêtre de synchronisation affiche la dernière erreur.</translation>
+    </message>
+    <message>
+        <source>Contacts sync works again</source>
+        <translation>La synchronisation des contacts fonctionne de nouveau</translation>
+    </message>
+    <message>
+        <source>The contacts are in step with the server again.</source>
+        <translation>Les contacts sont de nouveau à jour avec le serveur.</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Synchronisation...</translation>
+    </message>
+    <message>
+        <source>Syncing now</source>
+        <translation>Synchronisation en cours</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisé %1</translation>
+    </message>
+    <message>
+        <source>Not synced</source>
+        <translation>Non synchronisé</translation>
+    </message>
+    <message>
+        <source>Last synced at %1</source>
+        <translation>Dernière synchronisation : %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Pas encore synchronisé</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>le serveur était injoignable</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3; trying again at %4</source>
+        <extracomment>%1 is &quot;Last synced at ...&quot; or &quot;Not synced yet&quot;.</extracomment>
+        <translation>%1 ; la dernière synchronisation, à %2, a échoué : %3 ; nouvel essai à %4</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3</source>
+        <translation>%1 ; la dernière synchronisation, à %2, a échoué : %3</translation>
+    </message>
+    <message>
+        <source>Sync status</source>
+        <translation>État de la synchronisation</translation>
     </message>
 </context>
 <context>
@@ -2241,6 +3196,18 @@ Nouvel essai à %1.</translation>
     </message>
 </context>
 <context>
+    <name>TrashCommands</name>
+    <message>
+        <source>Undo or Ctrl+Z brings the contact back</source>
+        <translation>Annuler ou Ctrl+Z récupère le contact</translation>
+    </message>
+    <message>
+        <source>%1 Undo</source>
+        <extracomment>The note&apos;s name for screen readers: the note, then its button.</extracomment>
+        <translation>%1 Annuler</translation>
+    </message>
+</context>
+<context>
     <name>TrashQuestions</name>
     <message>
         <source> Restore: %1</source>
@@ -2365,6 +3332,21 @@ Nouvel essai à %1.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedEdits</name>
+    <message>
+        <source>the new contact</source>
+        <translation>le nouveau contact</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source> Unsaved Changes</source>
+        <translation> Modifications non enregistrées</translation>
+    </message>
+</context>
+<context>
     <name>VCardReader</name>
     <message>
         <source>no END:VCARD before the next BEGIN:VCARD</source>
@@ -2420,6 +3402,41 @@ Nouvel essai à %1.</translation>
     <message>
         <source>the file was removed or renamed by another program since it was read</source>
         <translation>le fichier a été supprimé ou renommé par un autre programme depuis sa lecture</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Contacts Manager</source>
+        <translation>À propos de la gestion des contacts</translation>
+    </message>
+    <message>
+        <source>Dalvor</source>
+        <translation>Dalvor</translation>
+    </message>
+    <message>
+        <source>Contact Manager</source>
+        <translation>Gestion des contacts</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>The Dalvor Contact Manager developers</source>
+        <translation>Les développeurs de Dalvor</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +3736,70 @@ Nouvel essai à %1.</translation>
     </message>
 </context>
 <context>
+    <name>frmMAPIOutXpress</name>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Dalvor Zediro Mailer</source>
+        <translation>Messagerie Dalvor Zediro</translation>
+    </message>
+    <message>
+        <source>The message has been handed to your mail program to send...</source>
+        <translation>Le message a été transmis à votre messagerie pour l’envoi...</translation>
+    </message>
+    <message>
+        <source>The message is too long to hand to your mail program, please shorten it...</source>
+        <translation>Le message est trop long pour être transmis à votre messagerie, raccourcissez-le...</translation>
+    </message>
+    <message>
+        <source>Dalvor  Zediro Mailer</source>
+        <extracomment>The two blanks are the Windows program&apos;s own.</extracomment>
+        <translation>Messagerie Dalvor Zediro</translation>
+    </message>
+    <message>
+        <source> Close - Exit </source>
+        <translation> Fermer - Quitter </translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source> Send Email </source>
+        <translation> Envoyer le courriel </translation>
+    </message>
+    <message>
+        <source> New Email </source>
+        <translation> Nouveau courriel </translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>À :</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Objet :</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Pièce jointe :</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+</context>
+<context>
     <name>frmNotes</name>
     <message>
         <source>&amp;Reload</source>
@@ -2726,7 +3807,7 @@ Nouvel essai à %1.</translation>
     </message>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation>Garder les &amp;miennes</translation>
+        <translation>Garder la &amp;mienne</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
@@ -2735,6 +3816,165 @@ Nouvel essai à %1.</translation>
     <message>
         <source> Save your notes now in a contact of its own, beside the other one </source>
         <translation>Enregistrer maintenant vos notes dans un contact à part, à côté de l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager - Notes</source>
+        <translation>Gestion des contacts Dalvor - Notes</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation>Notes : %1</translation>
+    </message>
+    <message>
+        <source>Use spase bar to go to next line!</source>
+        <extracomment>&quot;spase&quot; is the Windows program&apos;s own spelling of &quot;space&quot;.</extracomment>
+        <translation>Utilisez la barre d’espace pour passer à la ligne suivante.</translation>
+    </message>
+    <message>
+        <source>they hold %1 characters; notes may hold at most %2</source>
+        <translation>elles contiennent %1 caractères ; les notes peuvent en contenir au plus %2</translation>
+    </message>
+    <message>
+        <source>The notes could not be saved! (%1)</source>
+        <translation>Les notes n’ont pas pu être enregistrées (%1).</translation>
+    </message>
+    <message>
+        <source> Notes Not Saved</source>
+        <translation> Notes non enregistrées</translation>
+    </message>
+    <message>
+        <source>The notes of %1 were changed by another program since they were opened here. Save your notes over them, discard yours and show the notes as they are now, or cancel and go on editing?</source>
+        <translation>Les notes de %1 ont été modifiées par un autre programme depuis leur ouverture ici. Enregistrer vos notes par-dessus, abandonner les vôtres et afficher les notes telles qu’elles sont maintenant, ou annuler et continuer la modification ?</translation>
+    </message>
+    <message>
+        <source> Notes Changed</source>
+        <translation> Notes modifiées</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since its notes were opened here. Save it again, with everything it held and your notes, discard your notes, or cancel and go on editing?</source>
+        <translation>%1 a été supprimé ou renommé par un autre programme depuis l’ouverture de ses notes ici. L’enregistrer à nouveau, avec tout ce qu’il contenait et vos notes, abandonner vos notes, ou annuler et continuer la modification ?</translation>
+    </message>
+    <message>
+        <source>the contact</source>
+        <translation>le contact</translation>
+    </message>
+    <message>
+        <source>Save changes to the notes of %1?</source>
+        <translation>Enregistrer les modifications des notes de %1 ?</translation>
+    </message>
+    <message>
+        <source> Unsaved Notes</source>
+        <translation> Notes non enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>frmPhoneMsg</name>
+    <message>
+        <source>Dalvor Contact Manager Login</source>
+        <translation>Gestion des contacts Dalvor – Connexion</translation>
+    </message>
+    <message>
+        <source>Phone Message</source>
+        <translation>Message téléphone</translation>
+    </message>
+    <message>
+        <source>Note:  Phone dialer will only work if a data-fax modem is installed on your PC and a microphone and speakers.</source>
+        <translation>Remarque : le composeur ne fonctionne qu’avec un modem données/fax dans le PC, un microphone et des haut-parleurs.</translation>
+    </message>
+    <message>
+        <source>Do not show this message again.</source>
+        <translation>Ne plus afficher ce message.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmPhone_Dialer</name>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source> Status: Please Wait Loading....</source>
+        <translation> État : Veuillez patienter, chargement....</translation>
+    </message>
+    <message>
+        <source> Status:</source>
+        <translation> État :</translation>
+    </message>
+    <message>
+        <source> Status: No Dial Tone...</source>
+        <translation> État : Pas de tonalité...</translation>
+    </message>
+    <message>
+        <source> Status: Dialing %1....</source>
+        <translation> État : Numérotation de %1....</translation>
+    </message>
+    <message>
+        <source>No modem detected!</source>
+        <translation>Aucun modem détecté !</translation>
+    </message>
+    <message>
+        <source>COM2: not available. Change the CommPort property to another port.</source>
+        <translation>COM2 : non disponible. Choisissez un autre port pour la propriété CommPort.</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Dalvor Phone Dialer</source>
+        <translation>Composeur Dalvor</translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Composeur</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
@@ -2828,6 +4068,26 @@ Nouvel essai à %1.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>msgBoxNotInstalled</name>
+    <message>
+        <source>Dalvor Contact Manager</source>
+        <translation>Gestion des contacts Dalvor</translation>
+    </message>
+    <message>
+        <source>No email account found on this computer.</source>
+        <translation>Aucun compte de messagerie trouvé.</translation>
+    </message>
+    <message>
+        <source>If you think that this is a program error, please contact your vendor&apos;s technical suport.</source>
+        <extracomment>&quot;suport&quot; is the Windows program&apos;s own spelling of &quot;support&quot;.</extracomment>
+        <translation>Si vous pensez à une erreur du programme, contactez l’assistance de votre fournisseur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,213 @@
     </message>
 </context>
 <context>
+    <name>Address_Contact_Manager</name>
+    <message>
+        <source>Contact Manager</source>
+        <translation>Menedżer kontaktów</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the data folder %1 are left out of the list: their names are not valid UTF-8. Rename them to see them listed. </source>
+        <translation>
+            <numerusform>%n plik w katalogu danych %1 pominięto na liście: jego nazwa nie jest poprawnym UTF-8. Aby był widoczny, należy zmienić jego nazwę. </numerusform>
+            <numerusform>%n pliki w katalogu danych %1 pominięto na liście: ich nazwy nie są poprawnym UTF-8. Aby były widoczne, należy zmienić ich nazwy. </numerusform>
+            <numerusform>%n plików w katalogu danych %1 pominięto na liście: ich nazwy nie są poprawnym UTF-8. Aby były widoczne, należy zmienić ich nazwy. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Contacts Left Out</source>
+        <translation> Pominięte kontakty</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager</source>
+        <translation>Menedżer kontaktów Dalvor</translation>
+    </message>
+    <message>
+        <source> About Ombrel Contact Manager </source>
+        <translation> O programie Ombrel Contact Manager </translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakty</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Komórka</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web Site</source>
+        <translation>Witryna</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>Print All Contacts</source>
+        <translation>Drukuj wszystkie</translation>
+    </message>
+    <message>
+        <source>Backup/Restore</source>
+        <translation>Kopia zapasowa</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>Import/Eksport</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronizuj</translation>
+    </message>
+    <message>
+        <source>Birthdays</source>
+        <translation>Urodziny</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Szukaj:</translation>
+    </message>
+    <message>
+        <source> Find a contact by any word of any field </source>
+        <translation> Znajdź kontakt według dowolnego słowa z dowolnego pola </translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupa:</translation>
+    </message>
+    <message>
+        <source> List all contacts or the contacts of one group </source>
+        <translation> Pokaż wszystkie kontakty lub kontakty jednej grupy </translation>
+    </message>
+    <message>
+        <source>Group...</source>
+        <translation>Grupa...</translation>
+    </message>
+    <message>
+        <source> Rename or remove the chosen group </source>
+        <translation> Zmień nazwę wybranej grupy lub ją usuń </translation>
+    </message>
+    <message>
+        <source>By surname</source>
+        <translation>Wg nazwiska</translation>
+    </message>
+    <message>
+        <source> List the contacts as &quot;Surname, Name&quot; </source>
+        <translation> Pokaż kontakty jako „Nazwisko, Imię” </translation>
+    </message>
+    <message>
+        <source>names only: reading the other fields</source>
+        <translation>tylko nazwy: wczytywanie reszty</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Kosz</translation>
+    </message>
+    <message>
+        <source> Deleted contacts: restore them (Ctrl+T) </source>
+        <translation> Usunięte kontakty: przywracanie (Ctrl+T) </translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source> Earlier versions of the selected contact: restore one (Ctrl+H) </source>
+        <translation> Wcześniejsze wersje zaznaczonego kontaktu: przywracanie (Ctrl+H) </translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplikaty</translation>
+    </message>
+    <message>
+        <source> Find contacts that are one person and merge them (Ctrl+Shift+D) </source>
+        <translation> Znajdź kontakty tej samej osoby i scal je (Ctrl+Shift+D) </translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source> Bring the deleted contact back (Ctrl+Z) </source>
+        <translation> Przywróć usunięty kontakt (Ctrl+Z) </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Odśwież</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Zachowaj &amp;moją</translation>
+    </message>
+    <message>
+        <source> Go on editing: Save writes your version over the other one </source>
+        <translation> Kontynuuj edycję: Zapisz nadpisze tamtą wersję Twoją </translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Zachowaj o&amp;bie</translation>
+    </message>
+    <message>
+        <source> Save your version now as a contact of its own, beside the other one </source>
+        <translation> Zapisz teraz swoją wersję jako osobny kontakt obok tamtego </translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupa</translation>
+    </message>
+</context>
+<context>
     <name>AppFolder</name>
     <message>
         <source>Access is denied</source>
@@ -306,6 +513,21 @@
     </message>
 </context>
 <context>
+    <name>BirthdayCommands</name>
+    <message>
+        <source>Birthday today: %1</source>
+        <translation>Dziś urodziny: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n birthdays today</source>
+        <translation>
+            <numerusform>%n urodziny dziś</numerusform>
+            <numerusform>%n urodziny dziś</numerusform>
+            <numerusform>%n urodzin dziś</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BirthdayList</name>
     <message>
         <source>today</source>
@@ -330,6 +552,25 @@
             <numerusform>kończy %n lata</numerusform>
             <numerusform>kończy %n lat</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayOptions</name>
+    <message numerus="yes">
+        <source>--birthdays takes one number of days, not %n words.</source>
+        <translation>
+            <numerusform>--birthdays przyjmuje jedną liczbę dni, a nie %n słowo.</numerusform>
+            <numerusform>--birthdays przyjmuje jedną liczbę dni, a nie %n słowa.</numerusform>
+            <numerusform>--birthdays przyjmuje jedną liczbę dni, a nie %n słów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>DAYS must be a whole number from 0 to %1, not &apos;%2&apos;.</source>
+        <translation>DAYS musi być liczbą całkowitą od 0 do %1, a nie „%2”.</translation>
+    </message>
+    <message>
+        <source>Prints the birthdays of the next DAYS days (30 unless given), today first: the day, the name, the age turned and how far away, one contact a line, and ends.</source>
+        <translation>Wypisuje urodziny z najbliższych DAYS dni (domyślnie 30), zaczynając od dziś: dzień, nazwisko, kończony wiek i za ile dni, jeden kontakt w wierszu, po czym kończy działanie.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +653,21 @@
             <numerusform>%1  (nie udało się odczytać %n kontaktów)</numerusform>
             <numerusform>%1  (nie udało się odczytać %n kontaktów)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BorderlessWindow</name>
+    <message>
+        <source> Move </source>
+        <translation> Przenieś </translation>
+    </message>
+    <message>
+        <source> Minimize </source>
+        <translation> Minimalizuj </translation>
+    </message>
+    <message>
+        <source> Close </source>
+        <translation> Zamknij </translation>
     </message>
 </context>
 <context>
@@ -554,6 +810,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows these options.</source>
+        <translation>Wyświetla te opcje.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Wyświetla wersję.</translation>
+    </message>
+    <message>
+        <source>The arguments of %1.</source>
+        <translation>Argumenty opcji %1.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value, not an empty one.</source>
+        <translation>--%1 wymaga niepustej wartości.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --%2 only.</source>
+        <translation>--%1 można podać tylko razem z --%2.</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 cannot be given together.</source>
+        <translation>Nie można podać jednocześnie --%1 i --%2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Opcje można wyświetlić poleceniem „%1 --help”.</translation>
+    </message>
+</context>
+<context>
     <name>ContactBatch</name>
     <message>
         <source>the file was changed by another program since it was read</source>
@@ -690,6 +981,17 @@
     <message>
         <source>the contact file is a symbolic link</source>
         <translation>plik kontaktu jest dowiązaniem symbolicznym</translation>
+    </message>
+</context>
+<context>
+    <name>ContactForm</name>
+    <message numerus="yes">
+        <source> This field holds %Ln characters, more than a box shows: it is shown cut, cannot be edited here and is kept whole. </source>
+        <translation>
+            <numerusform> To pole zawiera %Ln znak, więcej niż mieści pole: jest pokazane w skrócie, nie można go tu edytować i zostaje zachowane w całości. </numerusform>
+            <numerusform> To pole zawiera %Ln znaki, więcej niż mieści pole: jest pokazane w skrócie, nie można go tu edytować i zostaje zachowane w całości. </numerusform>
+            <numerusform> To pole zawiera %Ln znaków, więcej niż mieści pole: jest pokazane w skrócie, nie można go tu edytować i zostaje zachowane w całości. </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -897,6 +1199,25 @@
     </message>
 </context>
 <context>
+    <name>ContactMessages</name>
+    <message>
+        <source>&quot;%1&quot; could not be found: there is no contact file of that name. </source>
+        <translation>Nie znaleziono „%1”: brak pliku kontaktu o tej nazwie. </translation>
+    </message>
+    <message>
+        <source> Contact Not Found</source>
+        <translation> Nie znaleziono kontaktu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2. </source>
+        <translation>Nie można odczytać „%1”: %2. </translation>
+    </message>
+    <message>
+        <source> Contact Not Read</source>
+        <translation> Nie odczytano kontaktu</translation>
+    </message>
+</context>
+<context>
     <name>ContactPhoto</name>
     <message>
         <source>the file holds no image</source>
@@ -909,6 +1230,77 @@
     <message>
         <source>%1 could not be read: %2</source>
         <translation>Nie udało się odczytać %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPrintout</name>
+    <message>
+        <source>mobile</source>
+        <translation>komórkowy</translation>
+    </message>
+    <message>
+        <source>fax</source>
+        <translation>faks</translation>
+    </message>
+    <message>
+        <source>pager</source>
+        <translation>pager</translation>
+    </message>
+    <message>
+        <source>work</source>
+        <translation>służbowy</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>domowy</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Pseudonim</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Urodziny</translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation>Rocznica</translation>
+    </message>
+    <message>
+        <source>Job Title</source>
+        <translation>Stanowisko</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupy</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Phones</source>
+        <translation>Telefony</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Miejscowość</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakty</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Strona %1</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1465,17 @@
     </message>
 </context>
 <context>
+    <name>DetailsCommands</name>
+    <message>
+        <source>Photo of the contact</source>
+        <translation>Zdjęcie kontaktu</translation>
+    </message>
+    <message>
+        <source> Details </source>
+        <translation> Szczegóły </translation>
+    </message>
+</context>
+<context>
     <name>DiskChangeBar</name>
     <message>
         <source>Removed by another program.</source>
@@ -1113,6 +1516,41 @@
     <message>
         <source> Go on editing: Save writes your version over the other one </source>
         <translation>Kontynuuj edycję: Zapisz nadpisze tamtą wersję</translation>
+    </message>
+</context>
+<context>
+    <name>DiskChangeCommands</name>
+    <message>
+        <source>Removed by another program.</source>
+        <translation>Usunięty przez inny program.</translation>
+    </message>
+    <message>
+        <source>Changed by another program.</source>
+        <translation>Zmieniony przez inny program.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program.</source>
+        <translation>Inny program usunął lub zmienił nazwę kontaktu %1.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>Inny program zmienił kontakt %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Odśwież</translation>
+    </message>
+    <message>
+        <source> Drop your changes and go back to the list </source>
+        <translation> Odrzuć zmiany i wróć do listy </translation>
+    </message>
+    <message>
+        <source> Show the contact as it is now, dropping your changes </source>
+        <translation> Pokaż kontakt w obecnej postaci, odrzucając zmiany </translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1673,143 @@
     </message>
 </context>
 <context>
+    <name>EditingCommands</name>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Zaznacz nazwę</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. </source>
+        <translation>Nie udało się zapisać %1: %2. </translation>
+    </message>
+    <message>
+        <source>Adding %1 failed: %2. </source>
+        <translation>Nie udało się dodać %1: %2. </translation>
+    </message>
+    <message>
+        <source>Deleting %1 failed: %2. </source>
+        <translation>Nie udało się usunąć %1: %2. </translation>
+    </message>
+    <message>
+        <source>Please highlight name to view! </source>
+        <translation>Zaznacz nazwę, aby ją wyświetlić. </translation>
+    </message>
+    <message>
+        <source>Please highlight name to edit! </source>
+        <translation>Zaznacz nazwę, aby ją edytować. </translation>
+    </message>
+    <message>
+        <source>Some fields of %1 hold more than %2 characters: they are shown cut and cannot be edited here. Save keeps them as they are stored. </source>
+        <translation>Niektóre pola kontaktu %1 zawierają ponad %2 znaków: są pokazane w skrócie i nie można ich tu edytować. Zapisz zachowuje je w postaci zapisanej. </translation>
+    </message>
+    <message>
+        <source> Fields Shown Cut</source>
+        <translation> Pola pokazane w skrócie</translation>
+    </message>
+    <message>
+        <source> Keep Both: %1</source>
+        <translation> Zachowaj oba: %1</translation>
+    </message>
+    <message>
+        <source>Please enter name</source>
+        <translation>Wpisz imię</translation>
+    </message>
+    <message>
+        <source> Enter Name</source>
+        <translation> Wpisz imię</translation>
+    </message>
+    <message>
+        <source>Please enter surname</source>
+        <translation>Wpisz nazwisko</translation>
+    </message>
+    <message>
+        <source> Enter Surname</source>
+        <translation> Wpisz nazwisko</translation>
+    </message>
+    <message>
+        <source>A name or surname cannot hold any of these characters: %1 </source>
+        <translation>Imię ani nazwisko nie może zawierać żadnego z tych znaków: %1 </translation>
+    </message>
+    <message>
+        <source>A name or surname cannot begin and end with a quotation mark. </source>
+        <translation>Imię ani nazwisko nie może zaczynać się i kończyć cudzysłowem. </translation>
+    </message>
+    <message>
+        <source> Name %1 already in the contact manager !</source>
+        <extracomment>The blank before &quot;!&quot; is the Windows program&apos;s own.</extracomment>
+        <translation> Nazwa %1 już istnieje w menedżerze kontaktów.</translation>
+    </message>
+    <message>
+        <source> Add Name: %1</source>
+        <translation> Dodaj nazwę: %1</translation>
+    </message>
+    <message>
+        <source> Save Contact</source>
+        <translation> Zapisz kontakt</translation>
+    </message>
+    <message>
+        <source> Rename Contact: %1</source>
+        <translation> Zmień nazwę kontaktu: %1</translation>
+    </message>
+    <message>
+        <source>a contact of that name was made meanwhile</source>
+        <translation>w międzyczasie utworzono kontakt o tej nazwie</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since you began to edit it. Save the fields you changed into it as it is now, discard your changes and show the contact as it is now, or cancel and go on editing?</source>
+        <translation>Inny program zmienił kontakt %1 od rozpoczęcia jego edycji. Zapisać zmienione pola w obecnej postaci kontaktu, odrzucić zmiany i pokazać kontakt w obecnej postaci, czy anulować i kontynuować edycję?</translation>
+    </message>
+    <message>
+        <source> Contact Changed</source>
+        <translation> Kontakt zmieniony</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since you began to edit it. Save it again, with everything it held and your changes, discard your changes, or cancel and go on editing?</source>
+        <translation>Inny program usunął lub zmienił nazwę kontaktu %1 od rozpoczęcia jego edycji. Zapisać go ponownie, ze wszystkim, co zawierał, i ze zmianami, odrzucić zmiany, czy anulować i kontynuować edycję?</translation>
+    </message>
+    <message>
+        <source> Contact Removed</source>
+        <translation> Kontakt usunięty</translation>
+    </message>
+    <message>
+        <source>Please highlight name to delete! </source>
+        <translation>Zaznacz nazwę, aby ją usunąć. </translation>
+    </message>
+    <message>
+        <source>Delete %1 from your address  book? </source>
+        <extracomment>&quot;address book&quot; with two blanks is the Windows program&apos;s own spelling.</extracomment>
+        <translation>Usunąć %1 z książki adresowej? </translation>
+    </message>
+    <message>
+        <source> Comfirm Delete: %1</source>
+        <extracomment>&quot;Comfirm&quot; is the Windows program&apos;s own spelling of &quot;Confirm&quot;.</extracomment>
+        <translation> Potwierdź usunięcie: %1</translation>
+    </message>
+    <message>
+        <source>It is taken off the list. </source>
+        <translation>Zostaje usunięty z listy. </translation>
+    </message>
+</context>
+<context>
+    <name>EmailCommand</name>
+    <message>
+        <source>Please highlight name to email! </source>
+        <translation>Zaznacz nazwę, aby wysłać e-mail. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Zaznacz nazwę</translation>
+    </message>
+    <message>
+        <source>No email address for this contact! </source>
+        <translation>Ten kontakt nie ma adresu e-mail. </translation>
+    </message>
+    <message>
+        <source> No Email Addr.</source>
+        <translation> Brak adresu e-mail</translation>
+    </message>
+</context>
+<context>
     <name>EntryRow</name>
     <message>
         <source>%1 label</source>
@@ -1288,6 +1863,37 @@
     <message>
         <source>The format must be vcard4, vcard3, csv, google-csv, google-old-csv or outlook-csv</source>
         <translation>Format musi być jednym z: vcard4, vcard3, csv, google-csv, google-old-csv, outlook-csv</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeOptions</name>
+    <message>
+        <source>--import needs at least one file.</source>
+        <translation>--import wymaga co najmniej jednego pliku.</translation>
+    </message>
+    <message>
+        <source>--on-duplicate must be skip, replace, keep-both or merge, not &apos;%1&apos;.</source>
+        <translation>--on-duplicate musi mieć wartość skip, replace, keep-both lub merge, a nie „%1”.</translation>
+    </message>
+    <message>
+        <source>Imports the vCard or CSV files into the contacts, prints a summary and ends: 0 when nothing failed, 1 otherwise.</source>
+        <translation>Importuje pliki vCard lub CSV do kontaktów, wypisuje podsumowanie i kończy działanie: 0, gdy nic nie zawiodło, 1 w przeciwnym razie.</translation>
+    </message>
+    <message>
+        <source>With --import: what a contact whose name is taken does: skip (the default), replace, keep-both or merge.</source>
+        <translation>Z --import: co zrobić z kontaktem, którego nazwa jest zajęta: skip (domyślnie), replace, keep-both lub merge.</translation>
+    </message>
+    <message>
+        <source>Exports all contacts to FILE, prints a summary and ends.</source>
+        <translation>Eksportuje wszystkie kontakty do pliku FILE, wypisuje podsumowanie i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>With --export: vcard4, vcard3, csv (this program&apos;s columns), google-csv, google-old-csv, outlook-csv, or ics for a calendar of the birthdays; by default from FILE&apos;s extension (.vcf, .vcard: vcard4; .ics: the calendar).</source>
+        <translation>Z --export: vcard4, vcard3, csv (kolumny tego programu), google-csv, google-old-csv, outlook-csv lub ics dla kalendarza urodzin; domyślnie według rozszerzenia pliku FILE (.vcf, .vcard: vcard4; .ics: kalendarz).</translation>
+    </message>
+    <message>
+        <source>Opens the program as usual and, once logged in, the Import/Export window with the files chosen, to import them with the choice made there.</source>
+        <translation>Otwiera program jak zwykle, a po zalogowaniu okno Import/Eksport z wybranymi plikami, aby zaimportować je zgodnie z wyborem dokonanym w tym oknie.</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1956,35 @@
     <message>
         <source>&amp;Password:</source>
         <translation>&amp;Hasło:</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChange</name>
+    <message>
+        <source>it is gone</source>
+        <translation>już nie istnieje</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedSave</name>
+    <message>
+        <source>a contact of that name was made meanwhile</source>
+        <translation>w międzyczasie utworzono kontakt o tej nazwie</translation>
+    </message>
+    <message>
+        <source> Contact Removed</source>
+        <translation> Kontakt usunięty</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>Please highlight a name to see its earlier versions.</source>
+        <translation>Zaznacz nazwę, aby zobaczyć jej wcześniejsze wersje.</translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Zaznacz nazwę</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +2356,76 @@
     </message>
 </context>
 <context>
+    <name>ListGroups</name>
+    <message>
+        <source> Rename Group</source>
+        <translation> Zmień nazwę grupy</translation>
+    </message>
+    <message>
+        <source> Remove Group</source>
+        <translation> Usuń grupę</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 kontakt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contacts</source>
+        <translation>
+            <numerusform>%Ln kontakt</numerusform>
+            <numerusform>%Ln kontakty</numerusform>
+            <numerusform>%Ln kontaktów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All contacts</source>
+        <translation>Wszystkie kontakty</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group...</source>
+        <translation>&amp;Zmień nazwę grupy...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Group...</source>
+        <translation>&amp;Usuń grupę...</translation>
+    </message>
+    <message>
+        <source>New name of the group</source>
+        <translation>Nowa nazwa grupy</translation>
+    </message>
+    <message>
+        <source>Rename the group &quot;%1&quot; to &quot;%2&quot; in %3?</source>
+        <translation>Zmienić nazwę grupy „%1” na „%2” w %3?</translation>
+    </message>
+    <message>
+        <source>Remove the group &quot;%1&quot; from %2? The contacts stay.</source>
+        <translation>Usunąć grupę „%1” z %2? Kontakty pozostaną.</translation>
+    </message>
+    <message>
+        <source>%1: changed by another program meanwhile; left as it is</source>
+        <translation>%1: w międzyczasie zmieniony przez inny program; pozostawiony bez zmian</translation>
+    </message>
+    <message>
+        <source>%1 of %2 could not be changed:</source>
+        <translation>Nie udało się zmienić %1 z %2:</translation>
+    </message>
+</context>
+<context>
+    <name>ListSearch</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved! (%1)</source>
+        <translation>Nie udało się zapisać ustawień (%1).</translation>
+    </message>
+    <message>
+        <source> Settings Not Saved</source>
+        <translation> Nie zapisano ustawień</translation>
+    </message>
+</context>
+<context>
     <name>MergeWindow</name>
     <message>
         <source>(empty)</source>
@@ -1797,6 +2502,87 @@
     </message>
 </context>
 <context>
+    <name>MsgBox</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Zastąp</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Both</source>
+        <translation>Zachowaj o&amp;ba</translation>
+    </message>
+    <message>
+        <source>&amp;Modem</source>
+        <translation>&amp;Modem</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>&amp;Pulpit</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved! (%1)</source>
+        <translation>Nie udało się zapisać ustawień (%1).</translation>
+    </message>
+    <message>
+        <source> Settings Not Saved</source>
+        <translation> Nie zapisano ustawień</translation>
+    </message>
+</context>
+<context>
+    <name>NotesCommand</name>
+    <message>
+        <source>Please highlight name to view notes! </source>
+        <translation>Zaznacz nazwę, aby zobaczyć notatki. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Zaznacz nazwę</translation>
+    </message>
+    <message>
+        <source>No notes for this contact! </source>
+        <translation>Ten kontakt nie ma notatek. </translation>
+    </message>
+    <message>
+        <source> No Notes</source>
+        <translation> Brak notatek</translation>
+    </message>
+    <message>
+        <source>The notes of %1 hold %2 characters, more than this window shows (%3): they are shown cut and cannot be edited here. </source>
+        <translation>Notatki kontaktu %1 zawierają %2 znaków, więcej niż mieści to okno (%3): są pokazane w skrócie i nie można ich tu edytować. </translation>
+    </message>
+    <message>
+        <source> Notes Too Long</source>
+        <translation> Notatki zbyt długie</translation>
+    </message>
+</context>
+<context>
+    <name>OpenWindowCommands</name>
+    <message>
+        <source>Please highlight name to visit site! </source>
+        <translation>Zaznacz nazwę, aby otworzyć stronę. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Zaznacz nazwę</translation>
+    </message>
+    <message>
+        <source>No web site address for this contact! </source>
+        <translation>Ten kontakt nie ma adresu strony WWW. </translation>
+    </message>
+    <message>
+        <source> No Web Site Addr.</source>
+        <translation> Brak adresu strony</translation>
+    </message>
+    <message>
+        <source>The web site address %1 is not opened: only http:// and https:// addresses are. </source>
+        <translation>Adres %1 nie zostanie otwarty: otwierane są tylko adresy http:// i https://. </translation>
+    </message>
+    <message>
+        <source> Web Site Not Opened</source>
+        <translation> Nie otwarto strony</translation>
+    </message>
+</context>
+<context>
     <name>PasswordCommand</name>
     <message>
         <source>The password command &quot;%1&quot; crashed.</source>
@@ -1824,6 +2610,49 @@
     </message>
 </context>
 <context>
+    <name>PhoneCall</name>
+    <message>
+        <source>No mobile number for this contact! </source>
+        <translation>Ten kontakt nie ma numeru komórkowego. </translation>
+    </message>
+    <message>
+        <source> No Mobile Nr.</source>
+        <translation> Brak nr. komórki</translation>
+    </message>
+    <message>
+        <source>No phone number for this contact! </source>
+        <translation>Ten kontakt nie ma numeru telefonu. </translation>
+    </message>
+    <message>
+        <source> No Phone Nr.</source>
+        <translation> Brak nr. telefonu</translation>
+    </message>
+    <message>
+        <source>Please highlight name to Phone! </source>
+        <translation>Zaznacz nazwę, aby zadzwonić. </translation>
+    </message>
+    <message>
+        <source> Highlight Name</source>
+        <translation> Zaznacz nazwę</translation>
+    </message>
+    <message>
+        <source>Call %1 with the modem, or hand the number to the desktop&apos;s program for calls?</source>
+        <translation>Zadzwonić pod %1 przez modem czy przekazać numer do programu do połączeń w środowisku pulpitu?</translation>
+    </message>
+    <message>
+        <source> Call</source>
+        <translation> Połączenie</translation>
+    </message>
+    <message>
+        <source>The desktop has no program for calls. Install one (GNOME Calls, KDE Connect or a softphone), or connect a modem.</source>
+        <translation>Środowisko pulpitu nie ma programu do połączeń. Należy zainstalować taki program (GNOME Calls, KDE Connect lub softphone) albo podłączyć modem.</translation>
+    </message>
+    <message>
+        <source> No Phone Program</source>
+        <translation> Brak programu do połączeń</translation>
+    </message>
+</context>
+<context>
     <name>PhotoBox</name>
     <message>
         <source>Photo</source>
@@ -1837,6 +2666,63 @@
     <message>
         <source>No photo</source>
         <translation>Brak zdjęcia</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Please highlight name to print out the details! </source>
+        <translation>Zaznacz nazwę, aby wydrukować dane. </translation>
+    </message>
+    <message>
+        <source> Print Out Contact Details</source>
+        <translation> Drukuj dane kontaktu</translation>
+    </message>
+    <message>
+        <source> Print All Contacts</source>
+        <translation> Drukuj wszystkie kontakty</translation>
+    </message>
+    <message>
+        <source>Printing contact %1 of %2...</source>
+        <translation>Drukowanie kontaktu %1 z %2...</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>Keeps Settings.ini and the contacts in DIR (created when missing) instead of the folder chosen by default.</source>
+        <translation>Przechowuje Settings.ini i kontakty w katalogu DIR (tworzonym, gdy go brak) zamiast w katalogu domyślnym.</translation>
+    </message>
+    <message>
+        <source>Syncs the contacts with the CardDAV address book set up in Settings.ini, prints the summary and ends.</source>
+        <translation>Synchronizuje kontakty z książką adresową CardDAV ustawioną w Settings.ini, wypisuje podsumowanie i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager cannot keep its data in
+%1
+(%2).
+
+Nothing could be saved there, so the program ends.</source>
+        <translation>Dalvor Contact Manager nie może przechowywać danych w
+%1
+(%2).
+
+Nie dałoby się tam niczego zapisać, dlatego program zostanie zamknięty.</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager, a desktop address book.</source>
+        <translation>Menedżer kontaktów Dalvor, książka adresowa na komputer.</translation>
+    </message>
+    <message>
+        <source> Data Folder</source>
+        <translation> Katalog danych</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +2751,13 @@
     </message>
 </context>
 <context>
+    <name>ShownText</name>
+    <message>
+        <source> … [shown cut: %1 characters in all]</source>
+        <translation> … [w skrócie: łącznie znaków: %1]</translation>
+    </message>
+</context>
+<context>
     <name>SyncAccount</name>
     <message>
         <source>Please enter the server&apos;s address (URL).</source>
@@ -1885,6 +2778,73 @@
     <message>
         <source>Sync failed: %1</source>
         <translation>Synchronizacja nie powiodła się: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommands</name>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day and short month of a sync before today, as a QDate format: &quot;d. MMM&quot; in German.</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>Contacts sync stopped working</source>
+        <translation>Synchronizacja kontaktów przestała działać</translation>
+    </message>
+    <message>
+        <source>
+Dalvor keeps trying; the Sync window shows the last error.</source>
+        <translation>
+Dalvor ponawia próby; okno synchronizacji pokazuje ostatni błąd.</translation>
+    </message>
+    <message>
+        <source>Contacts sync works again</source>
+        <translation>Synchronizacja kontaktów znów działa</translation>
+    </message>
+    <message>
+        <source>The contacts are in step with the server again.</source>
+        <translation>Kontakty są znów zgodne z serwerem.</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Synchronizowanie...</translation>
+    </message>
+    <message>
+        <source>Syncing now</source>
+        <translation>Trwa synchronizacja</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Zsynchronizowano %1</translation>
+    </message>
+    <message>
+        <source>Not synced</source>
+        <translation>Nie zsynchronizowano</translation>
+    </message>
+    <message>
+        <source>Last synced at %1</source>
+        <translation>Ostatnia synchronizacja: %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Jeszcze nie zsynchronizowano</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>nie udało się połączyć z serwerem</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3; trying again at %4</source>
+        <extracomment>%1 is &quot;Last synced at ...&quot; or &quot;Not synced yet&quot;.</extracomment>
+        <translation>%1; ostatnia synchronizacja (%2) nie powiodła się: %3; ponowna próba: %4</translation>
+    </message>
+    <message>
+        <source>%1; the last sync, at %2, failed: %3</source>
+        <translation>%1; ostatnia synchronizacja (%2) nie powiodła się: %3</translation>
+    </message>
+    <message>
+        <source>Sync status</source>
+        <translation>Stan synchronizacji</translation>
     </message>
 </context>
 <context>
@@ -2259,6 +3219,18 @@ Ponowna próba o %1.</translation>
     </message>
 </context>
 <context>
+    <name>TrashCommands</name>
+    <message>
+        <source>Undo or Ctrl+Z brings the contact back</source>
+        <translation>Cofnij lub Ctrl+Z przywraca kontakt</translation>
+    </message>
+    <message>
+        <source>%1 Undo</source>
+        <extracomment>The note&apos;s name for screen readers: the note, then its button.</extracomment>
+        <translation>%1 Cofnij</translation>
+    </message>
+</context>
+<context>
     <name>TrashQuestions</name>
     <message>
         <source> Restore: %1</source>
@@ -2385,6 +3357,21 @@ Ponowna próba o %1.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedEdits</name>
+    <message>
+        <source>the new contact</source>
+        <translation>nowy kontakt</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Zapisać zmiany w %1?</translation>
+    </message>
+    <message>
+        <source> Unsaved Changes</source>
+        <translation> Niezapisane zmiany</translation>
+    </message>
+</context>
+<context>
     <name>VCardReader</name>
     <message>
         <source>no END:VCARD before the next BEGIN:VCARD</source>
@@ -2440,6 +3427,41 @@ Ponowna próba o %1.</translation>
     <message>
         <source>the file was removed or renamed by another program since it was read</source>
         <translation>od odczytu plik został usunięty lub przemianowany przez inny program</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Contacts Manager</source>
+        <translation>O menedżerze kontaktów</translation>
+    </message>
+    <message>
+        <source>Dalvor</source>
+        <translation>Dalvor</translation>
+    </message>
+    <message>
+        <source>Contact Manager</source>
+        <translation>Menedżer kontaktów</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>The Dalvor Contact Manager developers</source>
+        <translation>Twórcy programu Dalvor</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2739,22 +3761,245 @@ Ponowna próba o %1.</translation>
     </message>
 </context>
 <context>
+    <name>frmMAPIOutXpress</name>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Dalvor Zediro Mailer</source>
+        <translation>Poczta Dalvor Zediro</translation>
+    </message>
+    <message>
+        <source>The message has been handed to your mail program to send...</source>
+        <translation>Wiadomość przekazano do programu pocztowego w celu wysłania...</translation>
+    </message>
+    <message>
+        <source>The message is too long to hand to your mail program, please shorten it...</source>
+        <translation>Wiadomość jest zbyt długa, by przekazać ją do programu pocztowego; należy ją skrócić...</translation>
+    </message>
+    <message>
+        <source>Dalvor  Zediro Mailer</source>
+        <extracomment>The two blanks are the Windows program&apos;s own.</extracomment>
+        <translation>Poczta Dalvor Zediro</translation>
+    </message>
+    <message>
+        <source> Close - Exit </source>
+        <translation> Zamknij - Zakończ </translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Wyślij e-mail</translation>
+    </message>
+    <message>
+        <source> Send Email </source>
+        <translation> Wyślij e-mail </translation>
+    </message>
+    <message>
+        <source> New Email </source>
+        <translation> Nowy e-mail </translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Do:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Temat:</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Załącznik:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Treść:</translation>
+    </message>
+</context>
+<context>
     <name>frmNotes</name>
     <message>
         <source>&amp;Reload</source>
-        <translation>&amp;Wczytaj ponownie</translation>
+        <translation>&amp;Odśwież</translation>
     </message>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation>Zachowaj &amp;moje</translation>
+        <translation>Zachowaj &amp;moją</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation>Zachowaj &amp;oba</translation>
+        <translation>Zachowaj o&amp;bie</translation>
     </message>
     <message>
         <source> Save your notes now in a contact of its own, beside the other one </source>
         <translation>Zapisz teraz swoje notatki w osobnym kontakcie, obok tamtego</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>Dalvor Contact Manager - Notes</source>
+        <translation>Menedżer kontaktów Dalvor - Notatki</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation>Notatki: %1</translation>
+    </message>
+    <message>
+        <source>Use spase bar to go to next line!</source>
+        <extracomment>&quot;spase&quot; is the Windows program&apos;s own spelling of &quot;space&quot;.</extracomment>
+        <translation>Aby przejść do następnego wiersza, należy użyć spacji.</translation>
+    </message>
+    <message>
+        <source>they hold %1 characters; notes may hold at most %2</source>
+        <translation>zawierają znaków: %1; notatki mogą zawierać najwyżej %2</translation>
+    </message>
+    <message>
+        <source>The notes could not be saved! (%1)</source>
+        <translation>Nie udało się zapisać notatek (%1).</translation>
+    </message>
+    <message>
+        <source> Notes Not Saved</source>
+        <translation> Nie zapisano notatek</translation>
+    </message>
+    <message>
+        <source>The notes of %1 were changed by another program since they were opened here. Save your notes over them, discard yours and show the notes as they are now, or cancel and go on editing?</source>
+        <translation>Inny program zmienił notatki kontaktu %1 od ich otwarcia tutaj. Zapisać swoje notatki w ich miejsce, odrzucić swoje i pokazać notatki w obecnej postaci, czy anulować i kontynuować edycję?</translation>
+    </message>
+    <message>
+        <source> Notes Changed</source>
+        <translation> Notatki zmienione</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since its notes were opened here. Save it again, with everything it held and your notes, discard your notes, or cancel and go on editing?</source>
+        <translation>Inny program usunął lub zmienił nazwę kontaktu %1 od otwarcia tutaj jego notatek. Zapisać go ponownie, ze wszystkim, co zawierał, i z notatkami, odrzucić notatki, czy anulować i kontynuować edycję?</translation>
+    </message>
+    <message>
+        <source>the contact</source>
+        <translation>kontaktu</translation>
+    </message>
+    <message>
+        <source>Save changes to the notes of %1?</source>
+        <translation>Zapisać zmiany w notatkach kontaktu %1?</translation>
+    </message>
+    <message>
+        <source> Unsaved Notes</source>
+        <translation> Niezapisane notatki</translation>
+    </message>
+</context>
+<context>
+    <name>frmPhoneMsg</name>
+    <message>
+        <source>Dalvor Contact Manager Login</source>
+        <translation>Menedżer kontaktów Dalvor – logowanie</translation>
+    </message>
+    <message>
+        <source>Phone Message</source>
+        <translation>Komunikat telefonu</translation>
+    </message>
+    <message>
+        <source>Note:  Phone dialer will only work if a data-fax modem is installed on your PC and a microphone and speakers.</source>
+        <translation>Uwaga: wybieranie numerów działa tylko wtedy, gdy w komputerze jest modem danych/faksu oraz mikrofon i głośniki.</translation>
+    </message>
+    <message>
+        <source>Do not show this message again.</source>
+        <translation>Nie pokazuj więcej.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>frmPhone_Dialer</name>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source> Status: Please Wait Loading....</source>
+        <translation> Stan: Proszę czekać, wczytywanie....</translation>
+    </message>
+    <message>
+        <source> Status:</source>
+        <translation> Stan:</translation>
+    </message>
+    <message>
+        <source> Status: No Dial Tone...</source>
+        <translation> Stan: Brak sygnału wybierania...</translation>
+    </message>
+    <message>
+        <source> Status: Dialing %1....</source>
+        <translation> Stan: Wybieranie %1....</translation>
+    </message>
+    <message>
+        <source>No modem detected!</source>
+        <translation>Nie wykryto modemu.</translation>
+    </message>
+    <message>
+        <source>COM2: not available. Change the CommPort property to another port.</source>
+        <translation>COM2: niedostępny. Należy ustawić we właściwości CommPort inny port.</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Dzwoń</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Rozłącz</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Kasuj</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Wyjdź</translation>
+    </message>
+    <message>
+        <source>Dalvor Phone Dialer</source>
+        <translation>Wybieranie numerów Dalvor</translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Wybieranie</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +4093,26 @@ Ponowna próba o %1.</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>msgBoxNotInstalled</name>
+    <message>
+        <source>Dalvor Contact Manager</source>
+        <translation>Menedżer kontaktów Dalvor</translation>
+    </message>
+    <message>
+        <source>No email account found on this computer.</source>
+        <translation>Nie znaleziono konta e-mail.</translation>
+    </message>
+    <message>
+        <source>If you think that this is a program error, please contact your vendor&apos;s technical suport.</source>
+        <extracomment>&quot;suport&quot; is the Windows program&apos;s own spelling of &quot;support&quot;.</extracomment>
+        <translation>Jeśli to błąd programu, należy skontaktować się z pomocą techniczną dostawcy.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,7 @@ private:
 // Address_Contact_Manager_Layout.cpp; this file holds what the window does with them.
 Address_Contact_Manager::Address_Contact_Manager(QWidget *parent)
     : BorderlessWindow({.name = "Address_Contact_Manager",
-                        .caption = QStringLiteral("Contact Manager"),
+                        .caption = tr("Contact Manager"),
                         .width = 9615,
                         .height = 7950,
                         .inTaskBar = true},
@@ -258,12 +258,11 @@ void Address_Contact_Manager::reloadList()
     // out, and the user is told once, over the shown window, how many and where.
     if (undecodable > 0) {
         QTimer::singleShot(0, this, [this, undecodable] {
-            MsgBox::inform(
-                QStringLiteral("%1 file(s) in the data folder %2 are left out of the list: their "
-                               "names are not valid UTF-8. Rename them to see them listed. ")
-                    .arg(undecodable)
-                    .arg(QDir::toNativeSeparators(m_store.dataFolder())),
-                MsgBox::Icon::Information, QStringLiteral(" Contacts Left Out"), this);
+            MsgBox::inform(tr("%n file(s) in the data folder %1 are left out of the list: their "
+                              "names are not valid UTF-8. Rename them to see them listed. ",
+                              nullptr, undecodable)
+                               .arg(QDir::toNativeSeparators(m_store.dataFolder())),
+                           MsgBox::Icon::Information, tr(" Contacts Left Out"), this);
         });
     }
 }

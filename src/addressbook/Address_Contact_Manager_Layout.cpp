@@ -99,7 +99,7 @@ void Address_Contact_Manager::buildScenery()
                        .stretch = true});
     Label1 = addLabel({.name = "Label1",
                        .place = {960, 240, 6975, 375},
-                       .text = QStringLiteral("Dalvor Contact Manager"),
+                       .text = tr("Dalvor Contact Manager"),
                        .font = FontDef{"Comic Sans MS", 14.25, true},
                        .color = QColor(Qt::white),
                        .align = Qt::AlignHCenter});
@@ -117,7 +117,7 @@ void Address_Contact_Manager::buildScenery()
     Image8 = addImage({.name = "Image8",
                        .place = {7200, 5880, 555, 555},
                        .picture = aboutPicture(37),
-                       .toolTip = QStringLiteral(" About Ombrel Contact Manager "),
+                       .toolTip = tr(" About Ombrel Contact Manager "),
                        .pointer = aboutPointer()});
 }
 
@@ -137,70 +137,111 @@ void Address_Contact_Manager::buildControls()
     static const ButtonRow kButtons[] = {
         {&Window::XPButton_Contacts,
          "XPButton_Contacts",
-         "Contacts",
+         QT_TR_NOOP("Contacts"),
          {600, 1440, 1335, 375},
          false},
-        {&Window::XPButton_View, "XPButton_View", "View", {600, 2160, 1335, 375}, false},
-        {&Window::XPButton_Print, "XPButton_Print", "Print", {600, 2880, 1335, 375}, false},
-        {&Window::XPButton_Edit, "XPButton_Edit", "Edit", {600, 3600, 1335, 375}, false},
-        {&Window::XPButton_Delete, "XPButton_Delete", "Delete", {600, 4320, 1335, 375}, false},
-        {&Window::XPButton_New, "XPButton_New", "New", {600, 5040, 1335, 375}},
-        {&Window::XPButton_Add, "XPButton_Add", "Add", {600, 5760, 1335, 375}, false, false},
-        {&Window::XPButton_Save, "XPButton_Save", "Save", {600, 6240, 1335, 375}, true, false},
+        {&Window::XPButton_View,
+         "XPButton_View",
+         QT_TR_NOOP("View"),
+         {600, 2160, 1335, 375},
+         false},
+        {&Window::XPButton_Print,
+         "XPButton_Print",
+         QT_TR_NOOP("Print"),
+         {600, 2880, 1335, 375},
+         false},
+        {&Window::XPButton_Edit,
+         "XPButton_Edit",
+         QT_TR_NOOP("Edit"),
+         {600, 3600, 1335, 375},
+         false},
+        {&Window::XPButton_Delete,
+         "XPButton_Delete",
+         QT_TR_NOOP("Delete"),
+         {600, 4320, 1335, 375},
+         false},
+        {&Window::XPButton_New, "XPButton_New", QT_TR_NOOP("New"), {600, 5040, 1335, 375}},
+        {&Window::XPButton_Add,
+         "XPButton_Add",
+         QT_TR_NOOP("Add"),
+         {600, 5760, 1335, 375},
+         false,
+         false},
+        {&Window::XPButton_Save,
+         "XPButton_Save",
+         QT_TR_NOOP("Save"),
+         {600, 6240, 1335, 375},
+         true,
+         false},
         // Between Add (or Save, which takes Add's place) and Exit, in every mode but the list's.
         {&Window::XPButton_Details,
          "XPButton_Details",
-         "Details",
+         QT_TR_NOOP("Details"),
          {600, 6360, 1335, 375},
          true,
          false},
         {&Window::XPButton_Exit,
          "XPButton_Exit",
-         "Exit",
+         QT_TR_NOOP("Exit"),
          {600, 6960, 1335, 375},
          true,
          true,
          QColor(255, 0, 0),
          kGreen},
-        {&Window::XPButton_Phone, "XPButton_Phone", "Phone", {7560, 1320, 1335, 375}, true, false},
+        {&Window::XPButton_Phone,
+         "XPButton_Phone",
+         QT_TR_NOOP("Phone"),
+         {7560, 1320, 1335, 375},
+         true,
+         false},
         {&Window::XPButton_Mobile,
          "XPButton_Mobile",
-         "Mobile",
+         QT_TR_NOOP("Mobile"),
          {7560, 1800, 1335, 375},
          true,
          false},
-        {&Window::XPButton_Email, "XPButton_Email", "Email", {7560, 2280, 1335, 375}, true, false},
+        {&Window::XPButton_Email,
+         "XPButton_Email",
+         QT_TR_NOOP("Email"),
+         {7560, 2280, 1335, 375},
+         true,
+         false},
         {&Window::XPButton_Web_Site,
          "XPButton_Web_Site",
-         "Web Site",
+         QT_TR_NOOP("Web Site"),
          {7560, 2760, 1335, 375},
          true,
          false},
-        {&Window::XPButton_Notes, "XPButton_Notes", "Notes", {7560, 3240, 1335, 375}, true, false},
+        {&Window::XPButton_Notes,
+         "XPButton_Notes",
+         QT_TR_NOOP("Notes"),
+         {7560, 3240, 1335, 375},
+         true,
+         false},
         {&Window::XPButton_Print_All_Contacts,
          "XPButton_Print_All_Contacts",
-         "Print All Contacts",
+         QT_TR_NOOP("Print All Contacts"),
          {7200, 3720, 2055, 375},
          true,
          false,
          kGreen},
         {&Window::XPButton_Back_Rest,
          "XPButton_Back_Rest",
-         "Backup/Restore",
+         QT_TR_NOOP("Backup/Restore"),
          {7200, 4200, 2055, 375},
          true,
          false,
          kGreen},
         {&Window::XPButton_Import_Export,
          "XPButton_Import_Export",
-         "Import/Export",
+         QT_TR_NOOP("Import/Export"),
          {7200, 4680, 2055, 375},
          true,
          false,
          kGreen},
         {&Window::XPButton_Sync,
          "XPButton_Sync",
-         "Sync",
+         QT_TR_NOOP("Sync"),
          {7200, 5160, 2055, 375},
          true,
          false,
@@ -208,7 +249,7 @@ void Address_Contact_Manager::buildControls()
         // Low, as Settings is, to fit between Sync and the pictures below it.
         {&Window::XPButton_Birthdays,
          "XPButton_Birthdays",
-         "Birthdays",
+         QT_TR_NOOP("Birthdays"),
          {7200, 5580, 2055, 255},
          true,
          false,
@@ -217,7 +258,7 @@ void Address_Contact_Manager::buildControls()
          FontDef{"Microsoft Sans Serif", 8.25, true}},
         {&Window::XPButton_Settings,
          "XPButton_Settings",
-         "Settings",
+         QT_TR_NOOP("Settings"),
          {7560, 7320, 1335, 255},
          true,
          true,
@@ -229,7 +270,7 @@ void Address_Contact_Manager::buildControls()
         this->*row.member =
             addXPButton({.name = row.name,
                          .place = row.place,
-                         .caption = QString::fromLatin1(row.caption),
+                         .caption = tr(row.caption),
                          .foreColor = row.foreColor.value_or(sysColor(SysColor::WindowFrame)),
                          .foreHover = row.foreHover.value_or(kButtonHover),
                          .font = row.font.value_or(kButtonFont),
@@ -244,7 +285,7 @@ void Address_Contact_Manager::buildControls()
     Text1->hide();
     Label_Notes2 = addLabel({.name = "Label_Notes2",
                              .place = {2640, 8880, 1215, 255},
-                             .text = QStringLiteral("Notes"),
+                             .text = tr("Notes"),
                              .font = kLabelFont,
                              .visible = false});
 }
@@ -253,39 +294,41 @@ void Address_Contact_Manager::buildSearchControls()
 {
     Search_Label = addLabel({.name = "Search_Label",
                              .place = {2500, 1360, 735, 255},
-                             .text = QStringLiteral("Search:"),
+                             .text = tr("Search:"),
                              .font = kLabelFont});
     // Flat like a shown contact's boxes, with a small clear control inside its right end.
     Text_Search = addWidget<QLineEdit>("Text_Search", {3240, 1300, 2295, 375});
     Text_Search->setFrame(false);
     Text_Search->setClearButtonEnabled(true);
-    Text_Search->setToolTip(QStringLiteral(" Find a contact by any word of any field "));
+    Text_Search->setToolTip(tr(" Find a contact by any word of any field "));
     // Made next, so Tab goes from the search box to the group choice.
     Group_Label = addLabel({.name = "Group_Label",
                             .place = {2500, 2100, 735, 255},
-                            .text = QStringLiteral("Group:"),
+                            .text = tr("Group:"),
                             .font = kLabelFont});
     Combo_Group = addWidget<QComboBox>("Combo_Group", {3240, 2040, 2295, 345});
-    Combo_Group->setToolTip(QStringLiteral(" List all contacts or the contacts of one group "));
+    Combo_Group->setToolTip(tr(" List all contacts or the contacts of one group "));
     XPButton_Group = addXPButton({.name = "XPButton_Group",
                                   .place = {5640, 2040, 1410, 345},
-                                  .caption = QStringLiteral("Group..."),
+                                  .caption = tr("Group..."),
                                   .foreColor = sysColor(SysColor::WindowFrame),
                                   .foreHover = kButtonHover,
                                   .font = FontDef{"MS Sans Serif", 8.25, true},
                                   .enabled = false});
-    XPButton_Group->setToolTip(QStringLiteral(" Rename or remove the chosen group "));
-    Check_Surname = addWidget<QCheckBox>("Check_Surname", {5640, 1320, 1410, 315});
-    styleCheckBox(Check_Surname, QStringLiteral("By surname"), false, kLabelFont,
+    XPButton_Group->setToolTip(tr(" Rename or remove the chosen group "));
+    // Wider than its English caption needs: "By surname" is longer in other languages, and the
+    // row is free up to the Phone button.
+    Check_Surname = addWidget<QCheckBox>("Check_Surname", {5640, 1320, 1890, 315});
+    styleCheckBox(Check_Surname, tr("By surname"), false, kLabelFont,
                   sysColor(SysColor::WindowFrame), kLightYellow);
-    Check_Surname->setToolTip(QStringLiteral(" List the contacts as \"Surname, Name\" "));
+    Check_Surname->setToolTip(tr(" List the contacts as \"Surname, Name\" "));
     Search_Count = addLabel({.name = "Search_Count",
                              .place = {2500, 1740, 1455, 255},
                              .text = QString(),
                              .font = kLabelFont});
     Search_Hint = addLabel({.name = "Search_Hint",
                             .place = {3960, 1740, 3090, 255},
-                            .text = QStringLiteral("names only: reading the other fields"),
+                            .text = tr("names only: reading the other fields"),
                             .font = FontDef{"MS Sans Serif", 8.25, false},
                             .color = QColor(128, 128, 128)});
 }
@@ -295,29 +338,29 @@ void Address_Contact_Manager::buildTrashControls()
     // In list mode the left column is free between New and Exit: Details stands there otherwise.
     XPButton_Trash = addXPButton({.name = "XPButton_Trash",
                                   .place = {600, 6480, 1335, 375},
-                                  .caption = QStringLiteral("Trash"),
+                                  .caption = tr("Trash"),
                                   .foreColor = sysColor(SysColor::WindowFrame),
                                   .foreHover = kButtonHover,
                                   .font = kButtonFont});
-    XPButton_Trash->setToolTip(QStringLiteral(" Deleted contacts: restore them (Ctrl+T) "));
+    XPButton_Trash->setToolTip(tr(" Deleted contacts: restore them (Ctrl+T) "));
     // Between New and Trash: the selected contact's earlier versions, then likely duplicates.
     XPButton_History = addXPButton({.name = "XPButton_History",
                                     .place = {600, 5520, 1335, 375},
-                                    .caption = QStringLiteral("History"),
+                                    .caption = tr("History"),
                                     .foreColor = sysColor(SysColor::WindowFrame),
                                     .foreHover = kButtonHover,
                                     .font = kButtonFont,
                                     .enabled = false});
     XPButton_History->setToolTip(
-        QStringLiteral(" Earlier versions of the selected contact: restore one (Ctrl+H) "));
+        tr(" Earlier versions of the selected contact: restore one (Ctrl+H) "));
     XPButton_Duplicates = addXPButton({.name = "XPButton_Duplicates",
                                        .place = {600, 6000, 1335, 375},
-                                       .caption = QStringLiteral("Duplicates"),
+                                       .caption = tr("Duplicates"),
                                        .foreColor = sysColor(SysColor::WindowFrame),
                                        .foreHover = kButtonHover,
                                        .font = kButtonFont});
     XPButton_Duplicates->setToolTip(
-        QStringLiteral(" Find contacts that are one person and merge them (Ctrl+Shift+D) "));
+        tr(" Find contacts that are one person and merge them (Ctrl+Shift+D) "));
     // Over the foot of the list, for a few seconds after a delete; made last, so it lies on top.
     Frame_Deleted = addWidget<QFrame>("Frame_Deleted", {2520, 6870, 4510, 510});
     Frame_Deleted->setAutoFillBackground(true);
@@ -334,19 +377,21 @@ void Address_Contact_Manager::buildTrashControls()
     Note_Deleted->setWordWrap(false);
     XPButton_Undo = addXPButton({.name = "XPButton_Undo",
                                  .place = {3300, 75, 1095, 360},
-                                 .caption = QStringLiteral("&Undo"),
+                                 .caption = tr("&Undo"),
                                  .foreColor = sysColor(SysColor::WindowFrame),
                                  .foreHover = kButtonHover,
                                  .font = kButtonFont},
                                 Frame_Deleted);
-    XPButton_Undo->setToolTip(QStringLiteral(" Bring the deleted contact back (Ctrl+Z) "));
+    XPButton_Undo->setToolTip(tr(" Bring the deleted contact back (Ctrl+Z) "));
     Frame_Deleted->hide();
 }
 
 void Address_Contact_Manager::buildForm()
 {
+    // The "http://" label is as tall as its font's line, a little taller than the box beside it:
+    // at the box's height its text was cut at the bottom.
     m_form = new ContactForm({.fields = kFormPlaces,
-                              .httpLabel = {2640, 6960, 735, 375},
+                              .httpLabel = {2640, 6960, 735, 450},
                               .labelFont = kLabelFont,
                               .httpFont = FontDef{"MS Sans Serif", 12, false},
                               .textColor = textColor()},

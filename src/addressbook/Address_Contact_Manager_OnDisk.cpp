@@ -42,14 +42,12 @@ void Address_Contact_Manager::buildDiskChangeBar()
         b->setToolTip(tip);
         return b;
     };
-    XPButton_Reload = button("XPButton_Reload", 3240, 1050, QStringLiteral("&Reload"), QString());
-    XPButton_Keep_Mine =
-        button("XPButton_Keep_Mine", 4350, 1170, QStringLiteral("Keep &Mine"),
-               QStringLiteral(" Go on editing: Save writes your version over the other one "));
-    XPButton_Keep_Both =
-        button("XPButton_Keep_Both", 5580, 1170, QStringLiteral("Keep &Both"),
-               QStringLiteral(" Save your version now as a contact of its own, beside the "
-                              "other one "));
+    XPButton_Reload = button("XPButton_Reload", 3240, 1050, tr("&Reload"), QString());
+    XPButton_Keep_Mine = button("XPButton_Keep_Mine", 4350, 1170, tr("Keep &Mine"),
+                                tr(" Go on editing: Save writes your version over the other one "));
+    XPButton_Keep_Both = button("XPButton_Keep_Both", 5580, 1170, tr("Keep &Both"),
+                                tr(" Save your version now as a contact of its own, beside the "
+                                   "other one "));
     Frame_OnDisk->hide();
     m_onDisk = new DiskChangeCommands(this, m_editing,
                                       {.bar = Frame_OnDisk,

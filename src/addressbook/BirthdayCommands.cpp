@@ -94,8 +94,8 @@ void BirthdayCommands::notifyToday(const QList<UpcomingBirthday> &list)
     if (lines.isEmpty() || Settings::birthdaysNotifiedOn() == today)
         return;
     const QString summary = lines.size() == 1
-                                ? QStringLiteral("Birthday today: %1").arg(list.first().fileName)
-                                : QStringLiteral("%1 birthdays today").arg(lines.size());
+                                ? tr("Birthday today: %1").arg(list.first().fileName)
+                                : tr("%n birthdays today", nullptr, int(lines.size()));
     // Told once a day: a second start the same day keeps quiet.
     if (DesktopNotice::send(summary, lines.join(u'\n')))
         Settings::writeBirthdaysNotifiedOn(today);

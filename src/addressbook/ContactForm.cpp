@@ -6,6 +6,7 @@
 #include "controls/SystemColors.h"
 #include "storage/ContactFileName.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QScopedValueRollback>
@@ -69,9 +70,9 @@ ContactForm::ContactForm(const Layout &layout, QWidget *parent) : QWidget(parent
         Q_ASSERT(bool(info.labelName) == place.label.has_value());
         if (!info.labelName || !place.label)
             continue;
-        QLabel *label =
-            makeLabel(this, QString::fromLatin1(info.labelName), QString::fromLatin1(info.caption),
-                      layout.labelFont, layout.textColor);
+        QLabel *label = makeLabel(this, QString::fromLatin1(info.labelName),
+                                  QCoreApplication::translate("ContactFields", info.caption),
+                                  layout.labelFont, layout.textColor);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         placeChild(label, *place.label);
         labels[static_cast<std::size_t>(place.field)] = label;
@@ -105,8 +106,8 @@ ContactForm::ContactForm(const Layout &layout, QWidget *parent) : QWidget(parent
 
         // A screen reader names each box by the label over it, or by its own name where the
         // caption alone does not tell it apart (the second address line shares the first's label).
-        box->setAccessibleName(
-            QString::fromLatin1(info.accessibleName ? info.accessibleName : info.caption));
+        box->setAccessibleName(QCoreApplication::translate(
+            "ContactFields", info.accessibleName ? info.accessibleName : info.caption));
         if (QLabel *label = labels[static_cast<std::size_t>(place.field)])
             label->setBuddy(box);
     }
@@ -139,10 +140,10 @@ void ContactForm::fill(const ContactRecord &record)
         if (ShownText::isCut(value, kMaxShownFieldChars)) {
             m_cutFields[i] = value;
             box->setText(ShownText::cut(value, kMaxShownFieldChars));
-            box->setToolTip(QStringLiteral(" This field holds %1 characters, more than a box "
-                                           "shows: it is shown cut, cannot be edited here and "
-                                           "is kept whole. ")
-                                .arg(QLocale().toString(value.size())));
+            box->setToolTip(tr(" This field holds %Ln characters, more than a box "
+                               "shows: it is shown cut, cannot be edited here and "
+                               "is kept whole. ",
+                               nullptr, int(value.size())));
             box->setReadOnly(true);
         } else {
             m_cutFields[i].reset();

@@ -6,6 +6,7 @@
 #include "exchange/CardDate.h"
 #include "exchange/ExtraLines.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 
 namespace {
@@ -23,16 +24,20 @@ QString kindOf(const VCardProperty &p, const QList<VCardProperty> &all)
             if (other.name == u"X-ABLABEL" &&
                 other.group.compare(p.group, Qt::CaseInsensitive) == 0)
                 return other.value();
-    for (const char *type : {"CELL", "FAX", "PAGER", "WORK", "HOME"})
-        if (p.hasType(QString::fromLatin1(type)))
-            return type == QByteArrayView("CELL") ? QStringLiteral("mobile")
-                                                  : QString::fromLatin1(type).toLower();
+    static const char *const types[] = {"CELL", "FAX", "PAGER", "WORK", "HOME"};
+    static const char *const kindNames[] = {
+        QT_TRANSLATE_NOOP("ContactPrintout", "mobile"), QT_TRANSLATE_NOOP("ContactPrintout", "fax"),
+        QT_TRANSLATE_NOOP("ContactPrintout", "pager"), QT_TRANSLATE_NOOP("ContactPrintout", "work"),
+        QT_TRANSLATE_NOOP("ContactPrintout", "home")};
+    for (std::size_t i = 0; i < std::size(types); ++i)
+        if (p.hasType(QString::fromLatin1(types[i])))
+            return QCoreApplication::translate("ContactPrintout", kindNames[i]);
     return {};
 }
 
 QString captioned(const char *caption, const QString &kind)
 {
-    const QString c = QString::fromLatin1(caption);
+    const QString c = QCoreApplication::translate("ContactPrintout", caption);
     return kind.isEmpty() ? c : QStringLiteral("%1 (%2)").arg(c, kind);
 }
 
@@ -65,30 +70,37 @@ PrintedDetails PrintedDetails::of(const ContactRecord &record, const QStringList
                 take(p);
     };
     each("NICKNAME", [&](const VCardProperty &p) {
-        add(QStringLiteral("Nickname"), p.components.join(QStringLiteral(", ")));
+        add(QCoreApplication::translate("ContactPrintout", "Nickname"),
+            p.components.join(QStringLiteral(", ")));
     });
     for (const auto &dated :
-         {std::pair{"BDAY", "Birthday"}, std::pair{"ANNIVERSARY", "Anniversary"}})
+         {std::pair{"BDAY", QT_TRANSLATE_NOOP("ContactPrintout", "Birthday")},
+          std::pair{"ANNIVERSARY", QT_TRANSLATE_NOOP("ContactPrintout", "Anniversary")}})
         each(dated.first, [&, caption = dated.second](const VCardProperty &p) {
             const CardDate date = CardDate::of(p);
-            add(QString::fromLatin1(caption), date.isValid() ? date.shown() : p.value());
+            add(QCoreApplication::translate("ContactPrintout", caption),
+                date.isValid() ? date.shown() : p.value());
         });
-    each("TITLE", [&](const VCardProperty &p) { add(QStringLiteral("Job Title"), p.value()); });
+    each("TITLE", [&](const VCardProperty &p) {
+        add(QCoreApplication::translate("ContactPrintout", "Job Title"), p.value());
+    });
     // The phones and e-mails the fields do not show already.
     const QStringList shownPhones{record[ContactField::Phone], record[ContactField::MobilePhone],
                                   record[ContactField::Fax]};
     each("TEL", [&](const VCardProperty &p) {
         const QString number = withoutTel(p.value());
         if (!shownPhones.contains(number))
-            add(captioned("Phone", kindOf(p, props)), number);
+            add(captioned(QT_TRANSLATE_NOOP("ContactPrintout", "Phone"), kindOf(p, props)), number);
     });
     each("EMAIL", [&](const VCardProperty &p) {
         if (p.value() != record[ContactField::Email])
-            add(captioned("Email", kindOf(p, props)), p.value());
+            add(captioned(QT_TRANSLATE_NOOP("ContactPrintout", "Email"), kindOf(p, props)),
+                p.value());
     });
     QStringList groups;
     each("CATEGORIES", [&](const VCardProperty &p) { groups += p.components; });
-    add(QStringLiteral("Groups"), groups.join(QStringLiteral(", ")));
+    add(QCoreApplication::translate("ContactPrintout", "Groups"),
+        groups.join(QStringLiteral(", ")));
     each("PHOTO", [&](const VCardProperty &p) {
         if (out.photo.isNull())
             out.photo = pictureOf(p);

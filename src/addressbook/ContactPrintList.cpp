@@ -1,5 +1,7 @@
 #include "addressbook/ContactPrintList.h"
 
+#include <QCoreApplication>
+
 #include "addressbook/PrintTarget.h"
 
 #include <algorithm>
@@ -42,8 +44,10 @@ ContactListPrintout::ContactListPrintout(PrintTarget &printer) : m_printer(print
 
 QStringList ContactListPrintout::captions()
 {
-    return {QStringLiteral("Name"), QStringLiteral("Phones"), QStringLiteral("Email"),
-            QStringLiteral("Town")};
+    return {QCoreApplication::translate("ContactPrintout", "Name"),
+            QCoreApplication::translate("ContactPrintout", "Phones"),
+            QCoreApplication::translate("ContactPrintout", "Email"),
+            QCoreApplication::translate("ContactPrintout", "Town")};
 }
 
 QStringList ContactListPrintout::cellsOf(const ContactRecord &c)
@@ -68,8 +72,8 @@ void ContactListPrintout::startPage()
     ++m_page;
     m_printer.setFont(QStringLiteral("Arial"), 12, true);
     m_printer.setCurrentX(m_printer.printableLeft());
-    m_printer.printText(QStringLiteral("Contacts"));
-    const QString number = QStringLiteral("Page %1").arg(m_page);
+    m_printer.printText(QCoreApplication::translate("ContactPrintout", "Contacts"));
+    const QString number = QCoreApplication::translate("ContactPrintout", "Page %1").arg(m_page);
     m_printer.setCurrentX(m_printer.printableLeft() + m_printer.printableWidth() -
                           m_printer.textWidth(number));
     m_printer.printLine(number);

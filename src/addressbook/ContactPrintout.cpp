@@ -2,6 +2,8 @@
 
 #include "addressbook/PrintTarget.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -37,7 +39,9 @@ void printContactBlock(PrintTarget &printer, const ContactRecord &contact)
         if (info.print == FieldPrint::AsNotes)
             continue;
         const QString lead = info.print == FieldPrint::Captioned
-                                 ? kFiveSpaces + QLatin1String(info.caption) + QStringLiteral(":  ")
+                                 ? kFiveSpaces +
+                                       QCoreApplication::translate("ContactFields", info.caption) +
+                                       QStringLiteral(":  ")
                                  : underAboveIndent;
         printer.printLine(lead + contact[info.field]);
         printer.printLine(kFiveSpaces);
@@ -46,8 +50,10 @@ void printContactBlock(PrintTarget &printer, const ContactRecord &contact)
 
 void printNotesHeading(PrintTarget &printer)
 {
-    printer.printLine(kFiveSpaces + QLatin1String(fieldInfo(ContactField::Notes).caption) +
-                      QStringLiteral(": "));
+    printer.printLine(
+        kFiveSpaces +
+        QCoreApplication::translate("ContactFields", fieldInfo(ContactField::Notes).caption) +
+        QStringLiteral(": "));
 }
 
 bool isSeparator(QChar c)

@@ -35,8 +35,8 @@ DetailsCommands::DetailsCommands(Address_Contact_Manager *window, XPButton *butt
     // In view mode Add is hidden: the photo takes the left column's room between New and Details.
     m_photo = new PhotoBox(window);
     m_photo->setObjectName(QStringLiteral("Image_Photo"));
-    m_photo->setAccessibleName(QStringLiteral("Photo of the contact"));
-    m_photo->setToolTip(QStringLiteral(" Details "));
+    m_photo->setAccessibleName(tr("Photo of the contact"));
+    m_photo->setToolTip(tr(" Details "));
     m_photo->setAcceptDrops(false);
     m_photo->setFixedSize(twipsToPx(840), twipsToPx(840));
     placeTwips(m_photo, {840, 5460, 840, 840});

@@ -102,18 +102,17 @@ void DiskChangeCommands::flag(bool gone)
     const QString name = ContactFileName::trimBlanks(m_editing->editedFile());
     // Short enough for one line beside the buttons, whatever the name (the boxes show it); the
     // whole sentence for screen readers and the tooltip.
-    m_controls.text->setText(gone ? QStringLiteral("Removed by another program.")
-                                  : QStringLiteral("Changed by another program."));
-    const QString said =
-        gone ? QStringLiteral("%1 was removed or renamed by another program.").arg(name)
-             : QStringLiteral("%1 was changed by another program.").arg(name);
+    m_controls.text->setText(gone ? tr("Removed by another program.")
+                                  : tr("Changed by another program."));
+    const QString said = gone ? tr("%1 was removed or renamed by another program.").arg(name)
+                              : tr("%1 was changed by another program.").arg(name);
     m_controls.text->setAccessibleName(said);
     m_controls.text->setToolTip(said);
-    m_controls.reload->setCaption(gone ? QStringLiteral("&Discard") : QStringLiteral("&Reload"));
-    m_controls.reload->setToolTip(gone ? QStringLiteral(" Drop your changes and go back to the "
-                                                        "list ")
-                                       : QStringLiteral(" Show the contact as it is now, "
-                                                        "dropping your changes "));
+    m_controls.reload->setCaption(gone ? tr("&Discard") : tr("&Reload"));
+    m_controls.reload->setToolTip(gone ? tr(" Drop your changes and go back to the "
+                                            "list ")
+                                       : tr(" Show the contact as it is now, "
+                                            "dropping your changes "));
     m_controls.keepBoth->setVisible(!gone);
     m_controls.bar->show();
     m_controls.bar->raise();

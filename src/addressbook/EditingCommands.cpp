@@ -7,6 +7,7 @@
 #include "storage/ContactFileName.h"
 #include "trash/ContactTrash.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -15,7 +16,10 @@ namespace {
 
 using MsgBox::Icon;
 
-const QString kHighlightTitle = QStringLiteral(" Highlight Name");
+QString highlightTitle()
+{
+    return QCoreApplication::translate("EditingCommands", " Highlight Name");
+}
 
 void inform(const QString &text, const QString &title, QWidget *parent)
 {
@@ -23,9 +27,15 @@ void inform(const QString &text, const QString &title, QWidget *parent)
 }
 
 // A failed write or delete must not pass for a success: the user is told what and why.
-QString failureText(const QString &what, const QString &contact, const QString &reason)
+// One text for each way a change can fail, with the contact and the reason in it.
+const char *const kSavingFailed = QT_TRANSLATE_NOOP("EditingCommands", "Saving %1 failed: %2. ");
+const char *const kAddingFailed = QT_TRANSLATE_NOOP("EditingCommands", "Adding %1 failed: %2. ");
+const char *const kDeletingFailed =
+    QT_TRANSLATE_NOOP("EditingCommands", "Deleting %1 failed: %2. ");
+
+QString failureText(const char *what, const QString &contact, const QString &reason)
 {
-    return QStringLiteral("%1 %2 failed: %3. ").arg(what, contact, reason);
+    return QCoreApplication::translate("EditingCommands", what).arg(contact, reason);
 }
 
 // The list entry a typed name gives: the given name, one blank, the surname.
@@ -43,7 +53,7 @@ EditingCommands::EditingCommands(Address_Contact_Manager *window)
 void EditingCommands::View()
 {
     if (m_window->entryText().isEmpty()) {
-        inform(QStringLiteral("Please highlight name to view! "), kHighlightTitle, m_window);
+        inform(tr("Please highlight name to view! "), highlightTitle(), m_window);
         return;
     }
     // A contact without its file (or with one that cannot be read) is never shown as empty
@@ -63,7 +73,7 @@ void EditingCommands::Edit()
     Address_Contact_Manager &w = *m_window;
     const QString entry = w.entryText();
     if (entry.isEmpty()) {
-        inform(QStringLiteral("Please highlight name to edit! "), kHighlightTitle, &w);
+        inform(tr("Please highlight name to edit! "), highlightTitle(), &w);
         return;
     }
     // One read gives both the boxes and the digest Save checks the file against.
@@ -76,10 +86,10 @@ void EditingCommands::Edit()
     m_editedFile = w.store().fileOf(entry);
     loadForEdit(found);
     if (w.anyShownCut())
-        inform(QStringLiteral("Some fields of %1 hold more than %2 characters: they are shown cut "
-                              "and cannot be edited here. Save keeps them as they are stored. ")
+        inform(tr("Some fields of %1 hold more than %2 characters: they are shown cut "
+                  "and cannot be edited here. Save keeps them as they are stored. ")
                    .arg(entry, QLocale().toString(kMaxShownFieldChars)),
-               QStringLiteral(" Fields Shown Cut"), &w);
+               tr(" Fields Shown Cut"), &w);
 }
 
 void EditingCommands::loadForEdit(const ContactLookup &found)
@@ -122,16 +132,16 @@ bool EditingCommands::keepBoth()
                line.startsWith(QLatin1StringView("UID;"), Qt::CaseInsensitive);
     });
     const QString fileName = freeContactName(w.store(), copy.record);
-    const QString title = QStringLiteral(" Keep Both: ") + fileName;
+    const QString title = tr(" Keep Both: %1").arg(fileName);
     if (!ContactFileName::isAllowedInFileName(copy.record[ContactField::Name]) ||
         !ContactFileName::isAllowedInFileName(copy.record[ContactField::Surname]) ||
         copy.record[ContactField::Name].isEmpty()) {
-        inform(QStringLiteral("Please enter name"), QStringLiteral(" Enter Name"), &w);
+        inform(tr("Please enter name"), tr(" Enter Name"), &w);
         return false;
     }
     const StoreResult written = w.store().writeWhole(fileName, copy, QByteArray());
     if (!written.ok()) {
-        inform(failureText(QStringLiteral("Saving"), fileName, written.reason), title, &w);
+        inform(failureText(kSavingFailed, fileName, written.reason), title, &w);
         return false;
     }
     w.contactWritten(fileName);
@@ -155,32 +165,30 @@ QString EditingCommands::usableFileName(const QString &title, const QString &sel
     const QString given = w.boxText(ContactField::Name);
     const QString surname = w.boxText(ContactField::Surname);
     if (given.isEmpty()) {
-        inform(QStringLiteral("Please enter name"), QStringLiteral(" Enter Name"), &w);
+        inform(tr("Please enter name"), tr(" Enter Name"), &w);
         return {};
     }
     if (surname.isEmpty()) {
-        inform(QStringLiteral("Please enter surname"), QStringLiteral(" Enter Surname"), &w);
+        inform(tr("Please enter surname"), tr(" Enter Surname"), &w);
         return {};
     }
     if (!ContactFileName::isAllowedInFileName(given) ||
         !ContactFileName::isAllowedInFileName(surname)) {
-        inform(QStringLiteral("A name or surname cannot hold any of these characters: %1 ")
+        inform(tr("A name or surname cannot hold any of these characters: %1 ")
                    .arg(ContactFileName::forbiddenCharacters()),
-               title + typedEntry(w), &w);
+               title, &w);
         return {};
     }
     // Enclosing quotes would be lost too, and the contact would read back under another name.
     if (!ContactFileName::readsBackAsWritten(given) ||
         !ContactFileName::readsBackAsWritten(surname)) {
-        inform(QStringLiteral("A name or surname cannot begin and end with a quotation mark. "),
-               title + typedEntry(w), &w);
+        inform(tr("A name or surname cannot begin and end with a quotation mark. "), title, &w);
         return {};
     }
     QString fileName = ContactFileName::fileNameFor(given, surname);
     if (w.store().existsApartFrom(fileName, self)) {
-        inform(QStringLiteral(" Name ") + typedEntry(w) +
-                   QStringLiteral(" already in the contact manager !"),
-               title + typedEntry(w), &w);
+        //: The blank before "!" is the Windows program's own.
+        inform(tr(" Name %1 already in the contact manager !").arg(typedEntry(w)), title, &w);
         return {};
     }
     return fileName;
@@ -189,7 +197,7 @@ QString EditingCommands::usableFileName(const QString &title, const QString &sel
 bool EditingCommands::Add()
 {
     Address_Contact_Manager &w = *m_window;
-    const QString title = QStringLiteral(" Add Name: ");
+    const QString title = tr(" Add Name: %1").arg(typedEntry(w));
     const QString fileName = usableFileName(title, QString());
     if (fileName.isEmpty())
         return false;
@@ -201,7 +209,7 @@ bool EditingCommands::Add()
                                     ? w.store().write(fileName, w.boxesRecord())
                                     : w.store().writeWhole(fileName, {w.boxesRecord(), details});
     if (!written.ok()) {
-        inform(failureText(QStringLiteral("Adding"), entry, written.reason), title + entry, &w);
+        inform(failureText(kAddingFailed, entry, written.reason), title, &w);
         return false;
     }
     w.contactWritten(fileName);
@@ -220,7 +228,7 @@ bool EditingCommands::Save()
     // Back into the file Edit opened, never one named from the name boxes: a stored name may read
     // back other than the file is named (blanks, quotes, a file renamed by hand), and that name
     // can belong to another contact.
-    switch (writeEdits(m_editedFile, record, m_editedFile, QStringLiteral(" Save Contact"))) {
+    switch (writeEdits(m_editedFile, record, m_editedFile, tr(" Save Contact"))) {
     case Outcome::Written:
         break;
     case Outcome::Kept: // the edits stay in the boxes, so the user can try again
@@ -236,13 +244,13 @@ bool EditingCommands::Save()
 bool EditingCommands::saveRenamed()
 {
     Address_Contact_Manager &w = *m_window;
-    const QString title = QStringLiteral(" Rename Contact: ");
+    const QString title = tr(" Rename Contact: %1").arg(typedEntry(w));
     // The contact's own file under another letter case is no other contact.
     const QString fileName = usableFileName(title, m_editedFile);
     if (fileName.isEmpty())
         return false;
     const QString entry = typedEntry(w);
-    switch (writeEdits(fileName, w.boxesRecord(), entry, title + entry)) {
+    switch (writeEdits(fileName, w.boxesRecord(), entry, title)) {
     case Outcome::Written:
         break;
     case Outcome::Kept:
@@ -274,7 +282,7 @@ EditingCommands::Outcome EditingCommands::writeEdits(const QString &to, const Co
             std::copy_n(edited.values.cbegin(), kMainFieldCount, whole.record.values.begin());
             result = store.writeWhole(to, whole, QByteArray());
             if (result.status == StoreResult::Status::Changed)
-                result.reason = QStringLiteral("a contact of that name was made meanwhile");
+                result.reason = tr("a contact of that name was made meanwhile");
         } else if (to == m_editedFile) {
             result = store.write(to, edited, expected);
         } else {
@@ -283,7 +291,7 @@ EditingCommands::Outcome EditingCommands::writeEdits(const QString &to, const Co
         if (result.ok())
             return Outcome::Written;
         if (result.status != StoreResult::Status::Changed || makeAgain) {
-            inform(failureText(QStringLiteral("Saving"), entry, result.reason), title, &w);
+            inform(failureText(kSavingFailed, entry, result.reason), title, &w);
             return Outcome::Kept;
         }
 
@@ -304,12 +312,12 @@ EditingCommands::Outcome EditingCommands::writeEdits(const QString &to, const Co
             }
             w.contactWritten(m_editedFile);
             switch (MsgBox::askToSave(
-                QStringLiteral("%1 was changed by another program since you began to edit it. "
-                               "Save the fields you changed into it as it is now, discard your "
-                               "changes and show the contact as it is now, or cancel and go on "
-                               "editing?")
+                tr("%1 was changed by another program since you began to edit it. "
+                   "Save the fields you changed into it as it is now, discard your "
+                   "changes and show the contact as it is now, or cancel and go on "
+                   "editing?")
                     .arg(name),
-                QStringLiteral(" Contact Changed"), &w)) {
+                tr(" Contact Changed"), &w)) {
             case MsgBox::Answer::Save:
                 // The other program's fields stay where the user changed nothing.
                 for (std::size_t i = 0; i < kMainFieldCount; ++i)
@@ -325,11 +333,11 @@ EditingCommands::Outcome EditingCommands::writeEdits(const QString &to, const Co
             }
         }
         switch (MsgBox::askToSave(
-            QStringLiteral("%1 was removed or renamed by another program since you began to edit "
-                           "it. Save it again, with everything it held and your changes, discard "
-                           "your changes, or cancel and go on editing?")
+            tr("%1 was removed or renamed by another program since you began to edit "
+               "it. Save it again, with everything it held and your changes, discard "
+               "your changes, or cancel and go on editing?")
                 .arg(name),
-            QStringLiteral(" Contact Removed"), &w)) {
+            tr(" Contact Removed"), &w)) {
         case MsgBox::Answer::Save:
             makeAgain = true;
             continue;
@@ -348,13 +356,14 @@ void EditingCommands::Delete()
     Address_Contact_Manager &w = *m_window;
     const QString entry = w.entryText();
     if (entry.isEmpty()) {
-        inform(QStringLiteral("Please highlight name to delete! "), kHighlightTitle, &w);
+        inform(tr("Please highlight name to delete! "), highlightTitle(), &w);
         return;
     }
     // "Comfirm" and "address  book" with two blanks: kept as the Windows program shows them.
-    if (MsgBox::ask(QStringLiteral("Delete ") + entry +
-                        QStringLiteral(" from your address  book? "),
-                    Icon::None, QStringLiteral(" Comfirm Delete: ") + entry, MsgBox::Answer::Yes,
+    //: "address  book" with two blanks is the Windows program's own spelling.
+    if (MsgBox::ask(tr("Delete %1 from your address  book? ").arg(entry), Icon::None,
+                    //: "Comfirm" is the Windows program's own spelling of "Confirm".
+                    tr(" Comfirm Delete: %1").arg(entry), MsgBox::Answer::Yes,
                     &w) != MsgBox::Answer::Yes)
         return;
 
@@ -364,14 +373,14 @@ void EditingCommands::Delete()
     const StoreResult removed = ContactTrash(ContactTrash::defaultFolder(), w.store())
                                     .trash(entry, ContactTrash::Why::Deleted, {}, &trashId);
     if (!removed.ok()) {
-        inform(failureText(QStringLiteral("Deleting"), entry, removed.reason),
-               QStringLiteral(" Comfirm Delete: ") + entry, &w);
+        inform(failureText(kDeletingFailed, entry, removed.reason),
+               tr(" Comfirm Delete: %1").arg(entry), &w);
         return;
     }
     // No file was deleted: the entry, which names nothing, goes, and the user is told so.
     if (removed.status == StoreResult::Status::AlreadyGone) {
         const auto gone = ContactMessages::notFound(entry);
-        inform(gone.text + QStringLiteral("It is taken off the list. "), gone.title, &w);
+        inform(gone.text + tr("It is taken off the list. "), gone.title, &w);
     }
     w.contactRemoved(entry);
     w.clearSelection();

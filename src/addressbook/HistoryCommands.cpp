@@ -23,8 +23,8 @@ HistoryWindow *HistoryCommands::History()
 {
     const QString entry = m_window->entryText();
     if (entry.isEmpty()) {
-        MsgBox::inform(QStringLiteral("Please highlight a name to see its earlier versions."),
-                       MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), m_window);
+        MsgBox::inform(tr("Please highlight a name to see its earlier versions."),
+                       MsgBox::Icon::Information, tr(" Highlight Name"), m_window);
         return nullptr;
     }
     const QString fileName = m_window->store().fileOf(entry);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,13 +19,20 @@ namespace {
 
 constexpr int kGroupRole = Qt::UserRole; // the group an entry stands for
 
-const QString kRenameTitle = QStringLiteral(" Rename Group");
-const QString kRemoveTitle = QStringLiteral(" Remove Group");
+QString renameTitle()
+{
+    return QCoreApplication::translate("ListGroups", " Rename Group");
+}
+
+QString removeTitle()
+{
+    return QCoreApplication::translate("ListGroups", " Remove Group");
+}
 
 QString contactsText(int count)
 {
-    return count == 1 ? QStringLiteral("1 contact")
-                      : QStringLiteral("%1 contacts").arg(QLocale().toString(count));
+    return count == 1 ? QCoreApplication::translate("ListGroups", "1 contact")
+                      : QCoreApplication::translate("ListGroups", "%Ln contacts", nullptr, count);
 }
 
 } // namespace
@@ -60,7 +68,7 @@ void ListGroups::fill()
     const QString group = model->group();
     QSignalBlocker blocker(m_choice);
     m_choice->clear();
-    m_choice->addItem(QStringLiteral("All contacts"), QString());
+    m_choice->addItem(tr("All contacts"), QString());
     int current = 0;
     for (const auto &[name, count] : model->groups()) {
         if (name == group)
@@ -92,8 +100,8 @@ void ListGroups::showMenu()
     if (chosenGroup().isEmpty())
         return;
     QMenu menu(m_window);
-    menu.addAction(QStringLiteral("&Rename Group..."), this, &ListGroups::startRename);
-    menu.addAction(QStringLiteral("Re&move Group..."), this, &ListGroups::removeChosen);
+    menu.addAction(tr("&Rename Group..."), this, &ListGroups::startRename);
+    menu.addAction(tr("Re&move Group..."), this, &ListGroups::removeChosen);
     menu.exec(m_change->mapToGlobal(QPoint(0, m_change->height())));
 }
 
@@ -105,7 +113,7 @@ void ListGroups::startRename()
     m_renaming = true;
     m_choice->setEditable(true);
     m_choice->lineEdit()->setText(group);
-    m_choice->lineEdit()->setAccessibleName(QStringLiteral("New name of the group"));
+    m_choice->lineEdit()->setAccessibleName(tr("New name of the group"));
     m_choice->installEventFilter(this);
     m_choice->lineEdit()->installEventFilter(this);
     m_choice->lineEdit()->selectAll();
@@ -167,10 +175,10 @@ void ListGroups::renameChosen(const QString &typed)
         return;
     }
     const int count = int(m_window->listModel()->membersOf(group).size());
-    if (MsgBox::ask(QStringLiteral("Rename the group \"%1\" to \"%2\" in %3?")
-                        .arg(group, to, contactsText(count)),
-                    MsgBox::Icon::Question, kRenameTitle, MsgBox::Answer::Yes,
-                    m_window) != MsgBox::Answer::Yes) {
+    if (MsgBox::ask(
+            tr("Rename the group \"%1\" to \"%2\" in %3?").arg(group, to, contactsText(count)),
+            MsgBox::Icon::Question, renameTitle(), MsgBox::Answer::Yes,
+            m_window) != MsgBox::Answer::Yes) {
         fill();
         return;
     }
@@ -183,9 +191,9 @@ void ListGroups::removeChosen()
     if (group.isEmpty())
         return;
     const int count = int(m_window->listModel()->membersOf(group).size());
-    if (MsgBox::ask(QStringLiteral("Remove the group \"%1\" from %2? The contacts stay.")
+    if (MsgBox::ask(tr("Remove the group \"%1\" from %2? The contacts stay.")
                         .arg(group, contactsText(count)),
-                    MsgBox::Icon::Question, kRemoveTitle, MsgBox::Answer::No,
+                    MsgBox::Icon::Question, removeTitle(), MsgBox::Answer::No,
                     m_window) != MsgBox::Answer::Yes)
         return;
     change(group, {});
@@ -206,13 +214,12 @@ void ListGroups::change(const QString &group, const QString &to)
         return;
     QStringList lines;
     for (const QString &fileName : outcome.skipped)
-        lines.append(QStringLiteral("%1: changed by another program meanwhile; left as it is")
-                         .arg(fileName));
+        lines.append(tr("%1: changed by another program meanwhile; left as it is").arg(fileName));
     lines.append(outcome.failed);
-    MsgBox::show({.text = QStringLiteral("%1 of %2 could not be changed:")
+    MsgBox::show({.text = tr("%1 of %2 could not be changed:")
                               .arg(QLocale().toString(lines.size()),
                                    contactsText(int(lines.size() + outcome.changed.size()))),
-                  .title = to.isEmpty() ? kRemoveTitle : kRenameTitle,
+                  .title = to.isEmpty() ? removeTitle() : renameTitle(),
                   .icon = MsgBox::Icon::Information,
                   .buttons = MsgBox::Buttons::Ok,
                   .defaultButton = MsgBox::Answer::Ok,

@@ -57,7 +57,7 @@ ListSearch::ListSearch(Address_Contact_Manager *window, const Controls &controls
 QString ListSearch::countText(int shown, int total)
 {
     const QLocale locale;
-    return QStringLiteral("%1 of %2").arg(locale.toString(shown), locale.toString(total));
+    return tr("%1 of %2").arg(locale.toString(shown), locale.toString(total));
 }
 
 void ListSearch::showCounts()
@@ -75,8 +75,8 @@ void ListSearch::orderToggled(bool bySurname)
     // program ends.
     QString error;
     if (!writeContactOrder(order, &error))
-        MsgBox::inform(QStringLiteral("The settings could not be saved! (%1)").arg(error),
-                       MsgBox::Icon::Information, QStringLiteral(" Settings Not Saved"), m_window);
+        MsgBox::inform(tr("The settings could not be saved! (%1)").arg(error),
+                       MsgBox::Icon::Information, tr(" Settings Not Saved"), m_window);
     emit m_window->listOrderChosen(order);
 }
 

@@ -14,11 +14,11 @@ void Address_Contact_Manager::nameControls()
 {
     Label_Notes2->setBuddy(Text1);
     Text1->setAccessibleName(Label_Notes2->text());
-    List1->setAccessibleName(QStringLiteral("Contacts"));
+    List1->setAccessibleName(tr("Contacts"));
     Search_Label->setBuddy(Text_Search);
-    Text_Search->setAccessibleName(QStringLiteral("Search"));
+    Text_Search->setAccessibleName(tr("Search"));
     Group_Label->setBuddy(Combo_Group);
-    Combo_Group->setAccessibleName(QStringLiteral("Group"));
+    Combo_Group->setAccessibleName(tr("Group"));
     Image8->setPressable(true);
     // Made with the scenery, before the list: Tab reaches the picture beside Settings instead of
     // the window opening on it.

@@ -52,8 +52,8 @@ void OpenWindowCommands::WebSite()
 {
     const QString entry = m_window->entryText();
     if (entry.isEmpty()) {
-        MsgBox::inform(QStringLiteral("Please highlight name to visit site! "),
-                       MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), m_window);
+        MsgBox::inform(tr("Please highlight name to visit site! "), MsgBox::Icon::Information,
+                       tr(" Highlight Name"), m_window);
         return;
     }
     const ContactLookup found = m_window->store().lookup(entry);
@@ -64,8 +64,8 @@ void OpenWindowCommands::WebSite()
     }
     const QString address = found.record[ContactField::WebSite];
     if (address.isEmpty()) {
-        MsgBox::inform(QStringLiteral("No web site address for this contact! "),
-                       MsgBox::Icon::Information, QStringLiteral(" No Web Site Addr."), m_window);
+        MsgBox::inform(tr("No web site address for this contact! "), MsgBox::Icon::Information,
+                       tr(" No Web Site Addr."), m_window);
         return;
     }
     // Typed without a scheme beside the form's "http://" label, or stored with its own (from a
@@ -74,10 +74,10 @@ void OpenWindowCommands::WebSite()
     // Whether it opened is not reported.
     const QString scheme = WebAddress::schemeOf(address);
     if (!scheme.isEmpty() && !WebAddress::isWebScheme(scheme)) {
-        MsgBox::inform(QStringLiteral("The web site address %1 is not opened: only http:// and "
-                                      "https:// addresses are. ")
+        MsgBox::inform(tr("The web site address %1 is not opened: only http:// and "
+                          "https:// addresses are. ")
                            .arg(address.trimmed()),
-                       MsgBox::Icon::Information, QStringLiteral(" Web Site Not Opened"), m_window);
+                       MsgBox::Icon::Information, tr(" Web Site Not Opened"), m_window);
         return;
     }
     QDesktopServices::openUrl(WebAddress::toOpen(address));

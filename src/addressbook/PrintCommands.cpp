@@ -42,9 +42,8 @@ void PrintCommands::Print()
 {
     ContactPrinting printing(*m_host, chooser());
     if (printing.printSelectedContact() == ContactPrinting::Outcome::NoSelection)
-        MsgBox::inform(QStringLiteral("Please highlight name to print out the details! "),
-                       MsgBox::Icon::Information, QStringLiteral(" Print Out Contact Details"),
-                       m_window);
+        MsgBox::inform(tr("Please highlight name to print out the details! "),
+                       MsgBox::Icon::Information, tr(" Print Out Contact Details"), m_window);
     reportProblems(printing);
 }
 
@@ -57,10 +56,9 @@ void PrintCommands::PrintAllContacts()
     std::unique_ptr<ProgressBox> progress;
     printing.printAllContacts([&](int done, int total) {
         if (!progress)
-            progress =
-                std::make_unique<ProgressBox>(QStringLiteral(" Print All Contacts"), m_window);
-        return progress->step(
-            QStringLiteral("Printing contact %1 of %2...").arg(done + 1).arg(total), done, total);
+            progress = std::make_unique<ProgressBox>(tr(" Print All Contacts"), m_window);
+        return progress->step(tr("Printing contact %1 of %2...").arg(done + 1).arg(total), done,
+                              total);
     });
     progress.reset();
     reportProblems(printing);

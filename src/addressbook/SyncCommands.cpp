@@ -23,10 +23,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
-namespace {
-
-// When, as the status says it: the time today, the day and time before.
-QString whenShown(const QDateTime &when)
+QString SyncCommands::whenShown(const QDateTime &when)
 {
     const QLocale locale;
     // Minutes are enough for a glance; some locales' short form carries seconds.
@@ -35,10 +32,12 @@ QString whenShown(const QDateTime &when)
         locale.toString(when.time(), locale.timeFormat(QLocale::ShortFormat).remove(seconds));
     if (when.date() == QDate::currentDate())
         return time;
-    return locale.toString(when.date(), QStringLiteral("d MMM")) + u' ' + time;
+    return locale.toString(when.date(),
+                           //: The day and short month of a sync before today, as a QDate format:
+                           //: "d. MMM" in German.
+                           tr("d MMM")) +
+           u' ' + time;
 }
-
-} // namespace
 
 SyncCommands::SyncCommands(Address_Contact_Manager *window)
     : QObject(window), m_window(window), m_auto(new AutoSync(window->store().dataFolder(), this)),
@@ -52,14 +51,14 @@ SyncCommands::SyncCommands(Address_Contact_Manager *window)
     connect(m_window, &Address_Contact_Manager::contactsChangedHere, m_auto,
             &AutoSync::localChange);
     connect(m_auto, &AutoSync::stoppedWorking, this, [](const QString &error) {
-        DesktopNotice::send(QStringLiteral("Contacts sync stopped working"),
+        DesktopNotice::send(tr("Contacts sync stopped working"),
                             error.section(u'\n', 0, 0) +
-                                QStringLiteral("\nDalvor keeps trying; the Sync window shows "
-                                               "the last error."));
+                                tr("\nDalvor keeps trying; the Sync window shows "
+                                   "the last error."));
     });
     connect(m_auto, &AutoSync::worksAgain, this, [] {
-        DesktopNotice::send(QStringLiteral("Contacts sync works again"),
-                            QStringLiteral("The contacts are in step with the server again."));
+        DesktopNotice::send(tr("Contacts sync works again"),
+                            tr("The contacts are in step with the server again."));
     });
     buildStatus();
     m_auto->begin();
@@ -106,27 +105,28 @@ void SyncCommands::showStatus()
     QString text;
     QString said;
     if (s.running) {
-        text = QStringLiteral("Syncing...");
-        said = QStringLiteral("Syncing now");
+        text = tr("Syncing...");
+        said = tr("Syncing now");
     } else if (s.lastAttempt.isValid()) {
-        text = s.lastSynced.isValid() ? QStringLiteral("Synced %1").arg(whenShown(s.lastSynced))
-                                      : QStringLiteral("Not synced");
-        said = s.lastSynced.isValid()
-                   ? QStringLiteral("Last synced at %1").arg(whenShown(s.lastSynced))
-                   : QStringLiteral("Not synced yet");
+        text = s.lastSynced.isValid() ? tr("Synced %1").arg(whenShown(s.lastSynced))
+                                      : tr("Not synced");
+        said = s.lastSynced.isValid() ? tr("Last synced at %1").arg(whenShown(s.lastSynced))
+                                      : tr("Not synced yet");
         if (s.lastFailed) {
-            const QString why = s.offline ? QStringLiteral("the server could not be reached")
+            const QString why = s.offline ? tr("the server could not be reached")
                                           : s.lastError.section(u'\n', 0, 0);
-            said += QStringLiteral("; the last sync, at %1, failed: %2")
-                        .arg(whenShown(s.lastAttempt), why);
-            if (s.nextRetry.isValid())
-                said += QStringLiteral("; trying again at %1").arg(whenShown(s.nextRetry));
+            //: %1 is "Last synced at ..." or "Not synced yet".
+            said = s.nextRetry.isValid()
+                       ? tr("%1; the last sync, at %2, failed: %3; trying again at %4")
+                             .arg(said, whenShown(s.lastAttempt), why, whenShown(s.nextRetry))
+                       : tr("%1; the last sync, at %2, failed: %3")
+                             .arg(said, whenShown(s.lastAttempt), why);
         }
     }
     m_text->setText(text);
     m_mark->setVisible(s.lastFailed && !s.running);
     m_status->setToolTip(said);
-    m_status->setAccessibleName(said.isEmpty() ? QString() : QStringLiteral("Sync status"));
+    m_status->setAccessibleName(said.isEmpty() ? QString() : tr("Sync status"));
     m_status->setAccessibleDescription(said);
     m_text->setAccessibleName(said);
     m_status->setVisible(!text.isEmpty() && m_button && !m_button->isHidden());

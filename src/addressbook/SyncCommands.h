@@ -5,6 +5,7 @@
 
 class Address_Contact_Manager;
 class AutoSync;
+class QDateTime;
 class QLabel;
 class SyncSetup;
 class SyncWindow;
@@ -29,6 +30,10 @@ public:
     SyncSetup *SyncSetupOpen();
 
     AutoSync *autoSync() const { return m_auto; }
+
+    // When, as the status beside the Sync button says it, in the user's locale: the time today,
+    // the day and time before.
+    static QString whenShown(const QDateTime &when);
     // Whether the contact file is open for editing: in Edit, in the Notes window being edited, or
     // in the Details window.
     bool openForEditing(const QString &fileName) const;

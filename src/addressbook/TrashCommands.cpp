@@ -63,7 +63,7 @@ void TrashCommands::showNote(const QString &entry, const QString &trashId)
     const ContactTrash::Entry trashed = trashOf(m_window).entry(trashId);
     const QString text =
         TrashQuestions::deletedText(trashed.fileName.isEmpty() ? entry : trashed.fileName);
-    offerUndo(text, QStringLiteral("Undo or Ctrl+Z brings the contact back"), [this, trashId] {
+    offerUndo(text, tr("Undo or Ctrl+Z brings the contact back"), [this, trashId] {
         const QString fileName = TrashQuestions::restore(trashOf(m_window), trashId, m_window);
         if (!fileName.isEmpty())
             showRestored(fileName);
@@ -79,7 +79,8 @@ void TrashCommands::offerUndo(const QString &text, const QString &hint, std::fun
     m_controls.noteText->setText(m_controls.noteText->fontMetrics().elidedText(
         text, Qt::ElideMiddle, m_controls.noteText->width()));
     m_controls.noteText->setToolTip(text);
-    m_controls.note->setAccessibleName(text + QStringLiteral(" Undo"));
+    //: The note's name for screen readers: the note, then its button.
+    m_controls.note->setAccessibleName(tr("%1 Undo").arg(text));
     m_controls.note->setAccessibleDescription(hint);
     m_controls.undo->setAccessibleDescription(text);
     m_controls.note->show();

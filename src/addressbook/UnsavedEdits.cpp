@@ -30,7 +30,7 @@ QString UnsavedEdits::contactName() const
         return m_window->entryText();
     const QString typed = ContactFileName::trimBlanks(m_window->boxText(ContactField::Name) + u' ' +
                                                       m_window->boxText(ContactField::Surname));
-    return typed.isEmpty() ? QStringLiteral("the new contact") : typed;
+    return typed.isEmpty() ? tr("the new contact") : typed;
 }
 
 bool UnsavedEdits::settle()
@@ -38,8 +38,8 @@ bool UnsavedEdits::settle()
     if (!changed())
         return true;
     const bool adding = m_window->mode() == Address_Contact_Manager::Mode::New;
-    switch (MsgBox::askToSave(QStringLiteral("Save changes to %1?").arg(contactName()),
-                              QStringLiteral(" Unsaved Changes"), m_window)) {
+    switch (MsgBox::askToSave(tr("Save changes to %1?").arg(contactName()), tr(" Unsaved Changes"),
+                              m_window)) {
     case MsgBox::Answer::Save:
         return adding ? m_editing->Add() : m_editing->Save();
     case MsgBox::Answer::Discard:

@@ -19,7 +19,7 @@ const FontDef kNoticeFont{"Comic Sans MS", 9.75};
 
 frmAbout::frmAbout(QWidget *parent)
     : BorderlessWindow({.name = "frmAbout",
-                        .caption = QStringLiteral("About Contacts Manager"),
+                        .caption = tr("About Contacts Manager"),
                         .width = 5310,
                         .height = 3990,
                         .topMost = true},
@@ -51,20 +51,20 @@ frmAbout::frmAbout(QWidget *parent)
     const QColor highlight = sysColor(SysColor::Highlight);
     Label3 = addLabel({.name = "Label3",
                        .place = {3480, 480, 1575, 375},
-                       .text = QStringLiteral("Dalvor"),
+                       .text = tr("Dalvor"),
                        .font = kHeadingFont,
                        .color = highlight,
                        .align = Qt::AlignRight});
     Label2 = addLabel({.name = "Label2",
                        .place = {2880, 960, 2175, 375},
-                       .text = QStringLiteral("Contact Manager"),
+                       .text = tr("Contact Manager"),
                        .font = kHeadingFont,
                        .color = highlight,
                        .align = Qt::AlignRight});
     // The version fills the gap between the name and the contact details.
     LabelVersion = addLabel({.name = "LabelVersion",
                              .place = {3480, 1380, 1575, 255},
-                             .text = QStringLiteral("Version %1").arg(kProgramVersion),
+                             .text = tr("Version %1").arg(kProgramVersion),
                              .align = Qt::AlignRight});
     Label7 = addLabel({.name = "Label7",
                        .place = {3480, 1680, 1575, 255},
@@ -80,7 +80,7 @@ frmAbout::frmAbout(QWidget *parent)
     // The copyright notice: the word ends a blank before the sign.
     Label1 = addLabel({.name = "Label1",
                        .place = {360, 2880, 990, 255},
-                       .text = QStringLiteral("Copyright"),
+                       .text = tr("Copyright"),
                        .font = kNoticeFont,
                        .color = kNavy,
                        .align = Qt::AlignRight});
@@ -91,18 +91,18 @@ frmAbout::frmAbout(QWidget *parent)
                        .color = kNavy});
     Label4 = addLabel({.name = "Label4",
                        .place = {1680, 2880, 0, 0},
-                       .text = QStringLiteral("The Dalvor Contact Manager developers"),
+                       .text = tr("The Dalvor Contact Manager developers"),
                        .font = kNoticeFont,
                        .color = kNavy});
     Label5 = addLabel({.name = "Label5",
                        .place = {480, 3240, 3135, 375},
-                       .text = QStringLiteral("All rights reserved."),
+                       .text = tr("All rights reserved."),
                        .font = kNoticeFont,
                        .color = kNavy});
 
     XPButton_Ok = addXPButton({.name = "XPButton_Ok",
                                .place = {4320, 3240, 615, 375},
-                               .caption = QStringLiteral("OK"),
+                               .caption = tr("OK"),
                                .foreColor = sysColor(SysColor::WindowFrame),
                                .foreHover = QColor(0, 0, 192),
                                .font = FontDef{"MS Sans Serif", 9.75, true}});

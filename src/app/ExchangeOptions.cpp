@@ -5,6 +5,7 @@
 #include "birthdays/BirthdayCommand.h"
 #include "duplicates/ContactMerge.h"
 #include "exchange/ExchangeCommands.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -19,14 +20,16 @@ int importFiles(const CommandLineRun &run)
 {
     const QStringList files = run.line.arguments();
     if (files.isEmpty())
-        return run.refuse(QStringLiteral("--import needs at least one file."));
+        return run.refuse(
+            QCoreApplication::translate("ExchangeOptions", "--import needs at least one file."));
     const QString word = run.line.value(kOnDuplicate);
     const std::optional<DuplicateChoice> choice =
         ExchangeCommands::duplicateChoiceFrom(word.isEmpty() ? QStringLiteral("skip") : word);
     if (!choice)
-        return run.refuse(
-            QStringLiteral("--on-duplicate must be skip, replace, keep-both or merge, not '%1'.")
-                .arg(word));
+        return run.refuse(QCoreApplication::translate(
+                              "ExchangeOptions",
+                              "--on-duplicate must be skip, replace, keep-both or merge, not '%1'.")
+                              .arg(word));
     if (!prepareAppFolderFor(run))
         return 1;
     return ExchangeCommands::runImport(ContactStore(), files, *choice, run.out,
@@ -58,31 +61,35 @@ QList<CommandLineOption> exchangeOptions()
 {
     return {
         {.names = {kImport},
-         .description = QStringLiteral("Imports the vCard or CSV files into the contacts, prints "
-                                       "a summary and ends: 0 when nothing failed, 1 otherwise."),
+         .description = QCoreApplication::translate(
+             "ExchangeOptions", "Imports the vCard or CSV files into the contacts, prints "
+                                "a summary and ends: 0 when nothing failed, 1 otherwise."),
          .argumentsName = kFiles,
          .run = importFiles},
         {.names = {kOnDuplicate},
-         .description = QStringLiteral("With --import: what a contact whose name is taken does: "
-                                       "skip (the default), replace, keep-both or merge."),
+         .description = QCoreApplication::translate(
+             "ExchangeOptions", "With --import: what a contact whose name is taken does: "
+                                "skip (the default), replace, keep-both or merge."),
          .valueName = QStringLiteral("WORD"),
          .partOf = kImport},
         {.names = {kExport},
-         .description = QStringLiteral("Exports all contacts to FILE, prints a summary and ends."),
+         .description = QCoreApplication::translate(
+             "ExchangeOptions", "Exports all contacts to FILE, prints a summary and ends."),
          .valueName = QStringLiteral("FILE"),
          .run = exportContacts},
         {.names = {kFormat},
-         .description =
-             QStringLiteral("With --export: vcard4, vcard3, csv (this program's columns), "
-                            "google-csv, google-old-csv, outlook-csv, or ics for a calendar of "
-                            "the birthdays; by default from FILE's extension (.vcf, .vcard: "
-                            "vcard4; .ics: the calendar)."),
+         .description = QCoreApplication::translate(
+             "ExchangeOptions", "With --export: vcard4, vcard3, csv (this program's columns), "
+                                "google-csv, google-old-csv, outlook-csv, or ics for a calendar of "
+                                "the birthdays; by default from FILE's extension (.vcf, .vcard: "
+                                "vcard4; .ics: the calendar)."),
          .valueName = QStringLiteral("WORD"),
          .partOf = kExport},
         {.names = {kOpenImport},
-         .description = QStringLiteral("Opens the program as usual and, once logged in, the "
-                                       "Import/Export window with the files chosen, to import "
-                                       "them with the choice made there."),
+         .description = QCoreApplication::translate(
+             "ExchangeOptions", "Opens the program as usual and, once logged in, the "
+                                "Import/Export window with the files chosen, to import "
+                                "them with the choice made there."),
          .argumentsName = kFiles},
     };
 }

@@ -35,12 +35,14 @@ QList<CommandLineOption> programOptions()
 {
     QList<CommandLineOption> options = {
         {.names = {kDataDir},
-         .description = QStringLiteral("Keeps Settings.ini and the contacts in DIR (created when "
-                                       "missing) instead of the folder chosen by default."),
+         .description = QCoreApplication::translate(
+             "ProgramStart", "Keeps Settings.ini and the contacts in DIR (created when "
+                             "missing) instead of the folder chosen by default."),
          .valueName = QStringLiteral("DIR")},
         {.names = {QStringLiteral("sync")},
-         .description = QStringLiteral("Syncs the contacts with the CardDAV address book set up "
-                                       "in Settings.ini, prints the summary and ends."),
+         .description = QCoreApplication::translate(
+             "ProgramStart", "Syncs the contacts with the CardDAV address book set up "
+                             "in Settings.ini, prints the summary and ends."),
          .run =
              [](const CommandLineRun &run) {
                  return prepareAppFolderFor(run) ? SyncCommand::run(run.out, run.err) : 1;
@@ -53,8 +55,9 @@ QList<CommandLineOption> programOptions()
 
 QString problemText(const AppFolderProblem &problem)
 {
-    return QStringLiteral("Dalvor Contact Manager cannot keep its data in\n%1\n(%2).\n\nNothing "
-                          "could be saved there, so the program ends.")
+    return QCoreApplication::translate("ProgramStart",
+                                       "Dalvor Contact Manager cannot keep its data in\n%1\n(%2)."
+                                       "\n\nNothing could be saved there, so the program ends.")
         .arg(problem.path, problem.reason);
 }
 
@@ -63,7 +66,8 @@ QString problemText(const AppFolderProblem &problem)
 CommandLine programCommandLine()
 {
     return CommandLine(QString::fromLatin1(kProgramVersion),
-                       QStringLiteral("Dalvor Contact Manager, a desktop address book."),
+                       QCoreApplication::translate(
+                           "ProgramStart", "Dalvor Contact Manager, a desktop address book."),
                        programOptions());
 }
 
@@ -95,7 +99,8 @@ bool openFirstWindow(const QStringList &filesToImport)
     if (const auto problem = prepareAppFolder(&cleanup)) {
         const QString text = problemText(*problem);
         QTextStream(stderr) << text << '\n';
-        MsgBox::inform(text, MsgBox::Icon::Critical, QStringLiteral(" Data Folder"));
+        MsgBox::inform(text, MsgBox::Icon::Critical,
+                       QCoreApplication::translate("ProgramStart", " Data Folder"));
         return false;
     }
     // Contacts deleted longer ago than the settings keep them go for good, before anything lists

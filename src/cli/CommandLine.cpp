@@ -16,8 +16,8 @@ CommandLine::CommandLine(QString version, const QString &description,
 {
     m_parser.setApplicationDescription(description);
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Shows these options.")});
-    m_parser.addOption({{QStringLiteral("v"), kVersion}, QStringLiteral("Shows the version.")});
+    m_parser.addOption({{QStringLiteral("h"), kHelp}, tr("Shows these options.")});
+    m_parser.addOption({{QStringLiteral("v"), kVersion}, tr("Shows the version.")});
     // Two options may take the same kind of arguments: the usage line names them once.
     QStringList argumentNames;
     QHash<QString, QStringList> takenBy;
@@ -30,9 +30,9 @@ CommandLine::CommandLine(QString version, const QString &description,
         takenBy[option.argumentsName].append(QStringLiteral("--") + option.names.constLast());
     }
     for (const QString &name : std::as_const(argumentNames))
-        m_parser.addPositionalArgument(
-            name, QStringLiteral("The arguments of %1.").arg(takenBy[name].join(u", ")),
-            QStringLiteral("[%1]").arg(name));
+        m_parser.addPositionalArgument(name,
+                                       tr("The arguments of %1.").arg(takenBy[name].join(u", ")),
+                                       QStringLiteral("[%1]").arg(name));
 }
 
 CommandLine::Next CommandLine::parse(const QStringList &arguments)
@@ -70,20 +70,18 @@ const CommandLineOption *CommandLine::findGivenOptionWithWork(QString *error) co
         // An empty value is most often a variable that was not set; taking it for "the default"
         // would put the data, or a file, where the user never said.
         if (!option.valueName.isEmpty() && m_parser.value(option.names.constFirst()).isEmpty()) {
-            *error = QStringLiteral("--%1 needs a value, not an empty one.")
-                         .arg(option.names.constLast());
+            *error = tr("--%1 needs a value, not an empty one.").arg(option.names.constLast());
             return nullptr;
         }
         takesArguments = takesArguments || !option.argumentsName.isEmpty();
         if (!option.partOf.isEmpty() && !m_parser.isSet(option.partOf)) {
-            *error = QStringLiteral("--%1 goes with --%2 only.")
-                         .arg(option.names.constLast(), option.partOf);
+            *error = tr("--%1 goes with --%2 only.").arg(option.names.constLast(), option.partOf);
             return nullptr;
         }
         if (!option.run)
             continue;
         if (found) {
-            *error = QStringLiteral("--%1 and --%2 cannot be given together.")
+            *error = tr("--%1 and --%2 cannot be given together.")
                          .arg(found->names.constLast(), option.names.constLast());
             return nullptr;
         }
@@ -91,7 +89,7 @@ const CommandLineOption *CommandLine::findGivenOptionWithWork(QString *error) co
     }
     const QStringList extra = m_parser.positionalArguments();
     if (!extra.isEmpty() && !takesArguments) {
-        *error = QStringLiteral("Unexpected argument '%1'.").arg(extra.constFirst());
+        *error = tr("Unexpected argument '%1'.").arg(extra.constFirst());
         return nullptr;
     }
     return found;
@@ -105,7 +103,7 @@ int CommandLineRun::refuse(const QString &why) const
 int CommandLine::tellRefused(const QString &why, QTextStream &err) const
 {
     err << m_programName << ": " << why << '\n'
-        << "Try '" << m_programName << " --help' for the options.\n";
+        << tr("Try '%1 --help' for the options.").arg(m_programName) << '\n';
     err.flush();
     return kUsageError;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,8 @@ struct CommandLineOption {
 // needs no application object, so the program learns whether it needs a window (and a display)
 // before it makes one.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     CommandLine(QString version, const QString &description, QList<CommandLineOption> options);
 

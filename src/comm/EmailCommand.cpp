@@ -7,13 +7,16 @@
 #include "controls/WindowLifetime.h"
 #include "storage/ContactStore.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 void EmailCommand::run(const QString &entryText, QWidget *parent)
 {
     if (entryText.isEmpty()) {
-        MsgBox::inform(QStringLiteral("Please highlight name to email! "),
-                       MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), parent);
+        MsgBox::inform(
+            QCoreApplication::translate("EmailCommand", "Please highlight name to email! "),
+            MsgBox::Icon::Information,
+            QCoreApplication::translate("EmailCommand", " Highlight Name"), parent);
         return;
     }
     // Put in as stored: the user's mail program judges the address.
@@ -25,8 +28,10 @@ void EmailCommand::run(const QString &entryText, QWidget *parent)
     }
     const QString address = found.record[ContactField::Email];
     if (address.isEmpty()) {
-        MsgBox::inform(QStringLiteral("No email address for this contact! "),
-                       MsgBox::Icon::Information, QStringLiteral(" No Email Addr."), parent);
+        MsgBox::inform(
+            QCoreApplication::translate("EmailCommand", "No email address for this contact! "),
+            MsgBox::Icon::Information,
+            QCoreApplication::translate("EmailCommand", " No Email Addr."), parent);
         return;
     }
     frmMAPIOutXpress *window = showOnce(m_window, [] { return new frmMAPIOutXpress; });

@@ -3,6 +3,7 @@
 #include "controls/DrawnPicture.h"
 #include "controls/Fonts.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
@@ -56,7 +57,9 @@ QPixmap mailEmblem()
 
 QPixmap mailButtonPicture(MailButton button, bool highlighted)
 {
-    static const char *const captions[] = {"Send", "New", "Exit"};
+    static const char *const captions[] = {QT_TRANSLATE_NOOP("frmMAPIOutXpress", "Send"),
+                                           QT_TRANSLATE_NOOP("frmMAPIOutXpress", "New"),
+                                           QT_TRANSLATE_NOOP("frmMAPIOutXpress", "Exit")};
     return drawnPicture({69, 23}, [button, highlighted](QPainter &p) {
         const QRectF tile(0.5, 0.5, 68, 22);
 
@@ -71,8 +74,9 @@ QPixmap mailButtonPicture(MailButton button, bool highlighted)
         drawMark(p, button, ink);
         p.setPen(ink);
         p.setFont(FontDef{"Verdana", 8.25, true}.toFont());
-        p.drawText(QRectF(22, 0, 44, 23), Qt::AlignCenter,
-                   QString::fromLatin1(captions[static_cast<int>(button)]));
+        p.drawText(
+            QRectF(22, 0, 44, 23), Qt::AlignCenter,
+            QCoreApplication::translate("frmMAPIOutXpress", captions[static_cast<int>(button)]));
     });
 }
 

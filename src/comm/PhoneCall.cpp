@@ -9,6 +9,7 @@
 #include "storage/ContactStore.h"
 #include "storage/Settings.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -37,10 +38,12 @@ struct NumberKind {
 NumberKind kindOf(PhoneCall::Number which)
 {
     if (which == PhoneCall::Number::Mobile)
-        return {ContactField::MobilePhone, QStringLiteral("No mobile number for this contact! "),
-                QStringLiteral(" No Mobile Nr.")};
-    return {ContactField::Phone, QStringLiteral("No phone number for this contact! "),
-            QStringLiteral(" No Phone Nr.")};
+        return {ContactField::MobilePhone,
+                QCoreApplication::translate("PhoneCall", "No mobile number for this contact! "),
+                QCoreApplication::translate("PhoneCall", " No Mobile Nr.")};
+    return {ContactField::Phone,
+            QCoreApplication::translate("PhoneCall", "No phone number for this contact! "),
+            QCoreApplication::translate("PhoneCall", " No Phone Nr.")};
 }
 
 void openNotice()
@@ -63,8 +66,9 @@ namespace PhoneCall {
 void start(Number which, const QString &entryText, QWidget *parent)
 {
     if (entryText.isEmpty()) {
-        MsgBox::inform(QStringLiteral("Please highlight name to Phone! "),
-                       MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), parent);
+        MsgBox::inform(QCoreApplication::translate("PhoneCall", "Please highlight name to Phone! "),
+                       MsgBox::Icon::Information,
+                       QCoreApplication::translate("PhoneCall", " Highlight Name"), parent);
         return;
     }
     const NumberKind kind = kindOf(which);
@@ -84,10 +88,11 @@ void start(Number which, const QString &entryText, QWidget *parent)
         handToDesktop(number, parent);
         return;
     case Settings::CallWith::Ask:
-        switch (MsgBox::show({.text = QStringLiteral("Call %1 with the modem, or hand the number "
-                                                     "to the desktop's program for calls?")
+        switch (MsgBox::show({.text = QCoreApplication::translate(
+                                          "PhoneCall", "Call %1 with the modem, or hand the number "
+                                                       "to the desktop's program for calls?")
                                           .arg(number),
-                              .title = QStringLiteral(" Call"),
+                              .title = QCoreApplication::translate("PhoneCall", " Call"),
                               .icon = MsgBox::Icon::Question,
                               .buttons = MsgBox::Buttons::ModemDesktopCancel,
                               .defaultButton = MsgBox::Answer::Desktop},
@@ -111,12 +116,14 @@ bool handToDesktop(const QString &number, QWidget *parent)
 {
     if (DesktopCall::handOver(number))
         return true;
-    MsgBox::inform(
-        DesktopCall::telUrl(number).isEmpty()
-            ? QStringLiteral("\"%1\" is not a number that can be called.").arg(number)
-            : QStringLiteral("The desktop has no program for calls. Install one (GNOME Calls, KDE "
+    MsgBox::inform(DesktopCall::telUrl(number).isEmpty()
+                       ? QStringLiteral("\"%1\" is not a number that can be called.").arg(number)
+                       : QCoreApplication::translate(
+                             "PhoneCall",
+                             "The desktop has no program for calls. Install one (GNOME Calls, KDE "
                              "Connect or a softphone), or connect a modem."),
-        MsgBox::Icon::Information, QStringLiteral(" No Phone Program"), parent);
+                   MsgBox::Icon::Information,
+                   QCoreApplication::translate("PhoneCall", " No Phone Program"), parent);
     return false;
 }
 

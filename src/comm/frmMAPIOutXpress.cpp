@@ -20,11 +20,12 @@ namespace {
 const FontDef kLabelFont{"Verdana", 9, true};
 const FontDef kBoxFont{"Verdana", 8.25};
 
-const QString kMailerTitle = QStringLiteral("Dalvor Zediro Mailer");
-const QString kHandedOverText =
-    QStringLiteral("The message has been handed to your mail program to send...");
-const QString kTooLongText =
-    QStringLiteral("The message is too long to hand to your mail program, please shorten it...");
+const char *const kMailerTitle = QT_TRANSLATE_NOOP("frmMAPIOutXpress", "Dalvor Zediro Mailer");
+const char *const kHandedOverText = QT_TRANSLATE_NOOP(
+    "frmMAPIOutXpress", "The message has been handed to your mail program to send...");
+const char *const kTooLongText =
+    QT_TRANSLATE_NOOP("frmMAPIOutXpress",
+                      "The message is too long to hand to your mail program, please shorten it...");
 
 // One notice for the whole program, whichever composer opened it.
 QPointer<msgBoxNotInstalled> &notice()
@@ -37,7 +38,8 @@ QPointer<msgBoxNotInstalled> &notice()
 
 frmMAPIOutXpress::frmMAPIOutXpress(QWidget *parent)
     : BorderlessWindow({.name = "frmMAPIOutXpress",
-                        .caption = QStringLiteral("Dalvor  Zediro Mailer"),
+                        //: The two blanks are the Windows program's own.
+                        .caption = tr("Dalvor  Zediro Mailer"),
                         .width = 9765,
                         .height = 7725,
                         .inTaskBar = true},
@@ -48,7 +50,7 @@ frmMAPIOutXpress::frmMAPIOutXpress(QWidget *parent)
                                             .move = "Image4",
                                             .minimize = "Image3",
                                             .close = "Image2",
-                                            .closeToolTip = QStringLiteral(" Close - Exit ")});
+                                            .closeToolTip = tr(" Close - Exit ")});
     Shape1 = strip.outline;
     Image4 = strip.move;
     Image3 = strip.minimize;
@@ -56,7 +58,7 @@ frmMAPIOutXpress::frmMAPIOutXpress(QWidget *parent)
     Shape2 = addShape({.name = "Shape2", .place = {120, 960, 9495, 6615}, .border = Qt::white});
     Label5 = addLabel({.name = "Label5",
                        .place = {3480, 165, 2415, 495},
-                       .text = QStringLiteral("Send Email"),
+                       .text = tr("Send Email"),
                        .font = FontDef{"Comic Sans MS", 18, true},
                        .color = QColor(Qt::white),
                        .align = Qt::AlignHCenter});
@@ -67,12 +69,11 @@ frmMAPIOutXpress::frmMAPIOutXpress(QWidget *parent)
     Label_Mouse_Move->setMouseTracking(true);
     Label_Mouse_Move->installEventFilter(this);
 
-    const PicturePair send =
-        addPicturePair(MailButton::Send, 360, QString(), QStringLiteral(" Send Email "));
+    const PicturePair send = addPicturePair(MailButton::Send, 360, QString(), tr(" Send Email "));
     const PicturePair fresh =
-        addPicturePair(MailButton::New, 1560, QStringLiteral(" "), QStringLiteral(" New Email "));
+        addPicturePair(MailButton::New, 1560, QStringLiteral(" "), tr(" New Email "));
     const PicturePair exit =
-        addPicturePair(MailButton::Exit, 2760, QString(), QStringLiteral(" Close - Exit "));
+        addPicturePair(MailButton::Exit, 2760, QString(), tr(" Close - Exit "));
     Image_Send_1 = send.normal;
     Image_Send_2 = send.highlighted;
     Image_New_1 = fresh.normal;
@@ -100,22 +101,22 @@ frmMAPIOutXpress::frmMAPIOutXpress(QWidget *parent)
     const auto addCaption = [this](const char *name, int left, int top, const char *text) {
         return addLabel({.name = name,
                          .place = {left, top, 0, 0},
-                         .text = QString::fromLatin1(text),
+                         .text = tr(text),
                          .font = kLabelFont,
                          .color = QColor(Qt::white)});
     };
-    Label1 = addCaption("Label1", 1080, 1680, "To:");
+    Label1 = addCaption("Label1", 1080, 1680, QT_TR_NOOP("To:"));
     txtSendTo = addBox("txtSendTo", {1560, 1680, 5655, 285});
     txtSendTo->installEventFilter(this);
-    Label2 = addCaption("Label2", 600, 2160, "Subject:");
+    Label2 = addCaption("Label2", 600, 2160, QT_TR_NOOP("Subject:"));
     txtSubject = addBox("txtSubject", {1560, 2160, 5655, 285});
     // Kept for attachments; no command offers them yet.
-    Label4 = addCaption("Label4", 240, 2520, "Attachment:");
+    Label4 = addCaption("Label4", 240, 2520, QT_TR_NOOP("Attachment:"));
     Label4->setVisible(false);
     txtAttachment = addBox("txtAttachment", {1560, 2520, 5175, 285});
     txtAttachment->setReadOnly(true);
     txtAttachment->setVisible(false);
-    Label3 = addCaption("Label3", 480, 2880, "Message:");
+    Label3 = addCaption("Label3", 480, 2880, QT_TR_NOOP("Message:"));
     txtMessage = addWidget<QPlainTextEdit>("txtMessage", {1560, 2760, 7815, 4605});
     txtMessage->setFont(kBoxFont.toFont());
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -199,12 +200,12 @@ void frmMAPIOutXpress::Send()
         showOnce(notice(), [] { return new msgBoxNotInstalled; });
         break;
     case MailHandOver::TooLong:
-        MsgBox::inform(kTooLongText, MsgBox::Icon::Information, kMailerTitle, this);
+        MsgBox::inform(tr(kTooLongText), MsgBox::Icon::Information, tr(kMailerTitle), this);
         break;
     case MailHandOver::HandedOver:
         // The mail program sends it, or keeps it for the user to send: all we know is that it
         // has it.
-        MsgBox::inform(kHandedOverText, MsgBox::Icon::Information, kMailerTitle, this);
+        MsgBox::inform(tr(kHandedOverText), MsgBox::Icon::Information, tr(kMailerTitle), this);
         break;
     }
 }

@@ -20,7 +20,7 @@ const QColor kCream(255, 255, 192);
 
 frmPhoneMsg::frmPhoneMsg()
     : BorderlessWindow({.name = "frmPhoneMsg",
-                        .caption = QStringLiteral("Dalvor Contact Manager Login"),
+                        .caption = tr("Dalvor Contact Manager Login"),
                         .width = 4845,
                         .height = 4110,
                         .inTaskBar = true,
@@ -46,35 +46,35 @@ frmPhoneMsg::frmPhoneMsg()
                        .stretch = true});
     Label2 = addLabel({.name = "Label2",
                        .place = {840, 240, 2775, 495},
-                       .text = QStringLiteral("Phone Message"),
+                       .text = tr("Phone Message"),
                        .font = FontDef{"Comic Sans MS", 12, true},
                        .color = QColor(Qt::white),
                        .align = Qt::AlignHCenter});
     Image1 =
         addImage({.name = "Image1", .place = {480, 1560, 480, 480}, .picture = warningPicture()});
     Label1 = addLabel({.name = "Label1",
-                       .place = {1320, 1440, 3015, 1095},
-                       .text = QStringLiteral("Note:  Phone dialer will only work if a data-fax "
-                                              "modem is installed on your PC and a microphone and "
-                                              "speakers."),
+                       .place = {1320, 1440, 3015, 1200}, // five lines, down to the check box
+                       .text = tr("Note:  Phone dialer will only work if a data-fax "
+                                  "modem is installed on your PC and a microphone and "
+                                  "speakers."),
                        .font = kBold,
                        .color = kNavy});
 
-    Check1 = addWidget<QCheckBox>("Check1", {600, 2640, 3855, 375});
-    styleCheckBox(Check1, QStringLiteral("Do not show this message again."), true, kBold, kNavy,
-                  kCream);
+    // From further left than it was: its English caption ran into the rounded edge.
+    Check1 = addWidget<QCheckBox>("Check1", {480, 2640, 4080, 375});
+    styleCheckBox(Check1, tr("Do not show this message again."), true, kBold, kNavy, kCream);
 
     const QColor frame = sysColor(SysColor::WindowFrame);
     const QColor hover(0, 0, 192);
     XPButton_Ok = addXPButton({.name = "XPButton_Ok",
                                .place = {2160, 3240, 735, 375},
-                               .caption = QStringLiteral("OK"),
+                               .caption = tr("OK"),
                                .foreColor = frame,
                                .foreHover = hover,
                                .font = kBold});
     XPButton_Cancel = addXPButton({.name = "XPButton_Cancel",
-                                   .place = {3240, 3240, 975, 375},
-                                   .caption = QStringLiteral("Cancel"),
+                                   .place = {3120, 3240, 1200, 375}, // room for "Abbrechen"
+                                   .caption = tr("Cancel"),
                                    .foreColor = frame,
                                    .foreHover = hover,
                                    .font = kBold});

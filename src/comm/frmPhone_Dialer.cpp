@@ -11,6 +11,7 @@
 #include "controls/XPButton.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -18,21 +19,36 @@
 #include <array>
 #include <string_view>
 
-const QString frmPhone_Dialer::kStatusOpened = QStringLiteral("Status:");
-const QString frmPhone_Dialer::kStatusProbing = QStringLiteral(" Status: Please Wait Loading....");
-const QString frmPhone_Dialer::kStatusReady = QStringLiteral(" Status:");
-const QString frmPhone_Dialer::kStatusNoDialTone = QStringLiteral(" Status: No Dial Tone...");
+QString frmPhone_Dialer::statusOpened()
+{
+    return tr("Status:");
+}
+
+QString frmPhone_Dialer::statusProbing()
+{
+    return tr(" Status: Please Wait Loading....");
+}
+
+QString frmPhone_Dialer::statusReady()
+{
+    return tr(" Status:");
+}
+
+QString frmPhone_Dialer::statusNoDialTone()
+{
+    return tr(" Status: No Dial Tone...");
+}
 
 QString frmPhone_Dialer::statusDialing(const QString &number)
 {
-    return QStringLiteral(" Status: Dialing ") + number + QStringLiteral("....");
+    return tr(" Status: Dialing %1....").arg(number);
 }
 
 namespace {
 
-const QString kNoModem = QStringLiteral("No modem detected!");
-const QString kPortNotAvailable =
-    QStringLiteral("COM2: not available. Change the CommPort property to another port.");
+const char *const kNoModem = QT_TRANSLATE_NOOP("frmPhone_Dialer", "No modem detected!");
+const char *const kPortNotAvailable = QT_TRANSLATE_NOOP(
+    "frmPhone_Dialer", "COM2: not available. Change the CommPort property to another port.");
 
 const FontDef kButtonFont{"Tahoma", 9.75, true};
 const QColor kNavy(0, 0, 128);
@@ -65,10 +81,13 @@ constexpr std::array<int, 4> kRowTops{2040, 2760, 3480, 4200};
 
 // The command buttons in the column beside the keypad, one per row.
 constexpr std::array<DialerKey, 4> kCommands{{
-    {&frmPhone_Dialer::XPButton_Dial, "XPButton_Dial", "Dial"},
-    {&frmPhone_Dialer::XPButton_End, "XPButton_End", "End"},
-    {&frmPhone_Dialer::XPButton_Clear, "XPButton_Clear", "Clear"},
-    {&frmPhone_Dialer::XPButton_Exit, "XPButton_Exit", "Exit"},
+    {&frmPhone_Dialer::XPButton_Dial, "XPButton_Dial",
+     QT_TRANSLATE_NOOP("frmPhone_Dialer", "Dial")},
+    {&frmPhone_Dialer::XPButton_End, "XPButton_End", QT_TRANSLATE_NOOP("frmPhone_Dialer", "End")},
+    {&frmPhone_Dialer::XPButton_Clear, "XPButton_Clear",
+     QT_TRANSLATE_NOOP("frmPhone_Dialer", "Clear")},
+    {&frmPhone_Dialer::XPButton_Exit, "XPButton_Exit",
+     QT_TRANSLATE_NOOP("frmPhone_Dialer", "Exit")},
 }};
 
 void styleTextBox(QLineEdit *box, const FontDef &font, const QColor &background)
@@ -84,7 +103,7 @@ void styleTextBox(QLineEdit *box, const FontDef &font, const QColor &background)
 
 frmPhone_Dialer::frmPhone_Dialer(std::unique_ptr<ModemLink> link)
     : BorderlessWindow({.name = "frmPhone_Dialer",
-                        .caption = QStringLiteral("Dalvor Phone Dialer"),
+                        .caption = tr("Dalvor Phone Dialer"),
                         .width = 4455,
                         .height = 5460,
                         .inTaskBar = true,
@@ -144,7 +163,7 @@ void frmPhone_Dialer::buildControls()
                       Picture1);
     Label1 = addLabel({.name = "Label1",
                        .place = {1080, 300, 1695, 375},
-                       .text = QStringLiteral("Phone Dialer"),
+                       .text = tr("Phone Dialer"),
                        .font = FontDef{"Comic Sans MS", 14.25},
                        .color = QColor(Qt::white),
                        .align = Qt::AlignHCenter},
@@ -178,14 +197,14 @@ void frmPhone_Dialer::buildControls()
         const bool exit = key.member == &frmPhone_Dialer::XPButton_Exit;
         this->*key.member = addXPButton({.name = key.name,
                                          .place = {3120, kRowTops[i], 855, 495},
-                                         .caption = QString::fromLatin1(key.caption),
+                                         .caption = tr(key.caption),
                                          .foreColor = exit ? QColor(255, 0, 0) : kBlack,
                                          .foreHover = exit ? QColor(0, 128, 0) : kNavy,
                                          .font = kButtonFont});
     }
 
     Text2 = addWidget<QLineEdit>("Text2", {-10, 5160, 5055, 315});
-    Text2->setText(kStatusOpened);
+    Text2->setText(statusOpened());
     Text2->setReadOnly(true);
     styleTextBox(Text2, FontDef{"Courier New", 8.25, true},
                  sysColor(SysColor::InactiveCaptionText));
@@ -195,9 +214,9 @@ void frmPhone_Dialer::buildControls()
     Text3 = addWidget<QLineEdit>("Text3", {5760, 1320, 975, 285});
     Text3->setFocusPolicy(Qt::NoFocus);
 
-    Text1->setAccessibleName(QStringLiteral("Number"));
-    Text2->setAccessibleName(QStringLiteral("Status"));
-    Text3->setAccessibleName(QStringLiteral("Port"));
+    Text1->setAccessibleName(tr("Number"));
+    Text2->setAccessibleName(tr("Status"));
+    Text3->setAccessibleName(tr("Port"));
     onEscape(this, [this] { XPButton_Exit->press(); });
 }
 
@@ -212,7 +231,7 @@ void frmPhone_Dialer::Timer2_Timer()
     if (m_probing)
         return;
     m_probing = true;
-    Text2->setText(kStatusProbing);
+    Text2->setText(statusProbing());
     PortProbe probe(*m_link, [this] { return m_closed; });
     const PortProbe::Outcome outcome = probe.run();
     m_probing = false;
@@ -221,13 +240,13 @@ void frmPhone_Dialer::Timer2_Timer()
     case PortProbe::Outcome::Found:
         Text3->setText(QString::number(probe.port()));
         Timer2->stop();
-        Text2->setText(kStatusReady);
+        Text2->setText(statusReady());
         break;
     case PortProbe::Outcome::NoModem:
         // Most computers have none: the desktop's program for calls takes the number instead,
         // when there is one.
         if (!DesktopCall::handOver(Text1->text()))
-            MsgBox::inform(kNoModem, MsgBox::Icon::None, QString(), this);
+            MsgBox::inform(tr(kNoModem), MsgBox::Icon::None, QString(), this);
         close();
         break;
     case PortProbe::Outcome::Abandoned:
@@ -249,11 +268,11 @@ void frmPhone_Dialer::Dial(const QString &number)
     bool isNumber = false;
     const qint16 port = Text3->text().toShort(&isNumber);
     if (!isNumber) {
-        Text2->setText(kStatusNoDialTone);
+        Text2->setText(statusNoDialTone());
         return;
     }
     if ((m_link->isOpen() && !m_link->close()) || !m_link->open(port, kDialerLine)) {
-        MsgBox::inform(kPortNotAvailable, MsgBox::Icon::None, QString(), this);
+        MsgBox::inform(tr(kPortNotAvailable), MsgBox::Icon::None, QString(), this);
         return;
     }
     // Past this point the modem is ours; a failed clear or write is not reported.

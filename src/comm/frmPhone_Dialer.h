@@ -63,10 +63,10 @@ public:
     QTimer *Timer2 = nullptr;
 
     // The status line's texts.
-    static const QString kStatusOpened;
-    static const QString kStatusProbing;
-    static const QString kStatusReady;
-    static const QString kStatusNoDialTone;
+    static QString statusOpened();
+    static QString statusProbing();
+    static QString statusReady();
+    static QString statusNoDialTone();
     static QString statusDialing(const QString &number);
 
 protected:

@@ -210,7 +210,7 @@ BorderlessWindow::TitleStrip BorderlessWindow::addTitleStrip(const TitleStripDef
     strip.move = addImage({.name = def.move,
                            .place = next(),
                            .picture = stripPicture(StripImageKind::Move),
-                           .toolTip = QStringLiteral(" Move "),
+                           .toolTip = tr(" Move "),
                            .pointer = movePointer()},
                           host);
     // Only a press of the left button starts the move, and only the press: the release belongs to
@@ -232,7 +232,7 @@ BorderlessWindow::TitleStrip BorderlessWindow::addTitleStrip(const TitleStripDef
         strip.minimize = addImage({.name = def.minimize,
                                    .place = next(),
                                    .picture = stripPicture(StripImageKind::Minimize),
-                                   .toolTip = QStringLiteral(" Minimize ")},
+                                   .toolTip = tr(" Minimize ")},
                                   host);
         connect(strip.minimize, &ImageControl::Click, this, &BorderlessWindow::minimizeAction);
     }

@@ -1,18 +1,23 @@
 #include "controls/ContactMessages.h"
 
+#include <QCoreApplication>
+
 namespace ContactMessages {
 
 Message notFound(const QString &entryText)
 {
-    return {QStringLiteral("\"%1\" could not be found: there is no contact file of that name. ")
-                .arg(entryText),
-            QStringLiteral(" Contact Not Found")};
+    return {
+        QCoreApplication::translate(
+            "ContactMessages", "\"%1\" could not be found: there is no contact file of that name. ")
+            .arg(entryText),
+        QCoreApplication::translate("ContactMessages", " Contact Not Found")};
 }
 
 Message notRead(const QString &entryText, const QString &reason)
 {
-    return {QStringLiteral("\"%1\" cannot be read: %2. ").arg(entryText, reason),
-            QStringLiteral(" Contact Not Read")};
+    return {QCoreApplication::translate("ContactMessages", "\"%1\" cannot be read: %2. ")
+                .arg(entryText, reason),
+            QCoreApplication::translate("ContactMessages", " Contact Not Read")};
 }
 
 Message unshown(const QString &entryText, bool refused, const QString &reason)

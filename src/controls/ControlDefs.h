@@ -6,6 +6,7 @@
 #include "controls/Twips.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QPixmap>
 #include <QString>
@@ -90,5 +91,5 @@ struct TitleStripDef {
     const char *minimize = nullptr;
     const char *close = nullptr;
     int imageTop = 240;
-    QString closeToolTip = QStringLiteral(" Close ");
+    QString closeToolTip = QCoreApplication::translate("BorderlessWindow", " Close ");
 };

@@ -2,6 +2,7 @@
 
 #include "controls/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -45,7 +46,8 @@ template <typename Result, typename Lookup> struct GuardedSave {
             }
             const bool changed = result->status == Result::Status::Changed;
             if (!changed || makeAgain) {
-                notSaved(changed ? QStringLiteral("a contact of that name was made meanwhile")
+                notSaved(changed ? QCoreApplication::translate(
+                                       "GuardedSave", "a contact of that name was made meanwhile")
                                  : result->reason);
                 return false;
             }
@@ -69,7 +71,9 @@ template <typename Result, typename Lookup> struct GuardedSave {
                     return false;
                 }
             }
-            switch (MsgBox::askToSave(removedText, QStringLiteral(" Contact Removed"), parent)) {
+            switch (MsgBox::askToSave(
+                removedText, QCoreApplication::translate("GuardedSave", " Contact Removed"),
+                parent)) {
             case MsgBox::Answer::Save:
                 makeAgain = true;
                 continue;

@@ -3,6 +3,7 @@
 #include "controls/Placement.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -88,14 +89,17 @@ Answer showReal(const Box &box, QWidget *parent)
         // Buttons of their own words, then Cancel, which Escape presses.
         const bool replacing = box.buttons == Buttons::ReplaceKeepBothCancel;
         const QList<std::tuple<QString, QMessageBox::ButtonRole, Answer>> worded =
-            replacing ? QList<std::tuple<QString, QMessageBox::ButtonRole,
-                                         Answer>>{{QStringLiteral("&Replace"),
-                                                   QMessageBox::DestructiveRole, Answer::Replace},
-                                                  {QStringLiteral("&Keep Both"),
-                                                   QMessageBox::AcceptRole, Answer::KeepBoth}}
-                      : QList<std::tuple<QString, QMessageBox::ButtonRole, Answer>>{
-                            {QStringLiteral("&Modem"), QMessageBox::AcceptRole, Answer::Modem},
-                            {QStringLiteral("&Desktop"), QMessageBox::AcceptRole, Answer::Desktop}};
+            replacing
+                ? QList<std::tuple<QString, QMessageBox::ButtonRole,
+                                   Answer>>{{QCoreApplication::translate("MsgBox", "&Replace"),
+                                             QMessageBox::DestructiveRole, Answer::Replace},
+                                            {QCoreApplication::translate("MsgBox", "&Keep Both"),
+                                             QMessageBox::AcceptRole, Answer::KeepBoth}}
+                : QList<std::tuple<QString, QMessageBox::ButtonRole, Answer>>{
+                      {QCoreApplication::translate("MsgBox", "&Modem"), QMessageBox::AcceptRole,
+                       Answer::Modem},
+                      {QCoreApplication::translate("MsgBox", "&Desktop"), QMessageBox::AcceptRole,
+                       Answer::Desktop}};
         QList<std::pair<QAbstractButton *, Answer>> buttons;
         for (const auto &[caption, role, answer] : worded)
             buttons.append({dialog.addButton(caption, role), answer});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -73,8 +74,9 @@ inline bool saveBeforeClosing(const QString &text, const QString &title, QWidget
 // the same way.
 inline void informSettingsNotSaved(const QString &reason, QWidget *parent = nullptr)
 {
-    inform(QStringLiteral("The settings could not be saved! (%1)").arg(reason), Icon::Information,
-           QStringLiteral(" Settings Not Saved"), parent);
+    inform(
+        QCoreApplication::translate("MsgBox", "The settings could not be saved! (%1)").arg(reason),
+        Icon::Information, QCoreApplication::translate("MsgBox", " Settings Not Saved"), parent);
 }
 
 // Replaces the real boxes by handler until setHandler({}) brings them back.

@@ -10,7 +10,7 @@ ProgressBox::ProgressBox(const QString &title, QWidget *parent)
     : QProgressDialog(ownerWindow(parent)), m_owner(ownerWindow(parent))
 {
     setWindowTitle(title);
-    setCancelButtonText(QStringLiteral("Cancel"));
+    setCancelButtonText(tr("Cancel"));
     setWindowModality(Qt::ApplicationModal);
     setMinimumDuration(0);
     setAutoReset(false);

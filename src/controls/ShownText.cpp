@@ -1,5 +1,6 @@
 #include "controls/ShownText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace ShownText {
 
 QString mark(qsizetype wholeLength)
 {
-    return QStringLiteral(" \u2026 [shown cut: %1 characters in all]")
+    return QCoreApplication::translate("ShownText", " \u2026 [shown cut: %1 characters in all]")
         .arg(QLocale().toString(qint64(wholeLength)));
 }
 

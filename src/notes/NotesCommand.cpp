@@ -8,6 +8,7 @@
 #include "storage/ContactFileName.h"
 #include "storage/ContactStore.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 NotesCommand::NotesCommand(std::function<void(const QString &)> saved) : m_saved(std::move(saved))
@@ -16,8 +17,10 @@ NotesCommand::NotesCommand(std::function<void(const QString &)> saved) : m_saved
 void NotesCommand::run(const QString &entryText, QWidget *parent)
 {
     if (entryText.isEmpty()) {
-        MsgBox::inform(QStringLiteral("Please highlight name to view notes! "),
-                       MsgBox::Icon::Information, QStringLiteral(" Highlight Name"), parent);
+        MsgBox::inform(
+            QCoreApplication::translate("NotesCommand", "Please highlight name to view notes! "),
+            MsgBox::Icon::Information,
+            QCoreApplication::translate("NotesCommand", " Highlight Name"), parent);
         return;
     }
     const ContactLookup found = ContactStore().lookupWhole(entryText);
@@ -36,15 +39,18 @@ void NotesCommand::run(const QString &entryText, QWidget *parent)
     window->bind(entryText, found);
     // Shown over the open window: the user can press Edit and write a first note.
     if (note.isEmpty())
-        MsgBox::inform(QStringLiteral("No notes for this contact! "), MsgBox::Icon::Information,
-                       QStringLiteral(" No Notes"), window);
+        MsgBox::inform(QCoreApplication::translate("NotesCommand", "No notes for this contact! "),
+                       MsgBox::Icon::Information,
+                       QCoreApplication::translate("NotesCommand", " No Notes"), window);
     else if (window->noteIsCut())
-        MsgBox::inform(QStringLiteral("The notes of %1 hold %2 characters, more than this window "
-                                      "shows (%3): they are shown cut and cannot be edited here. ")
-                           .arg(ContactFileName::trimBlanks(entryText),
-                                QLocale().toString(note.size()),
-                                QLocale().toString(kMaxShownFieldChars)),
-                       MsgBox::Icon::Information, QStringLiteral(" Notes Too Long"), window);
+        MsgBox::inform(
+            QCoreApplication::translate(
+                "NotesCommand", "The notes of %1 hold %2 characters, more than this window "
+                                "shows (%3): they are shown cut and cannot be edited here. ")
+                .arg(ContactFileName::trimBlanks(entryText), QLocale().toString(note.size()),
+                     QLocale().toString(kMaxShownFieldChars)),
+            MsgBox::Icon::Information,
+            QCoreApplication::translate("NotesCommand", " Notes Too Long"), window);
 }
 
 frmNotes *NotesCommand::window() const

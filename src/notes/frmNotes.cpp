@@ -27,7 +27,7 @@
 namespace {
 
 constexpr QChar kStoredBlank = QChar(0x00AC); // "¬", which older notes hold for a space
-const QString kHeading = QStringLiteral("Notes");
+const char *const kHeading = QT_TRANSLATE_NOOP("frmNotes", "Notes");
 const FontDef kButtonFont{"MS Sans Serif", 9.75, true};
 
 bool isLineBreak(QChar c)
@@ -76,7 +76,7 @@ void placeCaret(QPlainTextEdit *box, int position)
 
 frmNotes::frmNotes(QWidget *parent)
     : BorderlessWindow({.name = "frmNotes",
-                        .caption = QStringLiteral("Dalvor Contact Manager - Notes"),
+                        .caption = tr("Dalvor Contact Manager - Notes"),
                         .width = 8070,
                         .height = 6000,
                         .inTaskBar = true},
@@ -95,7 +95,7 @@ frmNotes::frmNotes(QWidget *parent)
     Image1 = addImage({.name = "Image1", .place = {240, 160, 510, 510}, .picture = notesEmblem()});
     Label_Notes = addLabel({.name = "Label_Notes",
                             .place = {720, 240, 5775, 495},
-                            .text = kHeading,
+                            .text = tr(kHeading),
                             .font = FontDef{"Comic Sans MS", 14.25, true},
                             .color = QColor(Qt::white),
                             .align = Qt::AlignHCenter});
@@ -110,20 +110,20 @@ frmNotes::frmNotes(QWidget *parent)
     const QColor frame = sysColor(SysColor::WindowFrame);
     XPButton_Edit = addXPButton({.name = "XPButton_Edit",
                                  .place = {5520, 5400, 1095, 375},
-                                 .caption = QStringLiteral("Edit"),
+                                 .caption = tr("Edit"),
                                  .foreColor = frame,
                                  .foreHover = QColor(0, 0, 192),
                                  .font = kButtonFont});
     XPButton_Save = addXPButton({.name = "XPButton_Save",
                                  .place = {5520, 5400, 1095, 375},
-                                 .caption = QStringLiteral("Save"),
+                                 .caption = tr("Save"),
                                  .foreColor = frame,
                                  .foreHover = QColor(0, 0, 192),
                                  .font = kButtonFont,
                                  .visible = false});
     XPButton_Close = addXPButton({.name = "XPButton_Close",
                                   .place = {6720, 5400, 1095, 375},
-                                  .caption = QStringLiteral("Close"),
+                                  .caption = tr("Close"),
                                   .foreColor = QColor(0, 128, 0),
                                   .foreHover = QColor(255, 0, 0),
                                   .font = kButtonFont});
@@ -134,7 +134,7 @@ frmNotes::frmNotes(QWidget *parent)
     buildDiskChangeBar();
 
     // The heading shows the contact's name, so the box is named on its own.
-    Text_Notes->setAccessibleName(kHeading);
+    Text_Notes->setAccessibleName(tr(kHeading));
     letTabLeave(Text_Notes);
     onEscape(this, [this] { XPButton_Close->press(); });
 }
@@ -163,7 +163,7 @@ void frmNotes::bind(const QString &entryText, const ContactLookup &found)
     // The note as shown is where undoing stops: it never brings a "¬" back.
     Text_Notes->document()->clearUndoRedoStacks();
     m_savedText = shownText(Text_Notes);
-    Label_Notes->setText(storedNote.isEmpty() ? kHeading : QStringLiteral("Notes: ") + entryText);
+    Label_Notes->setText(storedNote.isEmpty() ? tr(kHeading) : tr("Notes: %1").arg(entryText));
 }
 
 void frmNotes::setBoxEditable(bool editable)
@@ -203,8 +203,8 @@ void frmNotes::refuseEnter()
     const bool wasReadOnly = Text_Notes->isReadOnly();
     Text_Notes->setReadOnly(true);
     // "spase": kept as the Windows program shows it.
-    MsgBox::inform(QStringLiteral("Use spase bar to go to next line!"), MsgBox::Icon::None,
-                   QString(), this);
+    //: "spase" is the Windows program's own spelling of "space".
+    MsgBox::inform(tr("Use spase bar to go to next line!"), MsgBox::Icon::None, QString(), this);
     Text_Notes->setReadOnly(wasReadOnly);
 }
 
@@ -230,7 +230,7 @@ void frmNotes::XPButton_Save_Click()
     // Kept in edit mode with the text, so the user can shorten it or copy it away.
     if (note.size() > kMaxShownFieldChars) {
         notSaved(
-            QStringLiteral("they hold %1 characters; notes may hold at most %2")
+            tr("they hold %1 characters; notes may hold at most %2")
                 .arg(QLocale().toString(note.size()), QLocale().toString(kMaxShownFieldChars)));
         return;
     }
@@ -244,8 +244,8 @@ void frmNotes::XPButton_Save_Click()
 void frmNotes::notSaved(const QString &reason)
 {
     // Kept in edit mode with the text, so the user can try again or copy the note away.
-    MsgBox::inform(QStringLiteral("The notes could not be saved! (%1)").arg(reason),
-                   MsgBox::Icon::Information, QStringLiteral(" Notes Not Saved"), this);
+    MsgBox::inform(tr("The notes could not be saved! (%1)").arg(reason), MsgBox::Icon::Information,
+                   tr(" Notes Not Saved"), this);
 }
 
 bool frmNotes::writeNote(const QString &note)
@@ -289,17 +289,16 @@ bool frmNotes::writeNote(const QString &note)
         Text_Notes->document()->clearUndoRedoStacks();
         showSaved();
     };
-    save.changedText = QStringLiteral("The notes of %1 were changed by another program since they "
-                                      "were opened here. Save your notes over them, discard yours "
-                                      "and show the notes as they are now, or cancel and go on "
-                                      "editing?")
+    save.changedText = tr("The notes of %1 were changed by another program since they "
+                          "were opened here. Save your notes over them, discard yours "
+                          "and show the notes as they are now, or cancel and go on "
+                          "editing?")
                            .arg(name);
-    save.changedTitle = QStringLiteral(" Notes Changed");
-    save.removedText =
-        QStringLiteral("%1 was removed or renamed by another program since its notes were "
-                       "opened here. Save it again, with everything it held and your notes, "
-                       "discard your notes, or cancel and go on editing?")
-            .arg(name);
+    save.changedTitle = tr(" Notes Changed");
+    save.removedText = tr("%1 was removed or renamed by another program since its notes were "
+                          "opened here. Save it again, with everything it held and your notes, "
+                          "discard your notes, or cancel and go on editing?")
+                           .arg(name);
     // Another program wrote the file since it was read: its notes are never written over unasked.
     return save.run(this);
 }
@@ -335,15 +334,14 @@ void frmNotes::closeEvent(QCloseEvent *event)
 {
     if (hasUnsavedEdits()) {
         const QString whose = m_boundContact.isEmpty()
-                                  ? QStringLiteral("the contact")
+                                  ? tr("the contact")
                                   : ContactFileName::trimBlanks(m_boundContact);
         const auto save = [this] {
             XPButton_Save_Click();
             return !hasUnsavedEdits(); // a failed save said why
         };
-        if (!MsgBox::saveBeforeClosing(
-                QStringLiteral("Save changes to the notes of %1?").arg(whose),
-                QStringLiteral(" Unsaved Notes"), this, save)) {
+        if (!MsgBox::saveBeforeClosing(tr("Save changes to the notes of %1?").arg(whose),
+                                       tr(" Unsaved Notes"), this, save)) {
             event->ignore();
             return;
         }

@@ -3,6 +3,8 @@
 #include "search/CardLineText.h"
 #include "storage/ContactStore.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -22,7 +24,9 @@ GroupChange::read(const ContactStore &store, const QStringList &fileNames, Outco
         const ContactLookup lookup = store.lookupWhole(fileName);
         if (!lookup.found()) {
             outcome->failed.append(QStringLiteral("%1: %2").arg(
-                fileName, lookup.refused() ? lookup.reason : QStringLiteral("it is gone")));
+                fileName, lookup.refused()
+                              ? lookup.reason
+                              : QCoreApplication::translate("GroupChange", "it is gone")));
             continue;
         }
         const bool inGroup = std::any_of(

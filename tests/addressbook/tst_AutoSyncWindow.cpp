@@ -28,6 +28,8 @@ private slots:
     void localSaveReachesTheServerByItself();
     void serverStoppedAndStartedAgain();
     void contactOpenInEditIsNotWrittenOver();
+    void statusTimeFollowsTheLocale_data();
+    void statusTimeFollowsTheLocale();
 
 private:
     // The main window on its folder, the account of the server's address book set up, and the
@@ -212,6 +214,32 @@ void tst_AutoSyncWindow::contactOpenInEditIsNotWrittenOver()
     QCOMPARE(s.fx->boxes.count(), 0);
     const ContactStore store(s.fx->folder.dataFolder());
     QCOMPARE(storedField(store, "Eva Berg", ContactField::Phone), "555 0101");
+}
+
+void tst_AutoSyncWindow::statusTimeFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("shown");
+    const QDateTime before(QDate(2024, 12, 17), QTime(14, 5, 30));
+    QTest::newRow("English, a day before") << "en_GB" << before << "17 Dec 14:05";
+    QTest::newRow("German, a day before") << "de_DE" << before << "17 Dez. 14:05";
+    QTest::newRow("English, today")
+        << "en_GB" << QDateTime(QDate::currentDate(), QTime(14, 5)) << "14:05";
+    QTest::newRow("German, today")
+        << "de_DE" << QDateTime(QDate::currentDate(), QTime(14, 5)) << "14:05";
+}
+
+void tst_AutoSyncWindow::statusTimeFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDateTime, when);
+    QFETCH(QString, shown);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString made = SyncCommands::whenShown(when);
+    QLocale::setDefault(before);
+    QCOMPARE(made, shown);
 }
 
 QTEST_MAIN(tst_AutoSyncWindow)

@@ -28,6 +28,49 @@ QStringList desktopFiles()
     return files;
 }
 
+// The help of today's program in English, with <program> for the name it was started by.
+const char *const kEnglishHelp = R"(Usage: <program> [options] [FILE...] [DAYS]
+Dalvor Contact Manager, a desktop address book.
+
+Options:
+  -h, --help             Shows these options.
+  -v, --version          Shows the version.
+  --data-dir <DIR>       Keeps Settings.ini and the contacts in DIR (created
+                         when missing) instead of the folder chosen by default.
+  --sync                 Syncs the contacts with the CardDAV address book set
+                         up in Settings.ini, prints the summary and ends.
+  --import               Imports the vCard or CSV files into the contacts,
+                         prints a summary and ends: 0 when nothing failed, 1
+                         otherwise.
+  --on-duplicate <WORD>  With --import: what a contact whose name is taken
+                         does: skip (the default), replace, keep-both or merge.
+  --export <FILE>        Exports all contacts to FILE, prints a summary and
+                         ends.
+  --format <WORD>        With --export: vcard4, vcard3, csv (this program's
+                         columns), google-csv, google-old-csv, outlook-csv, or
+                         ics for a calendar of the birthdays; by default from
+                         FILE's extension (.vcf, .vcard: vcard4; .ics: the
+                         calendar).
+  --open-import          Opens the program as usual and, once logged in, the
+                         Import/Export window with the files chosen, to import
+                         them with the choice made there.
+  --birthdays            Prints the birthdays of the next DAYS days (30 unless
+                         given), today first: the day, the name, the age turned
+                         and how far away, one contact a line, and ends.
+
+Arguments:
+  FILE...                The arguments of --import, --open-import.
+  DAYS                   The arguments of --birthdays.
+)";
+
+// The value of a key of the desktop file, or an empty string.
+QString desktopValue(const QString &text, const QString &key)
+{
+    const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(QRegularExpression::escape(key)),
+                                  QRegularExpression::MultilineOption);
+    return line.match(text).captured(1);
+}
+
 } // namespace
 
 // The program as `cmake --install` lays it out, started with HOME and the XDG folders of the
@@ -48,6 +91,9 @@ private slots:
     void anUnusableFolderIsReported();
     void importsAndExportsWithoutAWindow();
     void manualPageNamesEveryOption();
+    void helpFollowsTheLanguage_data();
+    void helpFollowsTheLanguage();
+    void launcherAndMetainfoSpeakEachLanguage();
 
 private:
     QProcessEnvironment userEnvironment(bool withDataHome = true) const;
@@ -95,6 +141,10 @@ QProcessEnvironment tst_Installed::userEnvironment(bool withDataHome) const
     else
         environment.remove("XDG_DATA_HOME");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // The answers are compared in English, whatever the machine's own language.
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(name);
+    environment.insert("LANG", "C.UTF-8");
     return environment;
 }
 
@@ -371,6 +421,79 @@ void tst_Installed::manualPageNamesEveryOption()
             described = described || (lines[i - 1] == ".TP" && lines[i].startsWith(".B") &&
                                       lines[i].contains(written));
         QVERIFY2(described, written.constData());
+    }
+}
+
+void tst_Installed::helpFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("C") << "C" << true;
+    QTest::newRow("British English") << "en_GB.UTF-8" << true;
+    QTest::newRow("a language not shipped") << "ja_JP.UTF-8" << true;
+    QTest::newRow("German") << "de_DE.UTF-8" << false;
+    QTest::newRow("French") << "fr_FR.UTF-8" << false;
+    QTest::newRow("Spanish") << "es_ES.UTF-8" << false;
+    QTest::newRow("Polish") << "pl_PL.UTF-8" << false;
+}
+
+void tst_Installed::helpFollowsTheLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(bool, english);
+    QProcessEnvironment environment = withoutDisplay(userEnvironment());
+    environment.insert("LANG", lang);
+    const CommandResult help = runCommand(m_program, {"--help"}, environment);
+    QCOMPARE(help.exitCode, 0);
+    const QString shown = QString::fromUtf8(help.out);
+    const QString englishHelp = QString::fromUtf8(kEnglishHelp).replace("<program>", m_program);
+    if (english) {
+        QCOMPARE(shown, englishHelp);
+        return;
+    }
+    // Every option is still named as it is typed, and no line is left in English.
+    for (const char *option :
+         {"--help", "--version", "--data-dir <DIR>", "--sync", "--import", "--on-duplicate <WORD>",
+          "--export <FILE>", "--format <WORD>", "--open-import", "--birthdays"})
+        QVERIFY2(shown.contains(QString::fromLatin1(option)), option);
+    const QStringList lines = shown.split(u'\n');
+    for (const QString &line : englishHelp.split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(!lines.contains(line), qPrintable(line));
+
+    // A refused line says why in the same language.
+    const CommandResult refused = runCommand(m_program, {"--import"}, environment);
+    QCOMPARE(refused.exitCode, 2);
+    const QString why = QString::fromUtf8(refused.err);
+    QVERIFY2(why.startsWith("dalvor: --import ") && !why.contains("needs at least one file") &&
+                 !why.contains("for the options"),
+             qPrintable(why));
+}
+
+void tst_Installed::launcherAndMetainfoSpeakEachLanguage()
+{
+    QFile desktopFile(usr("share/applications/" + kId + ".desktop"));
+    QVERIFY(desktopFile.open(QIODevice::ReadOnly));
+    const QString desktop = QString::fromUtf8(desktopFile.readAll());
+    QFile metainfoFile(usr("share/metainfo/" + kId + ".metainfo.xml"));
+    QVERIFY(metainfoFile.open(QIODevice::ReadOnly));
+    const QString metainfo = QString::fromUtf8(metainfoFile.readAll());
+    for (const char *language : {"de", "es", "fr", "pl"}) {
+        for (const char *key : {"Name", "GenericName", "Comment"}) {
+            const QString english = desktopValue(desktop, QString::fromLatin1(key));
+            const QString translated =
+                desktopValue(desktop, QStringLiteral("%1[%2]").arg(key, language));
+            QVERIFY2(!translated.isEmpty() && translated != english,
+                     qPrintable(QStringLiteral("%1[%2]").arg(key, language)));
+        }
+        for (const char *element : {"name", "summary"}) {
+            const QRegularExpression english(QStringLiteral("<%1>(.*)</%1>").arg(element));
+            const QRegularExpression translated(
+                QStringLiteral("<%1 xml:lang=\"%2\">(.+)</%1>").arg(element, language));
+            const QString translatedText = translated.match(metainfo).captured(1);
+            QVERIFY2(!translatedText.isEmpty() &&
+                         translatedText != english.match(metainfo).captured(1),
+                     qPrintable(QStringLiteral("<%1 xml:lang=\"%2\">").arg(element, language)));
+        }
     }
 }
 

@@ -157,9 +157,9 @@ void tst_PhoneDialer::probeFindsTheModemOnPort1()
     QCOMPARE(dialer->Text2->text(), QStringLiteral("Status:"));
     QSignalSpy status(dialer->Text2, &QLineEdit::textChanged);
     QTRY_COMPARE_WITH_TIMEOUT(dialer->Text3->text(), QStringLiteral("1"), kProbeTimeout);
-    QCOMPARE(dialer->Text2->text(), frmPhone_Dialer::kStatusReady);
+    QCOMPARE(dialer->Text2->text(), frmPhone_Dialer::statusReady());
     QVERIFY(!dialer->Timer2->isActive());
-    QCOMPARE(status.first().first().toString(), frmPhone_Dialer::kStatusProbing);
+    QCOMPARE(status.first().first().toString(), frmPhone_Dialer::statusProbing());
     QCOMPARE(m_modem->commands(), QStringList{QStringLiteral("AT")});
     QCOMPARE(m_boxes->count(), 0);
 }
@@ -219,13 +219,13 @@ void tst_PhoneDialer::dialWhileTheProbeRunsSendsNothing()
     dialer->Text1->setText(QStringLiteral("0123"));
     QString statusAfterDial;
     connect(dialer->Text2, &QLineEdit::textChanged, this, [&](const QString &text) {
-        if (text == frmPhone_Dialer::kStatusProbing) {
+        if (text == frmPhone_Dialer::statusProbing()) {
             QTest::mouseClick(dialer->XPButton_Dial, Qt::LeftButton);
             statusAfterDial = dialer->Text2->text();
         }
     });
     QTRY_COMPARE_WITH_TIMEOUT(dialer->Text3->text(), QStringLiteral("1"), kProbeTimeout);
-    QCOMPARE(statusAfterDial, frmPhone_Dialer::kStatusNoDialTone);
+    QCOMPARE(statusAfterDial, frmPhone_Dialer::statusNoDialTone());
     QCOMPARE(m_modem->commands(), QStringList{QStringLiteral("AT")});
     QCOMPARE(m_boxes->count(), 0);
 }
@@ -236,9 +236,9 @@ void tst_PhoneDialer::dialWithoutAUsablePort_data()
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("reported");
     const QString dialing = QStringLiteral(" Status: Dialing 0123....");
-    QTest::newRow("empty") << "" << frmPhone_Dialer::kStatusNoDialTone << false;
-    QTest::newRow("not a number") << "one" << frmPhone_Dialer::kStatusNoDialTone << false;
-    QTest::newRow("beyond 16 bits") << "40000" << frmPhone_Dialer::kStatusNoDialTone << false;
+    QTest::newRow("empty") << "" << frmPhone_Dialer::statusNoDialTone() << false;
+    QTest::newRow("not a number") << "one" << frmPhone_Dialer::statusNoDialTone() << false;
+    QTest::newRow("beyond 16 bits") << "40000" << frmPhone_Dialer::statusNoDialTone() << false;
     QTest::newRow("port 2 missing") << "2" << dialing << true;
     QTest::newRow("port 0") << "0" << dialing << true;
 }

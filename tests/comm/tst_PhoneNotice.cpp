@@ -39,7 +39,7 @@ void tst_PhoneNotice::designState()
     QCOMPARE(notice.XPButton_Ok->caption(), QStringLiteral("OK"));
     QCOMPARE(notice.XPButton_Ok->geometry(), (TwipsRect{2160, 3240, 735, 375}).toPixels());
     QCOMPARE(notice.XPButton_Cancel->caption(), QStringLiteral("Cancel"));
-    QCOMPARE(notice.XPButton_Cancel->geometry(), (TwipsRect{3240, 3240, 975, 375}).toPixels());
+    QCOMPARE(notice.XPButton_Cancel->geometry(), (TwipsRect{3120, 3240, 1200, 375}).toPixels());
     QCOMPARE(notice.XPButton_Cancel->foreHover(), QColor(0, 0, 192));
     QCOMPARE(notice.Image3->geometry(), (TwipsRect{3720, 240, 375, 375}).toPixels());
     QCOMPARE(notice.Image2->geometry(), (TwipsRect{4200, 240, 375, 375}).toPixels());
