@@ -97,7 +97,7 @@ BirthdaysWindow::BirthdaysWindow(const QString &dataFolder, const QPixmap &logo,
                            sysColor(SysColor::WindowFrame), kHoverBlue);
     XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, tr("Close"),
                             QColor(0, 128, 0), QColor(255, 0, 0));
-    makeRoomForCaptions({XPButton_View}, XPButton_Close->x());
+    CaptionRoom::makeRoom({XPButton_View}, XPButton_Close->x());
     XPButton_View->setEnabled(false);
     connect(XPButton_View, &XPButton::Click, this, &BirthdaysWindow::viewSelected);
     connect(XPButton_Close, &XPButton::Click, this, &QWidget::close);

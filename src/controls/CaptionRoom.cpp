@@ -96,4 +96,23 @@ int flowOptions(const QList<QAbstractButton *> &options, int right, int rowStep)
     return y - top;
 }
 
+void makeRoom(const QList<XPButton *> &row, int rightEdge)
+{
+    int shift = 0;
+    for (XPButton *button : row) {
+        const int need = oneLineWidth(button);
+        button->move(button->x() + shift, button->y());
+        if (need > button->width()) {
+            shift += need - button->width();
+            button->resize(need, button->height());
+        }
+    }
+    if (row.isEmpty() || shift == 0)
+        return;
+    const int over = row.last()->geometry().right() + 1 - rightEdge;
+    if (over > 0)
+        for (XPButton *button : row)
+            button->move(button->x() - over, button->y());
+}
+
 } // namespace CaptionRoom

@@ -93,7 +93,7 @@ frmDetails::frmDetails(QWidget *parent)
                                   .foreColor = QColor(0, 128, 0),
                                   .foreHover = QColor(255, 0, 0),
                                   .font = kButtonFont});
-    makeRoomForCaptions({XPButton_Save, XPButton_Close}, (kWidth - 255) / 15);
+    CaptionRoom::makeRoom({XPButton_Save, XPButton_Close}, (kWidth - 255) / 15);
     connect(XPButton_Save, &XPButton::Click, this, &frmDetails::save);
     connect(XPButton_Close, &XPButton::Click, this, &QWidget::close);
     connect(XPButton_Load_Photo, &XPButton::Click, this, &frmDetails::chooseFile);

@@ -44,8 +44,8 @@ void frmDetails::buildDiskChangeBar()
     XPButton_Keep_Mine = button("XPButton_Keep_Mine", 6270, 1350, tr("Keep &Mine"));
     XPButton_Keep_Both = button("XPButton_Keep_Both", 7680, 1350, tr("Keep &Both"));
     // Longer captions in other languages move the row left; the note gives way.
-    makeRoomForCaptions({XPButton_Reload, XPButton_Keep_Mine, XPButton_Keep_Both},
-                        Frame_OnDisk->width() - 6);
+    CaptionRoom::makeRoom({XPButton_Reload, XPButton_Keep_Mine, XPButton_Keep_Both},
+                          Frame_OnDisk->width() - 6);
     Note_OnDisk->resize(std::min(Note_OnDisk->width(), XPButton_Reload->x() - Note_OnDisk->x() - 4),
                         Note_OnDisk->height());
     XPButton_Keep_Both->setToolTip(

@@ -73,7 +73,7 @@ DuplicatesWindow::DuplicatesWindow(ContactTrash trash, const QPixmap &logo, QWid
         button("XPButton_Find", {2040, 5160, 1575, 375}, tr("&Find Again"), frame, kHoverBlue);
     XPButton_Close = button("XPButton_Close", {5640, 5160, 1215, 375}, tr("Close"),
                             QColor(0, 128, 0), QColor(255, 0, 0));
-    makeRoomForCaptions({XPButton_Merge, XPButton_Find}, XPButton_Close->x() - 7);
+    CaptionRoom::makeRoom({XPButton_Merge, XPButton_Find}, XPButton_Close->x() - 7);
     //: The blanks around the text are the Windows program's; a translation needs none.
     XPButton_Merge->setToolTip(tr(" Make the contacts of the group one "));
     //: The blanks around the text are the Windows program's; a translation needs none.

@@ -85,7 +85,7 @@ MergeWindow::MergeWindow(ContactTrash trash, const QStringList &fileNames, const
     //: The blanks around the text are the Windows program's; a translation needs none.
     XPButton_Merge->setToolTip(tr(" Make these contacts one "));
     connect(XPButton_Merge, &XPButton::Click, this, &MergeWindow::Merge);
-    makeRoomForCaptions({XPButton_Merge}, XPButton_Cancel->x());
+    CaptionRoom::makeRoom({XPButton_Merge}, XPButton_Cancel->x());
     connect(XPButton_Cancel, &XPButton::Click, this, &QWidget::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });
 

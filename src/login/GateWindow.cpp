@@ -95,7 +95,7 @@ GateWindow::GateWindow(const GateLayout &layout, OpenMainWindow openMainWindow, 
     XPButton_Ok = addXPButton(layout.ok);
     XPButton_Cancel = addXPButton(layout.cancel);
     // Up to the cream body's right edge.
-    makeRoomForCaptions({XPButton_Ok, XPButton_Cancel}, 5055 / 15);
+    CaptionRoom::makeRoom({XPButton_Ok, XPButton_Cancel}, 5055 / 15);
 
     connect(txtUserName, &QLineEdit::textChanged, this, &GateWindow::txtUserName_Change);
     connect(XPButton_Ok, &XPButton::Click, this, [this] { XPButton_Ok_Click(); });

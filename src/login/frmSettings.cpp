@@ -135,7 +135,7 @@ frmSettings::frmSettings(QWidget *parent)
     XPButton_Ok = addXPButton(boldButton("XPButton_Ok", {3660, 6960, 975, 375}, tr("OK"), frame));
     XPButton_Cancel =
         addXPButton(boldButton("XPButton_Cancel", {5100, 6960, 1095, 375}, tr("Cancel"), frame));
-    makeRoomForCaptions({XPButton_Ok, XPButton_Cancel}, 7935 / 15);
+    CaptionRoom::makeRoom({XPButton_Ok, XPButton_Cancel}, 7935 / 15);
     connect(XPButton_Ok, &XPButton::Click, this, &frmSettings::XPButton_Ok_Click);
     connect(XPButton_Cancel, &XPButton::Click, this, &frmSettings::close);
     onEscape(this, [this] { XPButton_Cancel->press(); });

@@ -71,8 +71,8 @@ void SyncSetup::buildControls(const QPixmap &logo)
     Label_Status = addNavyLabel("Label_Status", {480, 5280, 6495, 495});
     XPButton_Save = addButton("XPButton_Save", {3480, 5880, 1575, 375}, tr("Save"));
     XPButton_Cancel = addButton("XPButton_Cancel", {5400, 5880, 1575, 375}, tr("Cancel"), true);
-    makeRoomForCaptions({XPButton_Find}, (480 + 6495) / 15);
-    makeRoomForCaptions({XPButton_Save, XPButton_Cancel}, (480 + 6495) / 15);
+    CaptionRoom::makeRoom({XPButton_Find}, (480 + 6495) / 15);
+    CaptionRoom::makeRoom({XPButton_Save, XPButton_Cancel}, (480 + 6495) / 15);
 }
 
 void SyncSetup::showSaved()

@@ -58,8 +58,8 @@ void SyncWindow::buildControls(const QPixmap &logo)
     XPButton_Merge_Conflict->setToolTip(
         //: The blanks around the text are the Windows program's; a translation needs none.
         tr(" Both versions of a conflict side by side, to make them one "));
-    makeRoomForCaptions({XPButton_Sync_Now, XPButton_Setup}, XPButton_Merge_Conflict->x() - 7);
-    makeRoomForCaptions({XPButton_Merge_Conflict}, (480 + 6495) / 15);
+    CaptionRoom::makeRoom({XPButton_Sync_Now, XPButton_Setup}, XPButton_Merge_Conflict->x() - 7);
+    CaptionRoom::makeRoom({XPButton_Merge_Conflict}, (480 + 6495) / 15);
     XPButton_Merge_Conflict->hide();
 }
 
