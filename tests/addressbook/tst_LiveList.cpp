@@ -93,9 +93,8 @@ void tst_LiveList::listFollows_data()
                              << QStringList{"Bob Stone", "Cid Ross"} << QString();
     QTest::newRow("removed") << "rm 'Cid Moss'" << QByteArray() << QStringList{"Bob Stone"}
                              << QString();
-    QTest::newRow("replaced by a folder")
-        << "rm 'Cid Moss' && mkdir 'Cid Moss'" << QByteArray() << QStringList{"Bob Stone"}
-        << QString();
+    QTest::newRow("replaced by a folder") << "rm 'Cid Moss' && mkdir 'Cid Moss'" << QByteArray()
+                                          << QStringList{"Bob Stone"} << QString();
     QTest::newRow("one not matching removed")
         << "rm 'Ann Lee'" << QByteArray() << before << QString();
 }
