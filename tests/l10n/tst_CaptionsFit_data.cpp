@@ -2,8 +2,8 @@
 // contact's history with versions, and the questions the trash and the history ask.
 #include "CaptionFit.h"
 #include "backup/BackupRestore.h"
-#include "exchange/ImportExport.h"
 #include "controls/MsgBox.h"
+#include "exchange/ImportExport.h"
 #include "history/ContactHistory.h"
 #include "history/HistoryWindow.h"
 #include "storage/ContactStore.h"
@@ -61,33 +61,37 @@ int main(int argc, char **argv)
     ContactHistory::install();
     TempAppFolder folder;
     fill(folder);
-    return CaptionFit::run(argc, argv,
-                           {{QStringLiteral("trash"),
-                             [] { return std::make_unique<TrashWindow>(ContactTrash()); }},
-                            {QStringLiteral("import-export"),
-                             [] {
-                                 return std::make_unique<ImportExport>(
-                                     ContactStore(), [] { return QStringLiteral("Alice Jones"); });
-                             }},
-                            {QStringLiteral("backup-restore"),
-                             [] { return std::make_unique<BackupRestore>(); }},
-                            {QStringLiteral("history"),
-                             [] {
-                                 return std::make_unique<HistoryWindow>(
-                                     ContactHistory(), QStringLiteral("Alice Jones"));
-                             }},
-                            {QStringLiteral("empty-trash-question"),
-                             [] {
-                                 return boxOf([] {
-                                     TrashWindow window{ContactTrash()};
-                                     window.EmptyTrash();
-                                 });
-                             }},
-                            {QStringLiteral("history-restore-question"), [] {
-                                 return boxOf([] {
-                                     HistoryWindow window(ContactHistory(),
-                                                          QStringLiteral("Alice Jones"));
-                                     window.Restore();
-                                 });
-                             }}});
+    return CaptionFit::run(
+        argc, argv,
+        {{QStringLiteral("trash"),
+          [] {
+              return std::make_unique<TrashWindow>(ContactTrash());
+          }},
+         {QStringLiteral("import-export"),
+          [] {
+              return std::make_unique<ImportExport>(ContactStore(),
+                                                    [] { return QStringLiteral("Alice Jones"); });
+          }},
+         {QStringLiteral("backup-restore"),
+          [] {
+              return std::make_unique<BackupRestore>();
+          }},
+         {QStringLiteral("history"),
+          [] {
+              return std::make_unique<HistoryWindow>(ContactHistory(),
+                                                     QStringLiteral("Alice Jones"));
+          }},
+         {QStringLiteral("empty-trash-question"),
+          [] {
+              return boxOf([] {
+                  TrashWindow window{ContactTrash()};
+                  window.EmptyTrash();
+              });
+          }},
+         {QStringLiteral("history-restore-question"), [] {
+              return boxOf([] {
+                  HistoryWindow window(ContactHistory(), QStringLiteral("Alice Jones"));
+                  window.Restore();
+              });
+          }}});
 }
