@@ -156,12 +156,13 @@ void EditingCommands::New()
     m_window->startNew();
 }
 
-QString EditingCommands::usableFileName(const QString &title, const QString &self)
+QString EditingCommands::usableFileName(const QString &titleFormat, const QString &self)
 {
     Address_Contact_Manager &w = *m_window;
     // Blanks around a name do not survive the contact file, so they go before anything else: the
-    // list entry, the file's name and the stored name then agree.
+    // list entry, the file's name and the stored name then agree (the boxes' titles too).
     w.trimNameBoxes();
+    const QString title = titleFormat.arg(typedEntry(w));
     const QString given = w.boxText(ContactField::Name);
     const QString surname = w.boxText(ContactField::Surname);
     if (given.isEmpty()) {
@@ -197,11 +198,12 @@ QString EditingCommands::usableFileName(const QString &title, const QString &sel
 bool EditingCommands::Add()
 {
     Address_Contact_Manager &w = *m_window;
-    const QString title = tr(" Add Name: %1").arg(typedEntry(w));
-    const QString fileName = usableFileName(title, QString());
+    const QString titleFormat = tr(" Add Name: %1");
+    const QString fileName = usableFileName(titleFormat, QString());
     if (fileName.isEmpty())
         return false;
     const QString entry = typedEntry(w);
+    const QString title = titleFormat.arg(entry);
     // Written before the entry is listed, so a contact that could not be saved is never shown.
     // With the details given in the Details window, the contact is written whole.
     const QStringList details = w.pendingDetailLines();
@@ -244,12 +246,13 @@ bool EditingCommands::Save()
 bool EditingCommands::saveRenamed()
 {
     Address_Contact_Manager &w = *m_window;
-    const QString title = tr(" Rename Contact: %1").arg(typedEntry(w));
+    const QString titleFormat = tr(" Rename Contact: %1");
     // The contact's own file under another letter case is no other contact.
-    const QString fileName = usableFileName(title, m_editedFile);
+    const QString fileName = usableFileName(titleFormat, m_editedFile);
     if (fileName.isEmpty())
         return false;
     const QString entry = typedEntry(w);
+    const QString title = titleFormat.arg(entry);
     switch (writeEdits(fileName, w.boxesRecord(), entry, title)) {
     case Outcome::Written:
         break;

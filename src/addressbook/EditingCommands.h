@@ -67,8 +67,9 @@ private:
     void loadForEdit(const ContactLookup &found);
     // The file the typed name gives, after the checks Add and a rename share (blanks around the
     // name go first); empty, after saying why, when the name cannot name a contact file or
-    // another contact than self (empty for a new one) has it. Messages carry the title + name.
-    QString usableFileName(const QString &title, const QString &self);
+    // another contact than self (empty for a new one) has it. Messages carry titleFormat with the
+    // trimmed name for %1.
+    QString usableFileName(const QString &titleFormat, const QString &self);
 
     Address_Contact_Manager *m_window;
     // The contact file Edit opened, which Save writes back, as it was read: its digest tells

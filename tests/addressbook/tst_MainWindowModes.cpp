@@ -420,7 +420,7 @@ void tst_MainWindowModes::boxesAndLabelsStandWhereTheyAlwaysStood_data()
     row("Label_Email", 2640, 6000, 1215, 255);
     row("Text_Email", 2640, 6240, 6495, 375);
     row("Label_Web_Site", 2640, 6720, 975, 255);
-    row("Label_http", 2640, 6960, 735, 375);
+    row("Label_http", 2640, 6960, 735, 450);     // taller than made: "http://" was cut at its foot
     row("Text_Web_Site", 3360, 6960, 5775, 375); // beside "http://", as made
 }
 
